@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Vornel needs to build, run and test.
+# Quick when everything is already present: apt is only touched for missing packages.
+set -euo pipefail
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libqt6opengl6-dev qt6-l10n-tools qt6-translations-l10n
+  libpolyclipping-dev
+  libgl-dev libglu1-mesa-dev freeglut3-dev
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libcurl4-openssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+  librsvg2-bin ghostscript python3-ezdxf
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

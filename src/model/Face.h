@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/Geometry.h"
+#include "model/Polygon.h"
+
+#include <vector>
+
+struct PatternEdge;
+
+// Where a sheet point of a face on the given plane stands in space when the
+// card is opened to `openingAngle` degrees.
+Point3d sheetToModel(PlaneKind kind, double offset, const Point2d& p, int openingAngle);
+
+// One planar piece of the design or of the derived structure.
+class Face {
+public:
+    Face(PlaneKind kind, double offset);
+    // A deep copy of the loops and triangles with the plane, the selection
+    // and the sheet flag; pattern links, the drag backup and the reorder
+    // mark stay behind.
+    Face(const Face& other);
+    Face& operator=(const Face&) = delete;
+    virtual ~Face() = default;
+
+    void addLoop(std::vector<Point2d> points, bool hole = false);
+    void tessellate();
+    Point3d sheetToModel(const Point2d& p, int openingAngle) const;
+    // Drops points of the first loop that lie within 0.01 mm of the point
+    // kept before them.
+    void removeNearDuplicates();
+
+    std::vector<Triangle> triangles;
+    geom::Polygons loops;
+    std::vector<PatternEdge*> edges;  // records owned by the model
+    PlaneKind kind;
+    double offset;
+    double savedOffset = 0.0;
+    bool isSelected = false;
+    bool orderMark = false;
+    bool isBaseSheet = false;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/Geometry.h"
+
+#include <memory>
+#include <vector>
+
+namespace geom {
+
+// One closed contour ("loop"); the closing edge back to the first point is
+// implied and the first point is not repeated.
+class Polygon {
+public:
+    Polygon() = default;
+    explicit Polygon(std::vector<Point2d> pts, bool hole = false);
+    virtual ~Polygon() = default;
+
+    // A copy keeps the points and the hole flag; the drag backup is not
+    // carried over.
+    Polygon(const Polygon& other);
+    Polygon& operator=(const Polygon& other);
+
+    std::vector<Point2d> points;
+    // Copy of `points` taken when a selection drag begins.
+    std::vector<Point2d> savedPoints;
+    bool isHole = false;
+};
+
+// The loops of one face. Owns its loops; copying copies every loop.
+class Polygons {
+public:
+    Polygons() = default;
+    virtual ~Polygons() = default;
+    Polygons(const Polygons& other);
+    Polygons& operator=(const Polygons& other);
+    Polygons(Polygons&&) noexcept = default;
+    Polygons& operator=(Polygons&&) noexcept = default;
+
+    void add(std::unique_ptr<Polygon> loop) { loops_.push_back(std::move(loop)); }
+    Polygon& add(std::vector<Point2d> pts, bool hole);
+    void clear() { loops_.clear(); }
+
+    std::size_t size() const { return loops_.size(); }
+    bool empty() const { return loops_.empty(); }
+    Polygon& operator[](std::size_t i) { return *loops_[i]; }
+    const Polygon& operator[](std::size_t i) const { return *loops_[i]; }
+
+    // Number of loops that are outlines (not holes).
+    int outlineCount() const;
+
+    auto begin() { return loops_.begin(); }
+    auto end() { return loops_.end(); }
+    auto begin() const { return loops_.begin(); }
+    auto end() const { return loops_.end(); }
+
+private:
+    std::vector<std::unique_ptr<Polygon>> loops_;
+};
+
+} // namespace geom

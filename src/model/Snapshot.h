@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/Face.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One state of the edit history: the designed faces and the card size.
+struct Snapshot {
+    std::vector<std::unique_ptr<Face>> faces;
+    std::int32_t cardWidth = 0;
+    std::int32_t cardHeight = 0;
+};

@@ -1,0 +1,116 @@
+#include "model/Tessellation.h"
+
+#include <GL/glu.h>
+
+#include <array>
+#include <deque>
+
+namespace {
+
+using Vertex = std::array<GLdouble, 3>;
+
+struct TessContext {
+    std::vector<Triangle>* out = nullptr;
+    // The tessellator keeps pointers to vertex data until the polygon ends,
+    // so vertices live in a container that never moves them.
+    std::deque<Vertex> vertices;
+    std::array<Point2d, 3> pending;
+    int pendingCount = 0;
+    bool failed = false;
+};
+
+void GLAPIENTRY onBegin(GLenum, void*) {}
+
+// Registering an edge-flag callback makes the tessellator emit plain
+// triangles only (no fans or strips).
+void GLAPIENTRY onEdgeFlag(GLboolean, void*) {}
+
+void GLAPIENTRY onVertex(void* vertexData, void* userData)
+{
+    auto* ctx = static_cast<TessContext*>(userData);
+    const auto* v = static_cast<const GLdouble*>(vertexData);
+    ctx->pending[static_cast<std::size_t>(ctx->pendingCount++)] = Point2d{v[0], v[1]};
+    if (ctx->pendingCount == 3) {
+        ctx->out->push_back(Triangle{ctx->pending[0], ctx->pending[1], ctx->pending[2]});
+        ctx->pendingCount = 0;
+    }
+}
+
+void GLAPIENTRY onEnd(void* userData)
+{
+    static_cast<TessContext*>(userData)->pendingCount = 0;
+}
+
+void GLAPIENTRY onCombine(GLdouble coords[3], void*[4], GLfloat[4], void** outData, void* userData)
+{
+    auto* ctx = static_cast<TessContext*>(userData);
+    ctx->vertices.push_back(Vertex{coords[0], coords[1], 0.0});
+    *outData = ctx->vertices.back().data();
+}
+
+void GLAPIENTRY onError(GLenum, void* userData)
+{
+    static_cast<TessContext*>(userData)->failed = true;
+}
+
+using Callback = void(GLAPIENTRY*)();
+
+class Tessellator {
+public:
+    Tessellator() : tess_(gluNewTess()) {}
+    ~Tessellator()
+    {
+        if (tess_)
+            gluDeleteTess(tess_);
+    }
+    Tessellator(const Tessellator&) = delete;
+    Tessellator& operator=(const Tessellator&) = delete;
+
+    GLUtesselator* get() const { return tess_; }
+
+private:
+    GLUtesselator* tess_;
+};
+
+} // namespace
+
+std::vector<Triangle> tessellateLoops(const geom::Polygons& loops)
+{
+    std::vector<Triangle> triangles;
+    if (loops.empty())
+        return triangles;
+
+    Tessellator tessellator;
+    GLUtesselator* tess = tessellator.get();
+    if (!tess)
+        return triangles;
+
+    TessContext ctx;
+    ctx.out = &triangles;
+
+    gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<Callback>(&onBegin));
+    gluTessCallback(tess, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&onEdgeFlag));
+    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&onVertex));
+    gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<Callback>(&onEnd));
+    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&onCombine));
+    gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&onError));
+    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+    gluTessNormal(tess, 0.0, 0.0, 1.0);
+
+    gluTessBeginPolygon(tess, &ctx);
+    for (const auto& loop : loops) {
+        if (loop->points.size() < 3)
+            continue;
+        gluTessBeginContour(tess);
+        for (const Point2d& p : loop->points) {
+            ctx.vertices.push_back(Vertex{p.x, p.y, 0.0});
+            gluTessVertex(tess, ctx.vertices.back().data(), ctx.vertices.back().data());
+        }
+        gluTessEndContour(tess);
+    }
+    gluTessEndPolygon(tess);
+
+    if (ctx.failed)
+        triangles.clear();
+    return triangles;
+}
