@@ -1,0 +1,23 @@
+#pragma once
+
+#include "resources/StringTable.h"
+
+#include <QString>
+
+// Everything the core says to the user or asks of the user goes through
+// this: the desktop program shows message boxes, the command-line exporter
+// prints to stderr, tests record what was said and script the answers.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // A message with an OK button only.
+    virtual void showMessage(const QString& text) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // The simple beep that refuses an invalid click.
+    virtual void beep() = 0;
+
+    void showMessage(strings::Id id) { showMessage(strings::text(id)); }
+    bool askYesNo(strings::Id id) { return askYesNo(strings::text(id)); }
+};
