@@ -1,1 +1,22 @@
 #pragma once
+
+#include "model/CardModel.h"
+
+#include <memory>
+
+// Generated designs of a given number of user faces, built on a 200 x 200
+// card the way the drawing tools would build them (the structure is not
+// derived yet).
+namespace bench_designs {
+
+// Box steps side by side in rows: each step is a top and a front face.
+std::unique_ptr<CardModel> staircase(AppState& app, int faceCount);
+
+// A grid of windows cut into the back as openings (faces turned onto the
+// perpendicular plane).
+std::unique_ptr<CardModel> windowGrid(AppState& app, int faceCount);
+
+// Many overlapping rectangles on a few planes, from a fixed seed.
+std::unique_ptr<CardModel> overlappingFaces(AppState& app, int faceCount);
+
+} // namespace bench_designs
