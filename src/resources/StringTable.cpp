@@ -18,6 +18,7 @@ QString text(int id)
         {UnableToOpenClipboard, "Error: Unable to open clipboard."},
         {UnableToClearClipboard, "Error: Unable to clear clipboard."},
         {UnableToSetClipboard, "Error: Unable to set data to clipboard."},
+        {DesignOpenFilter, "Vornel (*.vnl)|*.vnl||"},
         {DesignFileFilter, "Vornel (*.vnl)|*.vnl||"},
         {PatternFileFilter,
          "SVG file (*.svg)|*.svg|DXF file (*.dxf)|*.dxf|BMP file (*.bmp)|*.bmp|EPS file (*.eps)|*.eps||"},

@@ -19,6 +19,7 @@ enum Id : int {
     UnableToOpenClipboard = 163,
     UnableToClearClipboard = 164,
     UnableToSetClipboard = 165,
+    DesignOpenFilter = 168,
     DesignFileFilter = 169,
     PatternFileFilter = 170,
     ImageFileFilter = 172,
