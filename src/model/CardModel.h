@@ -50,6 +50,11 @@ public:
     // Derives the physical pieces (`derivedFaces`) from `designFaces`.
     void rebuildStructure();
 
+    // --- pattern
+    // Rebuilds `patternEdges` and the derived faces' `edges` from the derived
+    // faces as they stand, always in the 90-degree pose.
+    void generatePattern();
+
     // --- edit history
     void pushSnapshot();
     void discardLastSnapshot();
