@@ -1,0 +1,70 @@
+// Opening a design file: choosing the format, building the new model and
+// making it ready for editing.
+
+#include "designfile/DesignFile.h"
+
+#include "designfile/DesignReading.h"
+#include "model/UserInterface.h"
+
+#include <QFile>
+
+namespace designfile {
+namespace {
+
+void placeImage(ReferenceImage& image, const StoredImage& stored, UserInterface& ui)
+{
+    if (!stored.present)
+        return;
+    // A picture that cannot be found or decoded is reported by the loader
+    // and left out; its placement is kept all the same.
+    image.load(stored.path, ui);
+    image.x = stored.x;
+    image.y = stored.y;
+    image.width = stored.width;
+    image.height = stored.height;
+}
+
+std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInterface& ui)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return nullptr;
+    const std::string_view bytes(contents.constData(), static_cast<std::size_t>(contents.size()));
+
+    StoredImages images;
+    auto model = std::make_unique<CardModel>(app);
+    const TextReadResult text = readTextDesign(bytes, *model, images, ui);
+    if (text == TextReadResult::Failed)
+        return nullptr;
+    if (text == TextReadResult::IsVersion4) {
+        images = {};
+        model = std::make_unique<CardModel>(app);
+        if (!readBinaryDesign(bytes, *model, images))
+            return nullptr;
+    }
+
+    placeImage(model->frontImage, images.front, ui);
+    placeImage(model->topImage, images.top, ui);
+    model->rebuildStructure();
+    model->editPlaneKind = PlaneKind::Vertical;
+    model->editPlaneOffset = 0.0;
+    return model;
+}
+
+} // namespace
+} // namespace designfile
+
+std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserInterface& ui)
+{
+    // Building a model switches mirror editing off; a failed read must not.
+    const bool mirrorEditBefore = app.mirrorEdit;
+    auto model = designfile::readModel(path, app, ui);
+    if (!model) {
+        app.mirrorEdit = mirrorEditBefore;
+        ui.showMessage(strings::UnableToOpenFile);
+    }
+    return model;
+}

@@ -1,0 +1,133 @@
+#include "designfile/DesignFile.h"
+
+#include "DesignFileTesting.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using testing_support::readFileBytes;
+using testing_support::writeFileBytes;
+
+const QString kUnableToOpen = QStringLiteral("Error: Unable to open the file.");
+
+class DesignFileWriterTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    AppState app;
+    RecordingUserInterface ui;
+};
+
+TEST_F(DesignFileWriterTest, NewCardIsWrittenByteForByte)
+{
+    const CardModel card(app, 160, 80);
+    const QString path = dir.filePath(QStringLiteral("card.vnl"));
+    ASSERT_TRUE(writeDesign(card, path, ui));
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    const QByteArray header("# Kestrune\nheader\nversion 4 0\nend_header\n");
+    const QByteArray body = QByteArray::fromHex(
+        "a0000000 50000000 0000000000002440"  // width 160, height 80, grid 10.0
+        "00000000 00000000"                   // no front image, no top image
+        "02000000"                            // two faces
+        // the base: horizontal, offset 0, one outline of four points
+        "01000000 0000000000000000 01000000 00000000 04000000"
+        "00000000000054c0 0000000000000000  00000000000054c0 00000000000054c0"
+        "0000000000005440 00000000000054c0  0000000000005440 0000000000000000"
+        // the back: vertical, offset 0, one outline of four points
+        "00000000 0000000000000000 01000000 00000000 04000000"
+        "00000000000054c0 0000000000000000  0000000000005440 0000000000000000"
+        "0000000000005440 0000000000005440  00000000000054c0 0000000000005440");
+    ASSERT_EQ(body.size(), 204);
+    EXPECT_EQ(readFileBytes(path), header + body);
+}
+
+TEST_F(DesignFileWriterTest, FileThatCannotBeOpenedIsReported)
+{
+    const CardModel card(app, 100, 50);
+    EXPECT_FALSE(writeDesign(card, dir.filePath(QStringLiteral("no-such-folder/card.vnl")), ui));
+    EXPECT_EQ(ui.messages, QStringList{kUnableToOpen});
+}
+
+// Lowers the largest file size this process may write, so that writing
+// fails after the file was opened; restores the limit when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    bool active() const { return active_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+    bool active_ = false;
+};
+
+TEST_F(DesignFileWriterTest, FailedWriteIsReportedAndKeepsThePreviousFile)
+{
+    const QString path = dir.filePath(QStringLiteral("card.vnl"));
+    const QByteArray previous("an earlier save");
+    writeFileBytes(path, previous);
+
+    const CardModel card(app, 160, 80);
+    bool written = true;
+    {
+        const FileSizeLimit limit(100);  // the new card needs 245 bytes
+        ASSERT_TRUE(limit.active());
+        written = writeDesign(card, path, ui);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ui.messages, QStringList{kUnableToOpen});
+    EXPECT_EQ(readFileBytes(path), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("card.vnl")});
+}
+
+TEST_F(DesignFileWriterTest, PictureWithOverlongPathIsLeftOutAndReported)
+{
+    // 260 bytes of UTF-8 from fewer characters: the limit counts bytes.
+    const QString longFolder = dir.filePath(QString(120, QChar(0x00e9)));
+    ASSERT_TRUE(QDir().mkpath(longFolder));
+    const QString picture = longFolder + QStringLiteral("/p.png");
+    ASSERT_GT(picture.toUtf8().size(), 259);
+    QImage pixels(8, 8, QImage::Format_RGB888);
+    pixels.fill(Qt::red);
+    ASSERT_TRUE(pixels.save(picture));
+
+    CardModel card(app, 160, 80);
+    ASSERT_TRUE(card.frontImage.load(picture, ui));
+    card.frontImage.width = 40;
+    card.frontImage.height = 40;
+    const QString path = dir.filePath(QStringLiteral("card.vnl"));
+    ASSERT_TRUE(writeDesign(card, path, ui));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(picture));
+
+    // The design itself was saved and reads back, without the picture.
+    ui.messages.clear();
+    const auto read = readDesign(path, app, ui);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_FALSE(read->frontImage.hasImage());
+    testing_support::expectSameStoredFaces(card, *read);
+}
+
+} // namespace
