@@ -1,0 +1,16 @@
+#pragma once
+
+// A mouse position in the view's client area, in pixels, origin top-left.
+struct ClientPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// Buttons and modifier keys as they stand at the moment of an event.
+struct PointerState {
+    bool leftButton = false;
+    bool middleButton = false;
+    bool rightButton = false;
+    bool shift = false;
+    bool ctrl = false;
+};
