@@ -1,0 +1,63 @@
+#include "output/ExportEPS.h"
+
+#include "model/CardModel.h"
+#include "output/FixedNumber.h"
+
+#include <QFileDevice>
+#include <QIODevice>
+
+#include <string>
+
+namespace {
+
+const char* dashSetting(LineType type)
+{
+    switch (type) {
+    case MountainLine:
+        return "[3 ] 0 setdash";
+    case ValleyLine:
+        return "[8 4 4 4] 0 setdash";
+    case CutLine:
+        break;
+    }
+    return "[] 0 setdash";
+}
+
+} // namespace
+
+CExportEPS::~CExportEPS() = default;
+
+int CExportEPS::write(QIODevice& file, const CardModel& model, unsigned lineFilter)
+{
+    CEdgeDataHolder holder;
+    holder.collectFromModel(model);
+
+    const double width = model.cardWidth;
+    const double height = model.cardHeight;
+    boundingWidth_ = static_cast<int>((width + 10) * scaleX_);
+    boundingHeight_ = static_cast<int>((2 * height + 10) * scaleY_);
+    // The sheet's lower left corner sits 5 mm in from the page's origin.
+    auto pageX = [&](double x) { return fixedNumber(x * scaleX_ + (width * 0.5 + 5) * scaleX_); };
+    auto pageY = [&](double y) { return fixedNumber(y * scaleY_ + (height + 5) * scaleY_); };
+
+    std::string text = "%!PS-Adobe-2.0 EPSF-2.0\n";
+    text += "%%BoundingBox:0 0 " + std::to_string(boundingWidth_) + " " + std::to_string(boundingHeight_) + "\n";
+    for (const auto& s : holder.segments) {
+        if ((lineFilter & lineFilterBit(s->lineType)) == 0)
+            continue;
+        text += "\n";
+        text += dashSetting(s->lineType);
+        text += "\n" + pageX(s->x1) + " " + pageY(s->y1) + " moveto";
+        text += "\n" + pageX(s->x2) + " " + pageY(s->y2) + " lineto";
+        text += "\nstroke";
+    }
+
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    if (file.write(bytes) != bytes.size())
+        return 1;
+    // A file buffers what it is given; push it out so that a full disk shows
+    // here and not only when the caller closes the file.
+    if (auto* device = qobject_cast<QFileDevice*>(&file); device && !device->flush())
+        return 1;
+    return 0;
+}

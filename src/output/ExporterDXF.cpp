@@ -1,0 +1,81 @@
+#include "output/ExporterDXF.h"
+
+#include "model/CardModel.h"
+#include "output/AtomicFileWrite.h"
+#include "output/FixedNumber.h"
+#include "pattern/EdgeDataHolder.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+struct Layer {
+    const char* name;
+    const char* colour;  // AutoCAD colour index
+};
+
+Layer layerOf(LineType type)
+{
+    switch (type) {
+    case MountainLine:
+        return {"MountainLine", "1"};
+    case ValleyLine:
+        return {"ValleyLine", "5"};
+    case CutLine:
+        break;
+    }
+    return {"CutLine", "8"};
+}
+
+} // namespace
+
+CExporterDXF::CExporterDXF(QString path) : path_(std::move(path)) {}
+
+CExporterDXF::~CExporterDXF() = default;
+
+int CExporterDXF::write(const CardModel& model)
+{
+    CEdgeDataHolder holder;
+    holder.collectFromModel(model);
+
+    const double width = model.cardWidth;
+    const double height = model.cardHeight;
+    // The sheet's lower left corner sits 5 mm in from the drawing's origin.
+    auto drawingX = [&](double x) { return fixedNumber(x + width * 0.5 + 5); };
+    auto drawingY = [&](double y) { return fixedNumber(y + height + 5); };
+
+    std::string text;
+    // Each group is a right-aligned code line followed by its value line.
+    auto group = [&text](const char* code, const std::string& value) {
+        text += code;
+        text += "\r\n";
+        text += value;
+        text += "\r\n";
+    };
+    group("  0", "SECTION");
+    group("  2", "HEADER");
+    group("  9", "$ACADVER");
+    group("  1", "AC1009");
+    group("  0", "ENDSEC");
+    group("  0", "SECTION");
+    group("  2", "BLOCKS");
+    group("  0", "ENDSEC");
+    group("  0", "SECTION");
+    group("  2", "ENTITIES");
+    for (const auto& s : holder.segments) {
+        const Layer layer = layerOf(s->lineType);
+        group("  0", "LINE");
+        group("  8", layer.name);
+        group("  6", "CONTINUOUS");
+        group(" 62", layer.colour);
+        group(" 10", drawingX(s->x1));
+        group(" 20", drawingY(s->y1));
+        group(" 11", drawingX(s->x2));
+        group(" 21", drawingY(s->y2));
+    }
+    group("  0", "ENDSEC");
+    group("  0", "EOF");
+
+    return writeFileAtomically(path_, QByteArray::fromStdString(text)) ? 0 : 1;
+}

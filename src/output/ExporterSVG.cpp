@@ -1,0 +1,78 @@
+#include "output/ExporterSVG.h"
+
+#include "model/CardModel.h"
+#include "output/AtomicFileWrite.h"
+#include "output/FixedNumber.h"
+#include "pattern/EdgeDataHolder.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+const char* strokeColour(LineType type)
+{
+    switch (type) {
+    case MountainLine:
+        return "rgb(255, 0, 0)";
+    case ValleyLine:
+        return "rgb(0, 0, 255)";
+    case CutLine:
+        break;
+    }
+    return "rgb(0, 0, 0)";
+}
+
+} // namespace
+
+CExporterSVG::CExporterSVG(QString path) : path_(std::move(path)) {}
+
+CExporterSVG::~CExporterSVG() = default;
+
+int CExporterSVG::write(const CardModel& model)
+{
+    CEdgeDataHolder holder;
+    holder.collectFromModel(model);
+
+    const double width = model.cardWidth;
+    const double height = model.cardHeight;
+    const double pageWidth = width + 10;
+    const double pageHeight = 2 * height + 10;
+    // The sheet's lower left corner sits 5 mm in from the page's lower left
+    // corner; SVG counts y downward from the top.
+    auto pageX = [&](double x) { return fixedNumber(x + width * 0.5 + 5); };
+    auto pageY = [&](double y) { return fixedNumber(pageHeight - (y + height + 5)); };
+
+    std::string text;
+    auto line = [&text](const std::string& s) {
+        text += s;
+        text += "\r\n";
+    };
+    line(R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>)");
+    line("<!-- Created with Vornel (https://www.orlith.example/vornel/) -->");
+    line("<svg");
+    line(R"(xmlns="http://www.w3.org/2000/svg")");
+    line(R"(xmlns:inkscape="https://www.inkscape.org/namespaces/inkscape")");
+    line("width=\"" + fixedNumber(pageWidth) + "mm\"");
+    line("height=\"" + fixedNumber(pageHeight) + "mm\"");
+    line("viewBox=\"" + fixedNumber(0) + " " + fixedNumber(0) + " " + fixedNumber(pageWidth) + " " +
+         fixedNumber(pageHeight) + "\"");
+    line(R"(version="1.1")");
+    line(R"(id="svg1")");
+    line(">");
+    line(R"(<g inkscape:groupmode="layer" id="1" inkscape:label="1">)");
+    int number = 0;
+    for (const auto& s : holder.segments) {
+        ++number;
+        line("  <path");
+        line(std::string("style=\"stroke:") + strokeColour(s->lineType) +
+             ";stroke-width:0.5;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1\"");
+        line(R"(fill="none")");
+        line("id=\"path" + std::to_string(number) + "\"");
+        line("d=\"M " + pageX(s->x1) + " " + pageY(s->y1) + " L " + pageX(s->x2) + " " + pageY(s->y2) + " \"/>");
+    }
+    line("</g>");
+    line("</svg>");
+
+    return writeFileAtomically(path_, QByteArray::fromStdString(text)) ? 0 : 1;
+}

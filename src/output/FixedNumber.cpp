@@ -1,0 +1,11 @@
+#include "output/FixedNumber.h"
+
+#include <charconv>
+
+std::string fixedNumber(double value)
+{
+    // Enough for the largest double in fixed notation with six decimals.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// A number as the pattern files write it: fixed notation, six digits after a
+// "." whatever the process locale (the text of "%f" in the C locale).
+std::string fixedNumber(double value);
