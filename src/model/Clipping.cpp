@@ -58,6 +58,8 @@ public:
             for (const Point2d& p : loop->points) {
                 IntPoint ip(toClipper(p.x), toClipper(p.y));
                 originals_.emplace(ip, p);
+                originalX_.emplace(ip.X, p.x);
+                originalY_.emplace(ip.Y, p.y);
                 path.push_back(ip);
             }
             paths.push_back(std::move(path));
@@ -74,14 +76,23 @@ public:
             if (it != originals_.end())
                 points.push_back(it->second);
             else
-                points.push_back({static_cast<double>(ip.X) / kClipperUnitsPerMm,
-                                  static_cast<double>(ip.Y) / kClipperUnitsPerMm});
+                points.push_back({original(originalX_, ip.X), original(originalY_, ip.Y)});
         }
         return points;
     }
 
 private:
+    // A new point where two axis-parallel edges cross (two grid lines) takes
+    // each coordinate from the edge it lies on, so it stays a grid point.
+    static double original(const std::unordered_map<cInt, double>& values, cInt v)
+    {
+        auto it = values.find(v);
+        return it != values.end() ? it->second : static_cast<double>(v) / kClipperUnitsPerMm;
+    }
+
     std::unordered_map<IntPoint, Point2d, IntPointHash, IntPointEqual> originals_;
+    std::unordered_map<cInt, double> originalX_;
+    std::unordered_map<cInt, double> originalY_;
 };
 
 void appendOutline(const ClipperLib::PolyNode& outline, const Conversion& conv, Polygons& out)

@@ -11,8 +11,10 @@
 // Coordinates are carried into the integer clipper at a fixed scale of one
 // unit per nanometre (kClipperUnitsPerMm). Vertices of the result that come
 // straight from an operand keep that operand's exact floating-point values,
-// so grid points survive any number of clips bit for bit; only new crossing
-// points are rounded to the nanometre.
+// and a new crossing point takes each coordinate it shares with an operand
+// vertex from that vertex, so grid points (also where grid lines cross)
+// survive any number of clips bit for bit; only the remaining coordinates of
+// new crossing points are rounded to the nanometre.
 namespace geom {
 
 inline constexpr double kClipperUnitsPerMm = 1e6;

@@ -29,6 +29,17 @@ Face& appendRect(CardModel& model, PlaneKind kind, double offset, double x0, dou
     return appendFace(model, makeRect(kind, offset, x0, y0, x1, y1));
 }
 
+void setInputFromSheet(CardModel& model, const std::vector<Point2d>& sheetPoints)
+{
+    model.clearInputPoints();
+    const double d = model.editPlaneOffset;
+    for (const Point2d& p : sheetPoints) {
+        const Point3d m = model.editPlaneKind == PlaneKind::Vertical ? Point3d{p.x, d, d + p.y}
+                                                                     : Point3d{p.x, d - p.y, d};
+        model.inputPoints.push_back({m, modelToSheet(m)});
+    }
+}
+
 double faceArea(const Face& face)
 {
     return geom::area(face.loops);

@@ -16,6 +16,10 @@ std::unique_ptr<Face> makeRect(PlaneKind kind, double offset, double x0, double 
 Face& appendFace(CardModel& model, std::unique_ptr<Face> face);
 Face& appendRect(CardModel& model, PlaneKind kind, double offset, double x0, double y0, double x1, double y1);
 
+// Replaces the clicked points by the given sheet points, placed on the
+// current edit plane as the drawing tools would place them.
+void setInputFromSheet(CardModel& model, const std::vector<Point2d>& sheetPoints);
+
 // Area of a face's loops by the even-odd rule.
 double faceArea(const Face& face);
 

@@ -1,0 +1,109 @@
+#include "model/Clipping.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using geom::Polygons;
+
+Polygons rect(double x0, double y0, double x1, double y1)
+{
+    Polygons p;
+    p.add({{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, false);
+    return p;
+}
+
+std::vector<bool> holeFlags(const Polygons& loops)
+{
+    std::vector<bool> flags;
+    for (const auto& loop : loops)
+        flags.push_back(loop->isHole);
+    return flags;
+}
+
+TEST(Clipping, OperationsGiveAreasAndHoleFlags)
+{
+    enum Op { Intersect, Subtract, Unite };
+    struct Case {
+        const char* name;
+        Op op;
+        Polygons subject;
+        Polygons clip;
+        double area;
+        std::vector<bool> holes;
+    };
+    const Case cases[] = {
+        {"overlap intersection", Intersect, rect(0, 0, 20, 20), rect(10, 10, 30, 30), 100, {false}},
+        {"disjoint intersection", Intersect, rect(0, 0, 10, 10), rect(20, 0, 30, 10), 0, {}},
+        {"overlap difference", Subtract, rect(0, 0, 20, 20), rect(10, 10, 30, 30), 300, {false}},
+        {"inner difference leaves a hole", Subtract, rect(0, 0, 30, 30), rect(10, 10, 20, 20), 800,
+         {false, true}},
+        {"covered difference", Subtract, rect(5, 5, 10, 10), rect(0, 0, 30, 30), 0, {}},
+        {"overlap union", Unite, rect(0, 0, 20, 20), rect(10, 10, 30, 30), 700, {false}},
+        {"disjoint union", Unite, rect(0, 0, 10, 10), rect(20, 0, 30, 10), 200, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Polygons result = c.op == Intersect ? geom::intersection(c.subject, c.clip)
+                                : c.op == Subtract ? geom::difference(c.subject, c.clip)
+                                                   : geom::unite(c.subject, c.clip);
+        EXPECT_NEAR(geom::area(result), c.area, 1e-9);
+        EXPECT_EQ(holeFlags(result), c.holes);
+    }
+}
+
+// A face with a hole takes part by its loops, so cutting through the ring
+// must keep the hole's area out of the result.
+TEST(Clipping, OperandHolesAreRespected)
+{
+    Polygons ring = rect(0, 0, 30, 30);
+    ring.add({{10, 20}, {20, 20}, {20, 10}, {10, 10}}, true);
+    EXPECT_NEAR(geom::area(geom::intersection(ring, rect(0, 0, 30, 15))), 450 - 50, 1e-9);
+}
+
+TEST(Clipping, IslandInsideAHoleIsItsOwnOutline)
+{
+    Polygons loops = rect(0, 0, 100, 100);
+    loops.add({{20, 80}, {80, 80}, {80, 20}, {20, 20}}, true);
+    loops.add({{40, 60}, {60, 60}, {60, 40}, {40, 40}}, false);
+
+    const Polygons result = geom::unite(loops, Polygons());
+    EXPECT_EQ(holeFlags(result), (std::vector<bool>{false, true, false}));
+    ASSERT_EQ(result.size(), 3u);
+    const auto& island = result[2].points;
+    for (const Point2d& p : island) {
+        EXPECT_GE(p.x, 40);
+        EXPECT_LE(p.x, 60);
+    }
+    EXPECT_NEAR(geom::area(result), 10000 - 3600 + 400, 1e-9);
+}
+
+// Grid coordinates that are not whole nanometres (a 0.3 mm grid entered in
+// single precision, binary fractions of a halved grid) must come out of a
+// clip exactly as they went in, also where two grid lines cross, or faces
+// that should meet on a grid line no longer meet.
+TEST(Clipping, GridPointsSurviveBitForBit)
+{
+    const double g = 0.30000001192092896;
+    const double q = 0.3125;
+    const std::vector<double> xs{3 * g, 7 * g, 11 * g};
+    const std::vector<double> ys{5 * q, 9 * q, 13 * q};
+    const Polygons subject = rect(xs[0], ys[0], xs[2], ys[2]);
+    const Polygons clip = rect(xs[1], ys[1], 40 * g, 40 * q);
+
+    for (const Polygons& result : {geom::intersection(subject, clip), geom::difference(subject, clip),
+                                   geom::unite(subject, clip)}) {
+        ASSERT_FALSE(result.empty());
+        for (const auto& loop : result)
+            for (const Point2d& p : loop->points) {
+                const bool onGridX = std::find(xs.begin(), xs.end(), p.x) != xs.end() || p.x == 40 * g;
+                const bool onGridY = std::find(ys.begin(), ys.end(), p.y) != ys.end() || p.y == 40 * q;
+                EXPECT_TRUE(onGridX && onGridY) << std::hexfloat << p.x << ", " << p.y;
+            }
+    }
+}
+
+} // namespace
