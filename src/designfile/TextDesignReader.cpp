@@ -6,6 +6,7 @@
 #include "designfile/WordScanner.h"
 #include "model/UserInterface.h"
 
+#include <cmath>
 #include <optional>
 
 namespace designfile {
@@ -35,10 +36,15 @@ private:
         return word ? std::optional(leadingInt(*word)) : std::nullopt;
     }
 
+    // Coordinates and sizes must be finite: "nan" or "1e999" in a file is
+    // damage that would poison the geometry, and the reading fails on it.
     std::optional<double> nextDouble()
     {
         const auto word = words_.nextWord();
-        return word ? std::optional(leadingDouble(*word)) : std::nullopt;
+        if (!word)
+            return std::nullopt;
+        const double value = leadingDouble(*word);
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
     }
 
     TextReadResult readHeader()

@@ -38,7 +38,7 @@ protected:
 
         QImage picture(30, 20, QImage::Format_RGB888);
         picture.fill(qRgb(10, 200, 30));
-        picturePath = dir.filePath(QStringLiteral("front picture.png"));
+        picturePath = dir.filePath(QString::fromUtf8("front picture \u00e9t\u00e9.png"));
         EXPECT_TRUE(picture.save(picturePath));
         EXPECT_TRUE(card->frontImage.load(picturePath, ui));
         card->frontImage.x = -0.1;
