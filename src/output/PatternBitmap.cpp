@@ -1,0 +1,117 @@
+#include "output/PatternBitmap.h"
+
+#include "model/CardModel.h"
+#include "output/AtomicFileWrite.h"
+#include "pattern/EdgeDataHolder.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <cstdint>
+
+namespace {
+
+QPen penFor(LineType type)
+{
+    switch (type) {
+    case MountainLine:
+        return QPen(Qt::black, 1, Qt::DashLine);
+    case ValleyLine:
+        return QPen(Qt::black, 1, Qt::DotLine);
+    case CutLine:
+        break;
+    }
+    return QPen(Qt::black, 2, Qt::SolidLine);
+}
+
+void putLittleEndian(QByteArray& bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy, double sx, double sy, double k,
+                 bool flip)
+{
+    double x0 = (model.cardWidth / 2) * k + ox;
+    const double y0 = model.cardHeight * k + oy;
+    if (flip) {
+        x0 = -x0;
+        sx = -sx;
+    }
+
+    CEdgeDataHolder holder;
+    holder.collectFromModel(model);
+
+    // Device positions are whole units, truncated toward zero, so the lines
+    // land on the same pixels on every device.
+    auto deviceX = [&](double x) { return static_cast<int>(((x * k + x0) / 10) * sx); };
+    auto deviceY = [&](double y) { return static_cast<int>(((y0 - y * k) / 10) * sy); };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& s : holder.segments) {
+        painter.setPen(penFor(s->lineType));
+        painter.drawLine(QPoint(deviceX(s->x1), deviceY(s->y1)), QPoint(deviceX(s->x2), deviceY(s->y2)));
+    }
+    painter.restore();
+}
+
+QImage makePatternBitmap(const CardModel& model, int width, bool flip)
+{
+    const double pixelsPerCm = static_cast<double>(width - 20) / model.cardWidth * 10;
+    const double borderMm = 10 / pixelsPerCm * 10;  // comes out as 10 pixels
+    const int height = (2 * model.cardHeight * (width - 20)) / model.cardWidth + 20;
+
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawPattern(painter, model, borderMm, borderMm, pixelsPerCm, pixelsPerCm, 1.0, flip);
+    painter.end();
+    return image;
+}
+
+bool writeBmpFile(const QImage& image, const QString& path)
+{
+    if (image.isNull())
+        return false;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const std::uint32_t width = static_cast<std::uint32_t>(pixels.width());
+    const std::uint32_t height = static_cast<std::uint32_t>(pixels.height());
+    constexpr std::uint32_t kHeaderSize = 14 + 40;  // no colour table at 32 bits
+    const std::uint32_t imageSize = 4 * width * height;
+
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(kHeaderSize + imageSize));
+    bytes.append("BM", 2);
+    putLittleEndian(bytes, kHeaderSize + imageSize, 4);  // file size
+    putLittleEndian(bytes, 0, 2);                        // reserved
+    putLittleEndian(bytes, 0, 2);
+    putLittleEndian(bytes, kHeaderSize, 4);  // offset of the pixels
+    putLittleEndian(bytes, 40, 4);           // info header size
+    putLittleEndian(bytes, width, 4);
+    putLittleEndian(bytes, height, 4);  // positive: rows run bottom-up
+    putLittleEndian(bytes, 1, 2);       // planes
+    putLittleEndian(bytes, 32, 2);      // bits per pixel
+    putLittleEndian(bytes, 0, 4);       // no compression
+    putLittleEndian(bytes, imageSize, 4);
+    putLittleEndian(bytes, 0, 4);  // resolution
+    putLittleEndian(bytes, 0, 4);
+    putLittleEndian(bytes, 0, 4);  // colours used
+    putLittleEndian(bytes, 0, 4);  // important colours
+
+    // Blue, green, red and a zero byte per pixel; a 32-bit row needs no padding.
+    for (int row = pixels.height() - 1; row >= 0; --row) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
+        for (int column = 0; column < pixels.width(); ++column) {
+            const QRgb rgb = line[column];
+            bytes.append(static_cast<char>(qBlue(rgb)));
+            bytes.append(static_cast<char>(qGreen(rgb)));
+            bytes.append(static_cast<char>(qRed(rgb)));
+            bytes.append('\0');
+        }
+    }
+    return writeFileAtomically(path, bytes);
+}

@@ -1,0 +1,146 @@
+// Our pattern files as the programs people cut with read them.
+
+#include "OutputTestSupport.h"
+
+#include "output/ExportEPS.h"
+#include "output/ExporterDXF.h"
+#include "output/ExporterSVG.h"
+#include "pattern/EdgeDataHolder.h"
+#include "support/PatternDesigns.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace output_testing;
+using namespace testing_support;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+ToolRun run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    ToolRun result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.output = process.readAllStandardOutput();
+    result.errors = process.readAllStandardError();
+    return result;
+}
+
+int darkness(QRgb c)
+{
+    return 255 * 3 - (qRed(c) + qGreen(c) + qBlue(c));
+}
+
+class ExternalConsumers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        step = boxStepCard(app);
+        step->generatePattern();
+    }
+
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+    AppState app;
+    std::unique_ptr<CardModel> step;
+};
+
+// At 4 pixels per mm the 0.5 mm strokes cover two whole pixel rows; the box
+// step's lines lie at page x 5..165 with the step between x 65 and 105, and
+// page y 65 (foot of the back under the top), 85 (fold line) and 105 (foot
+// of the front).
+TEST_F(ExternalConsumers, RsvgDrawsEachLineInTheColourOfItsType)
+{
+    ASSERT_EQ(CExporterSVG(path("step.svg")).write(*step), 0);
+    const ToolRun r = run("rsvg-convert", {"-w", "680", "-h", "680", "-b", "white", "-o", path("step.png"), path("step.svg")});
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const QImage png(path("step.png"));
+    ASSERT_EQ(png.size(), QSize(680, 680));
+
+    const struct {
+        const char* what;
+        int x, y;  // page mm
+        QRgb colour;
+    } probes[] = {
+        {"valley between back and base", 35, 85, qRgb(0, 0, 255)},
+        {"mountain at the top of the front", 85, 85, qRgb(255, 0, 0)},
+        {"valley at the foot of the back", 85, 65, qRgb(0, 0, 255)},
+        {"valley at the foot of the front", 85, 105, qRgb(0, 0, 255)},
+        {"cut at the side of the step", 65, 75, qRgb(0, 0, 0)},
+        {"cut at the top of the back", 85, 5, qRgb(0, 0, 0)},
+        {"paper of the top", 85, 75, qRgb(255, 255, 255)},
+    };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(p.what);
+        const QRgb c = png.pixel(p.x * 4, p.y * 4);
+        EXPECT_NEAR(qRed(c), qRed(p.colour), 8);
+        EXPECT_NEAR(qGreen(c), qGreen(p.colour), 8);
+        EXPECT_NEAR(qBlue(c), qBlue(p.colour), 8);
+    }
+}
+
+// At 72 dpi a point is a pixel: the left side of the sheet is the solid cut
+// at x 14.17 pt, and the back at sheet (-50, 50) is blank paper.
+TEST_F(ExternalConsumers, GhostscriptRendersTheEps)
+{
+    QFile eps(path("step.eps"));
+    ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
+    ASSERT_EQ(CExportEPS().write(eps, *step, kAllLineTypes), 0);
+    eps.close();
+
+    const ToolRun r = run("gs", {"-dSAFER", "-dBATCH", "-dNOPAUSE", "-dQUIET", "-dEPSCrop", "-sDEVICE=png16m", "-r72",
+                             "-o", path("step.png"), path("step.eps")});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString() << r.errors.toStdString();
+    const QImage png(path("step.png"));
+    ASSERT_EQ(png.size(), QSize(481, 481));
+
+    int darkest = 0;
+    for (int x = 13; x <= 15; ++x)
+        darkest = std::max(darkest, darkness(png.pixel(x, 240 - 100)));
+    EXPECT_GT(darkest, 600);
+    EXPECT_EQ(darkness(png.pixel(99, 98)), 0);
+}
+
+TEST_F(ExternalConsumers, EzdxfFindsEveryLineOnItsLayer)
+{
+    ASSERT_EQ(CExporterDXF(path("step.dxf")).write(*step), 0);
+    const char* script = R"(
+import sys, collections, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+lines = doc.modelspace().query('LINE')
+counts = collections.Counter((e.dxf.layer, e.dxf.color) for e in lines)
+for (layer, colour), n in sorted(counts.items()):
+    print(layer, colour, n)
+for e in lines.query('*[layer=="MountainLine"]'):
+    print('mountain', *('%g' % v for v in (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)))
+)";
+    const ToolRun r = run("/usr/bin/python3", {"-c", script, path("step.dxf")});
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+
+    // Six cuts (four sides of the sheet and the two sides of the step), the
+    // mountain at the top of the front and four valleys.
+    EXPECT_EQ(r.output.toStdString(),
+              "CutLine 8 6\n"
+              "MountainLine 1 1\n"
+              "ValleyLine 5 4\n"
+              "mountain 65 85 105 85\n");
+}
+
+} // namespace
