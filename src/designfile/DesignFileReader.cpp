@@ -6,18 +6,24 @@
 #include "designfile/DesignReading.h"
 #include "model/UserInterface.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace designfile {
 namespace {
 
-void placeImage(ReferenceImage& image, const StoredImage& stored, UserInterface& ui)
+void placeImage(ReferenceImage& image, const StoredImage& stored, const QDir& designFolder, UserInterface& ui)
 {
     if (!stored.present)
         return;
+    // A picture stored by a relative path lies beside the design, so a design
+    // and its picture can move together (the shipped samples rely on it).
+    const QString picturePath =
+        stored.path.isEmpty() || QDir::isAbsolutePath(stored.path) ? stored.path : designFolder.filePath(stored.path);
     // A picture that cannot be found or decoded is reported by the loader
     // and left out; its placement is kept all the same.
-    image.load(stored.path, ui);
+    image.load(picturePath, ui);
     image.x = stored.x;
     image.y = stored.y;
     image.width = stored.width;
@@ -46,8 +52,9 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
             return nullptr;
     }
 
-    placeImage(model->frontImage, images.front, ui);
-    placeImage(model->topImage, images.top, ui);
+    const QDir designFolder = QFileInfo(path).absoluteDir();
+    placeImage(model->frontImage, images.front, designFolder, ui);
+    placeImage(model->topImage, images.top, designFolder, ui);
     model->rebuildStructure();
     model->editPlaneKind = PlaneKind::Vertical;
     model->editPlaneOffset = 0.0;
