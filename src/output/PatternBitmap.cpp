@@ -61,6 +61,10 @@ void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy
 
 QImage makePatternBitmap(const CardModel& model, int width, bool flip)
 {
+    // A card without size, or a width that leaves no room inside the
+    // border, has no picture (and would divide by zero below).
+    if (model.cardWidth <= 0 || model.cardHeight <= 0 || width <= 20)
+        return {};
     const double pixelsPerCm = static_cast<double>(width - 20) / model.cardWidth * 10;
     const double borderMm = 10 / pixelsPerCm * 10;  // comes out as 10 pixels
     const int height = (2 * model.cardHeight * (width - 20)) / model.cardWidth + 20;
@@ -103,14 +107,16 @@ bool writeBmpFile(const QImage& image, const QString& path)
     putLittleEndian(bytes, 0, 4);  // important colours
 
     // Blue, green, red and a zero byte per pixel; a 32-bit row needs no padding.
+    bytes.resize(static_cast<qsizetype>(kHeaderSize + imageSize));
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data()) + kHeaderSize;
     for (int row = pixels.height() - 1; row >= 0; --row) {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
         for (int column = 0; column < pixels.width(); ++column) {
             const QRgb rgb = line[column];
-            bytes.append(static_cast<char>(qBlue(rgb)));
-            bytes.append(static_cast<char>(qGreen(rgb)));
-            bytes.append(static_cast<char>(qRed(rgb)));
-            bytes.append('\0');
+            *out++ = static_cast<unsigned char>(qBlue(rgb));
+            *out++ = static_cast<unsigned char>(qGreen(rgb));
+            *out++ = static_cast<unsigned char>(qRed(rgb));
+            *out++ = 0;
         }
     }
     return writeFileAtomically(path, bytes);

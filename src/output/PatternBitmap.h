@@ -22,6 +22,7 @@ void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy
 
 // The pattern on a white 32-bit bitmap `width` pixels wide, the sheet framed
 // by a border of 10 pixels; the height follows from the card's proportions.
+// A null image when the card has no size or the width leaves no room for it.
 QImage makePatternBitmap(const CardModel& model, int width, bool flip);
 
 // Writes the bitmap as an uncompressed 32-bit BMP file (rows bottom-up, no

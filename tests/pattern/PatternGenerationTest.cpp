@@ -197,6 +197,24 @@ TEST(PatternGeneration, FootOverTwoSeparatePiecesSplitsIntoValleyCutValley)
     EXPECT_EQ(linesAlong(model, 0), expected);
 }
 
+TEST(PatternGeneration, CornersMeetingOnAFoldGiveNoEmptyStretch)
+{
+    // Two pieces under the foot that meet in one corner at x -10: the foot
+    // is split there once, not into a stretch of no length.
+    AppState app;
+    CardModel model(app);
+    addDerived(model, PlaneKind::Vertical, 20, -40, 0, 40, 30);
+    addDerived(model, PlaneKind::Horizontal, 20, -40, -30, -10, 0);
+    model.derivedFaces.push_back(makeFace(PlaneKind::Horizontal, 20, {{-10, 0}, {0, -30}, {40, -30}, {40, 0}}));
+    model.generatePattern();
+
+    const std::vector<Line> expected = {
+        line(LineKind::Valley, {-40, 0}, {-10, 0}, 0, 1),
+        line(LineKind::Valley, {-10, 0}, {40, 0}, 0, 2),
+    };
+    EXPECT_EQ(linesAlong(model, 0), expected);
+}
+
 TEST(PatternGeneration, PiecesAtDifferentDepthsSharingASheetLineAreCutApart)
 {
     AppState app;
