@@ -1,0 +1,96 @@
+// Time of turning generated designs into the cutting pattern and of writing
+// it in each output format.
+
+#include "DesignGenerators.h"
+
+#include "output/ExportEPS.h"
+#include "output/ExporterDXF.h"
+#include "output/ExporterSVG.h"
+#include "output/PatternBitmap.h"
+#include "pattern/EdgeDataHolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A design with its structure derived, as the outputs find it.
+template <auto Generator>
+std::unique_ptr<CardModel> derivedDesign(AppState& app, const benchmark::State& state)
+{
+    auto model = Generator(app, static_cast<int>(state.range(0)));
+    model->rebuildStructure();
+    return model;
+}
+
+template <auto Generator>
+void generateAndCollect(benchmark::State& state)
+{
+    AppState app;
+    auto model = derivedDesign<Generator>(app, state);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        model->generatePattern();
+        CEdgeDataHolder holder;
+        holder.collectFromModel(*model);
+        lines = holder.segments.size();
+        benchmark::DoNotOptimize(holder.segments.data());
+    }
+    state.counters["records"] = static_cast<double>(model->patternEdges.size());
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+enum class Output { Svg, Dxf, Eps, Bmp };
+
+template <auto Generator, Output format>
+void writeOutput(benchmark::State& state)
+{
+    AppState app;
+    auto model = derivedDesign<Generator>(app, state);
+    model->generatePattern();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pattern.out");
+    for (auto _ : state) {
+        bool ok = true;
+        switch (format) {
+        case Output::Svg:
+            ok = CExporterSVG(path).write(*model) == 0;
+            break;
+        case Output::Dxf:
+            ok = CExporterDXF(path).write(*model) == 0;
+            break;
+        case Output::Eps: {
+            QFile file(path);
+            ok = file.open(QIODevice::WriteOnly) && CExportEPS().write(file, *model, kAllLineTypes) == 0;
+            break;
+        }
+        case Output::Bmp:
+            ok = writeBmpFile(makePatternBitmap(*model, kDefaultBitmapWidth, false), path);
+            break;
+        }
+        if (!ok) {
+            state.SkipWithError("writing the pattern failed");
+            break;
+        }
+    }
+}
+
+#define VORNEL_PATTERN_BENCHMARKS(generator, label)                                                              \
+    BENCHMARK(generateAndCollect<bench_designs::generator>)                                                      \
+        ->Name("generatePattern+collect/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);  \
+    BENCHMARK(writeOutput<bench_designs::generator, Output::Svg>)                                                \
+        ->Name("writeSVG/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);                 \
+    BENCHMARK(writeOutput<bench_designs::generator, Output::Dxf>)                                                \
+        ->Name("writeDXF/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);                 \
+    BENCHMARK(writeOutput<bench_designs::generator, Output::Eps>)                                                \
+        ->Name("writeEPS/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);                 \
+    BENCHMARK(writeOutput<bench_designs::generator, Output::Bmp>)                                                \
+        ->Name("writeBMP400/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)
+
+VORNEL_PATTERN_BENCHMARKS(staircase, "staircase");
+VORNEL_PATTERN_BENCHMARKS(windowGrid, "windowGrid");
+VORNEL_PATTERN_BENCHMARKS(overlappingFaces, "overlapping");
+
+} // namespace
