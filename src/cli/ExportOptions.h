@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line of vornel-export asks for.
+struct ExportOptions {
+    QString designPath;
+    QString outputPath;
+    unsigned lineFilter = 0b111;  // bit 1 << line type: cut, mountain, valley
+    int bitmapWidth = 400;
+    bool flip = false;
+    bool help = false;
+};
+
+// Parses the arguments (without the program name). On a usage error returns
+// nothing and sets `error` to a text for the user.
+std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString& error);
+
+QString exportUsage();

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+RunResult runExporter(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(VORNEL_EXPORT_PATH), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString sample(const char* name)
+{
+    return QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(QString::fromLatin1(name));
+}
+
+class ExportCli : public ::testing::Test {
+protected:
+    QString out(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportCli, EverySampleExportsToEveryFormat)
+{
+    const QStringList samples = QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).entryList({QStringLiteral("*.vnl")});
+    ASSERT_GE(samples.size(), 5);
+    const struct {
+        const char* extension;
+        QByteArray start;
+    } formats[] = {{"svg", "<?xml"}, {"dxf", "  0\r\nSECTION"}, {"eps", "%!PS-Adobe-2.0 EPSF-2.0"}, {"bmp", "BM"}};
+    for (const QString& name : samples) {
+        for (const auto& format : formats) {
+            SCOPED_TRACE(name.toStdString() + " -> " + format.extension);
+            const QString target = dir.filePath(name + QLatin1Char('.') + QLatin1String(format.extension));
+            const RunResult r = runExporter({QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(name), target});
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+            EXPECT_TRUE(readAll(target).startsWith(format.start));
+        }
+    }
+}
+
+TEST_F(ExportCli, BadInputIsRefusedWithTheProgramsMessage)
+{
+    QFile corrupt(out("corrupt.vnl"));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("# Kestrune\nheader\nversion 4 0\nend_header\n\xa0\x00\x00");
+    corrupt.close();
+
+    const struct {
+        const char* what;
+        QStringList args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"missing design", {out("nothing.vnl"), out("a.svg")}, 1, "Error: Unable to open the file."},
+        {"corrupt design", {out("corrupt.vnl"), out("a.svg")}, 1, "Error: Unable to open the file."},
+        {"unknown type", {sample("box-step.vnl"), out("a.txt")}, 2, "Error: Invalid file type."},
+        {"no extension", {sample("box-step.vnl"), out("a")}, 2, "Error: Invalid file type."},
+        {"width too small", {sample("box-step.vnl"), out("a.bmp"), "--width", "99"}, 2, "between 100 and 1600"},
+        {"width too large", {sample("box-step.vnl"), out("a.bmp"), "--width", "1601"}, 2, "between 100 and 1600"},
+        {"width not a number", {sample("box-step.vnl"), out("a.bmp"), "--width", "wide"}, 2, "between 100 and 1600"},
+        {"empty line set", {sample("box-step.vnl"), out("a.eps"), "--lines", ""}, 2, "Please select line type."},
+        {"unknown line type", {sample("box-step.vnl"), out("a.eps"), "--lines", "cut,fold"}, 2, "fold"},
+        {"one file only", {sample("box-step.vnl")}, 2, "Usage:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult r = runExporter(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out("a.svg")));
+    EXPECT_FALSE(QFile::exists(out("a.bmp")));
+}
+
+TEST_F(ExportCli, HelpDescribesTheOptions)
+{
+    const RunResult r = runExporter({QStringLiteral("--help")});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* word : {"Usage: vornel-export", "--lines", "--width", "--flip"})
+        EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+TEST_F(ExportCli, LinesFilterTheEpsAndWidthAndFlipShapeTheBitmap)
+{
+    ASSERT_EQ(runExporter({sample("box-step.vnl"), out("valley.eps"), "--lines", "valley"}).exitCode, 0);
+    const QByteArray eps = readAll(out("valley.eps"));
+    EXPECT_GT(eps.count("[8 4 4 4] 0 setdash"), 0);
+    EXPECT_EQ(eps.count("setdash"), eps.count("[8 4 4 4] 0 setdash"));
+
+    // The house has its door off the centre line, so a mirrored picture differs.
+    ASSERT_EQ(runExporter({sample("house.vnl"), out("plain.bmp"), "--width", "800"}).exitCode, 0);
+    ASSERT_EQ(runExporter({sample("house.vnl"), out("flipped.bmp"), "--width", "800", "--flip"}).exitCode, 0);
+    const QByteArray plain = readAll(out("plain.bmp"));
+    const QByteArray flipped = readAll(out("flipped.bmp"));
+    ASSERT_GE(plain.size(), 54);
+    const auto width = static_cast<quint8>(plain[18]) | static_cast<quint8>(plain[19]) << 8;
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(plain.size(), flipped.size());
+    EXPECT_NE(plain, flipped);
+}
+
+} // namespace
