@@ -69,6 +69,12 @@ void insertDerivedFace(FaceList& derived, const Face& design, const geom::Polygo
     std::vector<Face*> vanished;
     std::vector<Plane> remerge;
     for (const auto& piece : derived) {
+        // Pieces of the new face's own plane are united with it below, which
+        // gives the same region as taking the new face's area first. Taking it
+        // first would put rounded crossing points on the seam between the two,
+        // and a seam a nanometre off can keep the union from closing it.
+        if (piece->kind == added->kind && piece->offset == added->offset)
+            continue;
         // A piece the new face cannot reach keeps its loops and triangles.
         if (!addedBox.overlaps(boundsOf(piece->loops)))
             continue;
@@ -108,6 +114,12 @@ void mergePlane(FaceList& derived, PlaneKind kind, double offset)
         if (onPlane(face))
             united.loops = geom::unite(united.loops, face->loops);
     std::erase_if(derived, onPlane);
+    // The clipper may hand back parts that run along each other's edges
+    // (an island lying against the edge of the hole around it) as separate
+    // outlines; uniting the result once more joins them. One outline is
+    // settled already.
+    if (united.loops.outlineCount() >= 2)
+        united.loops = geom::unite(united.loops, geom::Polygons());
 
     if (united.loops.outlineCount() == 1) {
         auto piece = std::make_unique<Face>(kind, offset);
