@@ -27,17 +27,49 @@ struct Box {
     }
 };
 
+void widen(Box& b, const std::vector<Point2d>& points)
+{
+    for (const Point2d& p : points) {
+        b.minX = std::min(b.minX, p.x);
+        b.minY = std::min(b.minY, p.y);
+        b.maxX = std::max(b.maxX, p.x);
+        b.maxY = std::max(b.maxY, p.y);
+    }
+}
+
 Box boundsOf(const geom::Polygons& loops)
 {
     Box b;
     for (const auto& loop : loops)
-        for (const Point2d& p : loop->points) {
-            b.minX = std::min(b.minX, p.x);
-            b.minY = std::min(b.minY, p.y);
-            b.maxX = std::max(b.maxX, p.x);
-            b.maxY = std::max(b.maxY, p.y);
-        }
+        widen(b, loop->points);
     return b;
+}
+
+Box boundsOf(const geom::Polygon& loop)
+{
+    Box b;
+    widen(b, loop.points);
+    return b;
+}
+
+// The union of all parts, united in pairs and then pairs of pairs, so that
+// no operand grows to the whole plane before the last step.
+geom::Polygons uniteAll(std::vector<geom::Polygons> parts)
+{
+    if (parts.empty())
+        return {};
+    if (parts.size() == 1)
+        return geom::unite(parts.front(), geom::Polygons());
+    while (parts.size() > 1) {
+        std::vector<geom::Polygons> next;
+        next.reserve((parts.size() + 1) / 2);
+        for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+            next.push_back(geom::unite(parts[i], parts[i + 1]));
+        if (parts.size() % 2 == 1)
+            next.push_back(std::move(parts.back()));
+        parts = std::move(next);
+    }
+    return std::move(parts.front());
 }
 
 struct Plane {
@@ -79,8 +111,11 @@ void insertDerivedFace(FaceList& derived, const Face& design, const geom::Polygo
         if (!addedBox.overlaps(boundsOf(piece->loops)))
             continue;
         piece->loops = geom::difference(piece->loops, added->loops);
-        piece->tessellate();
-        if (piece->triangles.empty()) {
+        // The clipper drops every part without area, so a piece with loops
+        // left would have triangles too. It is tessellated once, when the
+        // whole design has been inserted.
+        piece->triangles.clear();
+        if (piece->loops.empty()) {
             vanished.push_back(piece.get());
             continue;
         }
@@ -110,10 +145,12 @@ void mergePlane(FaceList& derived, PlaneKind kind, double offset)
 {
     Face united(kind, offset);
     const auto onPlane = [&](const std::unique_ptr<Face>& f) { return f->kind == kind && f->offset == offset; };
+    std::vector<geom::Polygons> parts;
     for (const auto& face : derived)
         if (onPlane(face))
-            united.loops = geom::unite(united.loops, face->loops);
+            parts.push_back(std::move(face->loops));
     std::erase_if(derived, onPlane);
+    united.loops = uniteAll(std::move(parts));
     // The clipper may hand back parts that run along each other's edges
     // (an island lying against the edge of the hole around it) as separate
     // outlines; uniting the result once more joins them. One outline is
@@ -124,7 +161,6 @@ void mergePlane(FaceList& derived, PlaneKind kind, double offset)
     if (united.loops.outlineCount() == 1) {
         auto piece = std::make_unique<Face>(kind, offset);
         piece->loops = std::move(united.loops);
-        piece->tessellate();
         derived.push_back(std::move(piece));
         return;
     }
@@ -135,10 +171,12 @@ void mergePlane(FaceList& derived, PlaneKind kind, double offset)
 FaceList splitIntoPieces(const Face& united)
 {
     std::vector<const geom::Polygon*> holes;
+    std::vector<Box> holeBoxes;
     FaceList pieces;
     for (const auto& loop : united.loops) {
         if (loop->isHole) {
             holes.push_back(loop.get());
+            holeBoxes.push_back(boundsOf(*loop));
         } else {
             auto piece = std::make_unique<Face>(united.kind, united.offset);
             piece->loops.add(loop->points, false);
@@ -147,19 +185,39 @@ FaceList splitIntoPieces(const Face& united)
     }
 
     for (auto& piece : pieces) {
-        for (const geom::Polygon* hole : holes) {
+        const Box pieceBox = boundsOf(piece->loops);
+        bool clipped = false;
+        bool holeAway = false;
+        for (std::size_t i = 0; i < holes.size(); ++i) {
+            // A hole away from the piece can neither cut it nor hold it.
+            if (!pieceBox.overlaps(holeBoxes[i])) {
+                holeAway = true;
+                continue;
+            }
             geom::Polygons holeOnly;
-            holeOnly.add(hole->points, false);
+            holeOnly.add(holes[i]->points, false);
             geom::Polygons cut = geom::difference(piece->loops, holeOnly);
             // A hole that swallows the whole piece surrounds it: the piece is
             // an island standing inside that hole and keeps its area.
             if (cut.empty())
                 continue;
             piece->loops = std::move(cut);
+            clipped = true;
         }
-        piece->tessellate();
+        // Taking a hole away from afar still passes the outline through the
+        // clipper once, which drops points lying on a straight side; keep
+        // that outline exactly as such a pass leaves it.
+        if (holeAway && !clipped)
+            piece->loops = geom::difference(piece->loops, geom::Polygons());
     }
     return pieces;
+}
+
+void tessellateChanged(FaceList& derived)
+{
+    for (const auto& face : derived)
+        if (face->triangles.empty())
+            face->tessellate();
 }
 
 } // namespace structure
@@ -170,4 +228,5 @@ void CardModel::rebuildStructure()
     const geom::Polygons sheet = structure::sheetRectangle(cardWidth, cardHeight);
     for (const auto& design : designFaces)
         structure::insertDerivedFace(derivedFaces, *design, sheet);
+    structure::tessellateChanged(derivedFaces);
 }

@@ -10,6 +10,9 @@ namespace structure {
 // The whole card sheet: back above the fold, base below it.
 geom::Polygons sheetRectangle(int cardWidth, int cardHeight);
 
+// These steps leave every piece whose loops they change without triangles;
+// tessellateChanged then tessellates each piece once, when all design faces
+// are in.
 void insertDerivedFace(FaceList& derived, const Face& design, const geom::Polygons& sheet);
 
 // Unites all derived faces lying exactly on the plane and puts back one
@@ -18,5 +21,8 @@ void mergePlane(FaceList& derived, PlaneKind kind, double offset);
 
 // One face per outline of `united`, each with the holes that lie inside it.
 FaceList splitIntoPieces(const Face& united);
+
+// Tessellates the pieces that have no triangles yet.
+void tessellateChanged(FaceList& derived);
 
 } // namespace structure
