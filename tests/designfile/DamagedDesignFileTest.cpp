@@ -113,7 +113,10 @@ TEST_F(DamagedDesignFileTest, AssembledFileIsValid)
     const AssembledFile file = assembledFile();
     const auto card = read(file.bytes);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Unable to find image file.\npic.png")});
+    // The stored name is relative, so the message names it beside the design.
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("Unable to find image file.\n")));
+    EXPECT_TRUE(ui.messages[0].endsWith(QStringLiteral("/pic.png")));
     EXPECT_EQ(card->frontImage.width, 100.0);
     ASSERT_EQ(card->designFaces.size(), 2u);
     const Face& last = *card->designFaces[1];
