@@ -1,0 +1,59 @@
+#pragma once
+
+#include "view/Camera.h"
+#include "view/ViewTransform.h"
+
+#include <QImage>
+#include <QOpenGLWidget>
+
+class EditingInput;
+class UserInterface;
+struct Workspace;
+
+// The 3-D view of the card: draws a complete frame on every repaint and
+// turns the mouse into camera moves. Frames are drawn only when something
+// asks for a redraw; nothing animates on its own.
+class CVornelView : public QOpenGLWidget {
+    Q_OBJECT
+
+public:
+    CVornelView(Workspace& ws, UserInterface& ui, QWidget* parent = nullptr);
+    ~CVornelView() override;
+
+    Camera& camera() { return camera_; }
+    // The matrices and viewport of the last frame drawn, for picking.
+    const ViewTransform& viewTransform() const { return transform_; }
+
+    // The camera's start values, then a redraw.
+    void resetView();
+    void redraw();
+    // Draws a frame now and returns it.
+    QImage grabFrame();
+
+    // Where the drawing and editing tools plug in: they get the left button
+    // and first pick of every move, and tell the frame what they are doing.
+    // Without tools the left button only marks the press point. The view does
+    // not own them; pass nullptr before they go away.
+    void setEditingInput(EditingInput* input) { editing_ = input; }
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // A right click drops the half-made pick of a tool, or else the last
+    // clicked point. Returns whether it changed anything.
+    bool rightClick();
+
+    Workspace& ws_;
+    UserInterface& ui_;
+    Camera camera_;
+    ViewTransform transform_;
+    EditingInput* editing_ = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/Geometry.h"
+
+#include <optional>
+
+class Face;
+
+// Which plane handle the user is dragging; the dragged one shows red.
+enum class PlaneHandle { None, VerticalRight, VerticalLeft, HorizontalRight, HorizontalLeft, Mirror };
+
+// What the editing tools are in the middle of, as far as the picture shows
+// it. The tools own this state; the view asks them for it before each frame.
+// The defaults are the state with nothing going on.
+struct OverlayMarks {
+    PlaneHandle handleDrag = PlaneHandle::None;
+    // The free corner of the Trim rectangle, following the mouse.
+    std::optional<Point3d> trimRubberPoint;
+    // Vertex tools: the vertex being dragged, the first vertex picked for a
+    // subdivision, and the face that vertex belongs to. Addresses of points
+    // in the design faces' loops.
+    const Point2d* grabbedVertex = nullptr;
+    const Point2d* firstVertex = nullptr;
+    const Face* vertexFace = nullptr;
+};
