@@ -1,5 +1,6 @@
 #include "app/dialogs/AngleDialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -45,7 +47,7 @@ protected:
     QLineEdit* degrees = nullptr;
 };
 
-TEST_F(DialogAngleTest, SliderControls)
+TEST_F(DialogAngleTest, ControlsAndTheirTexts)
 {
     ASSERT_NE(slider, nullptr);
     ASSERT_NE(degrees, nullptr);
@@ -59,6 +61,18 @@ TEST_F(DialogAngleTest, SliderControls)
     EXPECT_EQ(slider->pageStep(), 10);
     EXPECT_TRUE(degrees->isReadOnly());
     EXPECT_EQ(degrees->text().toStdString(), "90");
+    EXPECT_EQ(degrees->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    for (const auto& [name, text] : {std::pair{"startButton", "Start"}, std::pair{"stopButton", "Stop"},
+                                     std::pair{"to90Button", "90deg."}, std::pair{"closeButton", "Close"}}) {
+        auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text().toStdString(), text);
+    }
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("deg.") && labels.contains("Animation")) << labels.join(", ").toStdString();
 }
 
 TEST_F(DialogAngleTest, OpeningPausesEditingAndReopeningShowsTheSliderAngle)

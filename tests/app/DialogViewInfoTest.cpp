@@ -2,11 +2,16 @@
 
 #include "view/Camera.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -60,6 +65,15 @@ TEST_F(DialogViewInfoTest, ShowsAndStoresNumbersWithAPointAsTyped)
         EXPECT_EQ(box(dialog, "verticalAngle")->text().toStdString(), "30");
         EXPECT_EQ(box(dialog, "horizontalAngle")->text().toStdString(), "-12.5");
         EXPECT_EQ(box(dialog, "scale")->text().toStdString(), "1.25");
+        for (const auto& [text, name] : {std::pair{"Angle(Vertical)", "verticalAngle"},
+                                         std::pair{"Angle(Horiz.)", "horizontalAngle"},
+                                         std::pair{"Scale", "scale"}}) {
+            const auto labels = dialog.findChildren<QLabel*>();
+            const auto label = std::find_if(labels.begin(), labels.end(),
+                                            [&](const QLabel* l) { return l->text() == text; });
+            ASSERT_NE(label, labels.end()) << text;
+            EXPECT_EQ((*label)->buddy(), box(dialog, name)) << text;
+        }
 
         type(dialog, "190", "-200.5", "0.05");
         press(dialog, "okButton");
