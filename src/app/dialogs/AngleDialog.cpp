@@ -86,7 +86,7 @@ void CAngleDialog::openAnimation()
     show();
     raise();
     activateWindow();
-    redraw_();
+    requestRedraw();
 }
 
 void CAngleDialog::leaveForDesignPosition()
@@ -96,14 +96,14 @@ void CAngleDialog::leaveForDesignPosition()
     sweepTimer_.stop();
     animation_.leaveForDesignPosition(workspace_.state);
     hide();
-    redraw_();
+    requestRedraw();
 }
 
 void CAngleDialog::sweepTick()
 {
     animation_.tick(workspace_.state);
     showPosition();
-    redraw_();
+    requestRedraw();
 }
 
 void CAngleDialog::accept()
@@ -120,14 +120,14 @@ void CAngleDialog::sliderMoved(int position)
 {
     animation_.sliderMoved(position, workspace_.state);
     showPosition();
-    redraw_();
+    requestRedraw();
 }
 
 void CAngleDialog::startSweep()
 {
     animation_.start(workspace_.state);
     sweepTimer_.start();
-    redraw_();
+    requestRedraw();
 }
 
 void CAngleDialog::stopSweep()
@@ -140,15 +140,21 @@ void CAngleDialog::returnTo90()
 {
     animation_.returnTo90(workspace_.state);
     showPosition();
-    redraw_();
+    requestRedraw();
 }
 
 void CAngleDialog::closeAnimation()
 {
     sweepTimer_.stop();
     animation_.close(workspace_.state);
-    redraw_();
+    requestRedraw();
     hide();
+}
+
+void CAngleDialog::requestRedraw()
+{
+    if (redraw_)
+        redraw_();
 }
 
 void CAngleDialog::showPosition()

@@ -49,6 +49,7 @@ private:
     void stopSweep();
     void returnTo90();
     void closeAnimation();
+    void requestRedraw();
     // Shows the animation's position on the slider and in the degrees box.
     void showPosition();
 
