@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class CColorHolder;
+class QSettings;
+
+// The values the program keeps between runs besides the window's placement.
+// They are read when the main window is created and written when it closes.
+struct AppSettings {
+    int uiLanguage = 0;  // 0 English, 1 Japanese
+    bool firstLaunch = true;
+    QString defaultFileDir;   // where Open starts; see defaultDesignFolder()
+    QString defaultImageDir;  // where picture files are looked for first
+    // Kept for the pattern view of earlier versions: read and written back.
+    bool isReverseTenkaizu = false;
+    int tenkaizuSizeRatio = 50;
+};
+
+// The sample designs next to the program, with a trailing separator.
+QString defaultDesignFolder();
+
+// Each value stored with the right kind replaces the current one; missing
+// values and values of another kind leave it as it is. A stored colour of -1
+// means "not set".
+void loadSettings(const QSettings& store, AppSettings& settings, CColorHolder& colors);
+// Marks the program as launched before, then writes every value.
+void saveSettings(QSettings& store, AppSettings& settings, const CColorHolder& colors);

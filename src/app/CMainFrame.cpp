@@ -1,0 +1,217 @@
+#include "app/CMainFrame.h"
+
+#include "app/CardSizeEditDialog.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/FileChooser.h"
+#include "app/GlutStartup.h"
+#include "app/SettingsStore.h"
+#include "app/ToolbarIcons.h"
+#include "app/WindowPlacement.h"
+#include "app/dialogs/AngleDialog.h"
+#include "resources/StringTable.h"
+#include "view/render/CVornelView.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+constexpr int kCardPaneWidth = 150;
+const char* const kPlacementKey = "Settings/WindowPos";
+const char* const kToolBarStateKey = "ControlBars/State";
+
+// The toolbar from left to right; 0 stands for a separator.
+constexpr int kToolBarLayout[] = {
+    cmd::NewFile,          cmd::Open,           cmd::Save,          cmd::Print,         0,
+    cmd::ResetView,        cmd::OpenCloseAnimation, cmd::Undo,      0,
+    cmd::MakeGridSmaller,  cmd::MakeGridLarger, 0,
+    cmd::EditPlaneVertical, cmd::EditPlaneHorizontal, 0,
+    cmd::ModePolygon,      cmd::ModeRectangle,  cmd::ModeOpening,   cmd::ModeMoveVertex, cmd::ModeSubdivide,
+    cmd::ModeTrim,         cmd::ModeSelectFaces, cmd::InputTextShape, 0,
+    cmd::MirrorEdit,       cmd::ShowReferenceImage, 0,
+    cmd::FinishedDesignPreview, cmd::InternalStructure,
+};
+
+} // namespace
+
+CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterface& ui, QWidget* parent)
+    : QMainWindow(parent),
+      workspace_(workspace),
+      settings_(settings),
+      ui_(ui),
+      fileChooser_(std::make_unique<QtFileChooser>())
+{
+    initGlutOnce();
+    setWindowIcon(toolbaricons::programIcon());
+    // The start-up card is in place before anything looks at it.
+    workspace_.replaceModel(std::make_unique<CardModel>(workspace_.state, 160, 80));
+
+    view_ = new CVornelView(workspace_, ui_, this);
+    setCentralWidget(view_);
+    view_->installEventFilter(this);
+    commands_ = new CommandRouter(commandTable(), *this, *menuBar());
+    connect(commands_, &CommandRouter::commandDone, this, [this] { afterChange(); });
+    createToolBar();
+    createStatusBar();
+
+    const std::unique_ptr<QSettings> profile = settingsstore::openProfile();
+    recentFiles_.load(*profile);
+    restorePlacement();
+    restoreState(profile->value(kToolBarStateKey).toByteArray());
+    setAcceptDrops(true);
+
+    loadSettings(*settingsstore::openSettings(), settings_, workspace_.colors);
+
+    angleDialog_ = new CAngleDialog(workspace_, [this] { view_->redraw(); }, this);
+    cardSizeEditDialog_ = new CCardSizeEditDialog(workspace_, ui_, [this] { afterChange(); }, this);
+
+    updateCaption();
+    afterChange();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::setFileChooser(std::unique_ptr<FileChooser> chooser)
+{
+    fileChooser_ = std::move(chooser);
+}
+
+void CMainFrame::createToolBar()
+{
+    toolBar_ = addToolBar("Toolbar");
+    toolBar_->setObjectName("MainToolBar");
+    toolBar_->setIconSize(QSize(toolbaricons::kWidth, toolbaricons::kHeight));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    for (const int id : kToolBarLayout) {
+        if (id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = commands_->action(id);
+        action->setIcon(toolbaricons::iconFor(id));
+        toolBar_->addAction(action);
+    }
+}
+
+void CMainFrame::createStatusBar()
+{
+    promptPane_ = new QLabel(strings::text(strings::StatusPrompt), this);
+    cardPane_ = new QLabel(this);
+    cardPane_->setFixedWidth(kCardPaneWidth);
+    statusBar()->addWidget(promptPane_, 1);
+    statusBar()->addPermanentWidget(cardPane_);
+}
+
+QLabel& CMainFrame::statusPane(int index)
+{
+    return index == 0 ? *promptPane_ : *cardPane_;
+}
+
+QString CMainFrame::cardStatusText() const
+{
+    const CardModel& m = *workspace_.model;
+    // Formatted the way the string table has it; Qt's own formatting uses
+    // the decimal point whatever the user's locale.
+    return QString::asprintf(strings::text(strings::StatusCardAndGrid).toLatin1().constData(), m.cardWidth,
+                             m.cardHeight, m.gridSize);
+}
+
+void CMainFrame::afterChange()
+{
+    commands_->updateStates();
+    cardPane_->setText(cardStatusText());
+    view_->redraw();
+}
+
+void CMainFrame::updateCaption()
+{
+    setWindowTitle(document_.title() + " - " + strings::text(strings::ApplicationTitle));
+}
+
+void CMainFrame::scheduleStateUpdate()
+{
+    // The view's own handling of an event may change what the commands can
+    // do (a face drawn makes Undo possible); look once it has finished.
+    if (stateUpdatePending_)
+        return;
+    stateUpdatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        stateUpdatePending_ = false;
+        commands_->updateStates();
+        cardPane_->setText(cardStatusText());
+    });
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            scheduleStateUpdate();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::restorePlacement()
+{
+    const std::unique_ptr<QSettings> profile = settingsstore::openProfile();
+    const std::optional<WindowPlacement> placement =
+        WindowPlacement::fromText(profile->value(kPlacementKey).toString());
+    // The window comes up normal as the program was started; only the place
+    // and size are taken over.
+    if (placement)
+        setGeometry(placement->normal);
+}
+
+void CMainFrame::savePlacement()
+{
+    WindowPlacement placement;
+    placement.flags = kRestoreToMaximized;
+    placement.showCommand = isMaximized() ? 3 : isMinimized() ? 2 : 1;
+    placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const std::unique_ptr<QSettings> profile = settingsstore::openProfile();
+    profile->setValue(kPlacementKey, placement.toText());
+    profile->setValue(kToolBarStateKey, saveState());
+    recentFiles_.save(*profile);
+    profile->sync();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    saveSettings(*settingsstore::openSettings(), settings_, workspace_.colors);
+    savePlacement();
+    cardSizeEditDialog_->hide();
+    angleDialog_->hide();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            openDesignFile(url.toLocalFile());
+    event->acceptProposedAction();
+    afterChange();
+}

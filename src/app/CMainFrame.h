@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/AppSettings.h"
+#include "app/CVornelDoc.h"
+#include "app/Command.h"
+#include "app/PatternOutput.h"
+#include "app/RecentFileList.h"
+#include "app/Workspace.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class CAngleDialog;
+class CCardSizeEditDialog;
+class CVornelView;
+class CommandRouter;
+class FileChooser;
+class QLabel;
+class QToolBar;
+class UserInterface;
+
+// The main window: menu, toolbar, status bar and the 3-D view of the card.
+// Every command of the menu, the toolbar and the keys is routed from here to
+// the part of the program that carries it out. Creating the window loads the
+// settings and the profile and puts the start-up card in place; closing it
+// writes them back.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(Workspace& workspace, AppSettings& settings, UserInterface& ui, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CVornelView& view() { return *view_; }
+    CVornelDoc& document() { return document_; }
+    CommandRouter& commands() { return *commands_; }
+    QToolBar& toolBar() { return *toolBar_; }
+    RecentFileList& recentFiles() { return recentFiles_; }
+    CCardSizeEditDialog& cardSizeEditDialog() { return *cardSizeEditDialog_; }
+    CAngleDialog& angleDialog() { return *angleDialog_; }
+    // Pane 0 shows the prompt, pane 1 the card size and grid.
+    QLabel& statusPane(int index);
+
+    // Tests answer the file dialogs themselves.
+    void setFileChooser(std::unique_ptr<FileChooser> chooser);
+
+    // Opens a design the way a dropped file or a recent-file entry does: the
+    // design folder of the Open dialog is left alone. On failure the user has
+    // been told and the current card stays.
+    bool openDesignFile(const QString& path);
+
+    // Card size and grid for pane 1, e.g. "w160 h80 grid10.00    ".
+    QString cardStatusText() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // MainFrameCommands.cpp: the command table.
+    std::vector<Command> commandTable();
+    std::vector<Command> fileCommands();
+    std::vector<Command> editCommands();
+    std::vector<Command> viewCommands();
+    std::vector<Command> settingCommands();
+
+    // MainFrameFiles.cpp: the File menu.
+    void newFile();
+    void open();
+    void save();
+    void saveAs();
+    void exportPatternFile();
+    void openRecentFile(int index);
+    QString designFolder() const;
+    PatternOutputQuestions outputQuestions();
+
+    // MainFrameCardSetup.cpp: modes, display and grid commands.
+    void setEditMode(EditMode mode);
+    void returnToDesignPosition(EditMode mode);
+    void showFinishedDesign();
+    void showInternalStructure();
+    void clearSelection();
+    void chooseGridSize();
+    void openHelpPage();
+
+    void createToolBar();
+    void createStatusBar();
+    void restorePlacement();
+    void savePlacement();
+    void afterChange();
+    void updateCaption();
+    void scheduleStateUpdate();
+
+    CardModel& model() { return *workspace_.model; }
+
+    Workspace& workspace_;
+    AppSettings& settings_;
+    UserInterface& ui_;
+    CVornelDoc document_;
+    RecentFileList recentFiles_;
+    std::unique_ptr<FileChooser> fileChooser_;
+    CVornelView* view_ = nullptr;
+    CommandRouter* commands_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* promptPane_ = nullptr;
+    QLabel* cardPane_ = nullptr;
+    CAngleDialog* angleDialog_ = nullptr;
+    CCardSizeEditDialog* cardSizeEditDialog_ = nullptr;
+    bool stateUpdatePending_ = false;
+};

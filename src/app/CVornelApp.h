@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/AppSettings.h"
+#include "app/QtUserInterface.h"
+#include "app/Workspace.h"
+
+#include <memory>
+
+class CMainFrame;
+
+// The running program: the workspace every window works on, the remembered
+// settings, the message boxes and the main window.
+class CVornelApp {
+public:
+    CVornelApp();
+    ~CVornelApp();
+
+    // Creates the main window with the start-up card and shows it.
+    void start();
+
+    CMainFrame& mainFrame() { return *frame_; }
+    Workspace& workspace() { return workspace_; }
+
+private:
+    Workspace workspace_;
+    AppSettings settings_;
+    QtUserInterface ui_;
+    std::unique_ptr<CMainFrame> frame_;
+};

@@ -1,0 +1,88 @@
+#include "app/CardSizeEditDialog.h"
+
+#include "app/SizeChoices.h"
+#include "model/UserInterface.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+CCardSizeEditDialog::CCardSizeEditDialog(Workspace& workspace, UserInterface& ui, std::function<void()> changed,
+                                         QWidget* parent)
+    : QDialog(parent), workspace_(workspace), ui_(ui), changed_(std::move(changed))
+{
+    setWindowTitle("Size of Base Sheet");
+    setModal(false);
+    width_ = sizechoices::makeList(this);
+    height_ = sizechoices::makeList(this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("Width", this), 0, 0);
+    grid->addWidget(width_, 0, 1);
+    grid->addWidget(new QLabel("cm", this), 0, 2);
+    grid->addWidget(new QLabel("Height", this), 1, 0);
+    grid->addWidget(height_, 1, 1);
+    grid->addWidget(new QLabel("cm", this), 1, 2);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CCardSizeEditDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CCardSizeEditDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+
+    connect(width_, &QComboBox::currentIndexChanged, this, &CCardSizeEditDialog::previewChosenSize);
+    connect(height_, &QComboBox::currentIndexChanged, this, &CCardSizeEditDialog::previewChosenSize);
+}
+
+void CCardSizeEditDialog::showForCurrentCard()
+{
+    const CardModel& model = *workspace_.model;
+    {
+        const QSignalBlocker blockWidth(width_);
+        const QSignalBlocker blockHeight(height_);
+        sizechoices::select(*width_, model.cardWidth / 10);
+        sizechoices::select(*height_, model.cardHeight / 10);
+    }
+    AppState& state = workspace_.state;
+    state.sizePreviewWidth = model.cardWidth;
+    state.sizePreviewHeight = model.cardHeight;
+    state.sizePreviewActive = true;
+    changed_();
+    show();
+    raise();
+    activateWindow();
+}
+
+void CCardSizeEditDialog::previewChosenSize()
+{
+    workspace_.state.sizePreviewWidth = sizechoices::selected(*width_) * 10;
+    workspace_.state.sizePreviewHeight = sizechoices::selected(*height_) * 10;
+    changed_();
+}
+
+void CCardSizeEditDialog::accept()
+{
+    const int width = sizechoices::selected(*width_) * 10;
+    const int height = sizechoices::selected(*height_) * 10;
+    CardModel& model = *workspace_.model;
+    if ((width < model.cardWidth || height < model.cardHeight) && !ui_.askYesNo(strings::ModelMayDropOut))
+        return;
+    model.resizeCard(width, height);
+    endPreview();
+    QDialog::accept();
+}
+
+void CCardSizeEditDialog::reject()
+{
+    endPreview();
+    QDialog::reject();
+}
+
+void CCardSizeEditDialog::endPreview()
+{
+    workspace_.state.sizePreviewActive = false;
+    changed_();
+}

@@ -1,0 +1,51 @@
+#include "app/EditPlaneSwitch.h"
+
+#include "model/CardModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kSamePlane = 1e-5;
+
+const Face* lastRaisedFace(const CardModel& model, PlaneKind kind)
+{
+    for (auto it = model.derivedFaces.rbegin(); it != model.derivedFaces.rend(); ++it)
+        if ((*it)->kind == kind && std::abs((*it)->offset) >= kSamePlane)
+            return it->get();
+    return nullptr;
+}
+
+// The position rounded half up to the grid, kept as a real number.
+double roundToGrid(double position, double grid)
+{
+    return std::trunc(position / grid + 0.5) * grid;
+}
+
+} // namespace
+
+void switchEditPlane(CardModel& model)
+{
+    model.clearInputPoints();
+    if (model.editPlaneKind == PlaneKind::Horizontal) {
+        if (const Face* face = lastRaisedFace(model, PlaneKind::Horizontal)) {
+            double nearest = std::numeric_limits<double>::max();
+            for (const auto& loop : face->loops)
+                for (const Point2d& p : loop->points)
+                    nearest = std::min(nearest, face->offset - p.y);
+            model.editPlaneOffset = roundToGrid(std::max(nearest, 0.0), model.gridSize);
+        }
+        model.editPlaneKind = PlaneKind::Vertical;
+    } else {
+        if (const Face* face = lastRaisedFace(model, PlaneKind::Vertical)) {
+            double top = std::numeric_limits<double>::lowest();
+            for (const auto& loop : face->loops)
+                for (const Point2d& p : loop->points)
+                    top = std::max(top, face->offset + p.y);
+            model.editPlaneOffset = roundToGrid(top, model.gridSize);
+        }
+        model.editPlaneKind = PlaneKind::Horizontal;
+    }
+}
