@@ -1,0 +1,60 @@
+#include "render/RenderFixture.h"
+
+TEST_F(RenderTest, GridTakesTheColourOfItsPlaneKind)
+{
+    constexpr ColorValue kVerticalGrid = makeColor(10, 120, 240);
+    constexpr ColorValue kHorizontalGrid = makeColor(200, 100, 10);
+    ws.colors.set(colors::VerticalGrid, kVerticalGrid);
+    ws.colors.set(colors::HorizontalGrid, kHorizontalGrid);
+
+    struct Case {
+        PlaneKind plane;
+        double offset;
+        Point3d onGridLine;   // on the line x = 10
+        Point3d betweenLines;
+        ColorValue expected;
+    };
+    const Case cases[] = {
+        {PlaneKind::Vertical, 40, {10, 40, 45}, {15, 40, 45}, kVerticalGrid},
+        {PlaneKind::Horizontal, 20, {10, 45, 20}, {15, 45, 20}, kHorizontalGrid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.plane));
+        ws.model->editPlaneKind = c.plane;
+        ws.model->editPlaneOffset = c.offset;
+        grab();
+        const Rgb expected = rgbOf(c.expected);
+        const auto isGrid = [&](Rgb p) { return closeColour(p, expected); };
+        EXPECT_TRUE(anyNear(c.onGridLine, 1, isGrid));
+        EXPECT_FALSE(anyNear(c.betweenLines, 2, isGrid));
+
+        // No grid without the edit plane.
+        ws.state.showEditPlane = false;
+        grab();
+        EXPECT_FALSE(anyNear(c.onGridLine, 1, isGrid));
+        ws.state.showEditPlane = true;
+    }
+}
+
+TEST_F(RenderTest, CardSizePreviewOutlinesTheNewSizeInRed)
+{
+    ws.state.showEditPlane = false;
+    ws.state.sizePreviewWidth = 100;
+    ws.state.sizePreviewHeight = 60;
+    const auto red = [](Rgb p) { return p.r >= 250 && p.g <= 5 && p.b <= 5; };
+    // The top edge of the new back and the front edge of the new base, and
+    // their far corners.
+    const Point3d onOutline[] = {{0, 0, 60}, {0, 60, 0}, {50, 0, 60}, {-50, 60, 0}};
+
+    grab();
+    for (const Point3d& p : onOutline)
+        EXPECT_FALSE(anyNear(p, 2, red));
+
+    ws.state.sizePreviewActive = true;
+    grab();
+    for (const Point3d& p : onOutline) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y << "," << p.z);
+        EXPECT_TRUE(anyNear(p, 2, red));
+    }
+    EXPECT_FALSE(anyNear({0, 0, 70}, 2, red));
+}
