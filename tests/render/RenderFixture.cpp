@@ -12,6 +12,8 @@ void RenderTest::SetUpTestSuite()
 {
     // The handles are GLUT solids; GLUT wants its start-up once per process.
     static const bool glutStarted = [] {
+        if (glutGet(GLUT_INIT_STATE))
+            return true;
         static char name[] = "render_tests";
         char* argv[] = {name, nullptr};
         int argc = 1;
