@@ -111,3 +111,36 @@ TEST_F(RenderTest, FaceColourFollowsTheEditPlaneAndTheSelection)
         EXPECT_TRUE(closeColour(at({5, 40, 35}), rgbOf(c.expected)));
     }
 }
+
+TEST_F(RenderTest, OutlineEdgesLyingInTheEditPlaneAreMarked)
+{
+    constexpr ColorValue kMarked = makeColor(0, 250, 250);
+    ws.colors.set(colors::EdgesInEditPlane, kMarked);
+    // A face standing at depth 20 from height 10 to 30: its top edge lies in
+    // a horizontal plane at 30, but in no vertical plane.
+    testing_support::appendRect(*ws.model, PlaneKind::Vertical, 20, -30, -10, 30, 10);
+    ws.model->rebuildStructure();
+    const Point3d onTopEdge = {5, 20, 30};
+    const auto marked = [](Rgb p) { return closeColour(p, rgbOf(kMarked), 2); };
+
+    struct Case {
+        PlaneKind plane;
+        double offset;
+        bool showEditPlane;
+        bool expected;
+    };
+    const Case cases[] = {
+        {PlaneKind::Horizontal, 30, true, true},
+        {PlaneKind::Horizontal, 20, true, false},
+        {PlaneKind::Vertical, 30, true, false},
+        {PlaneKind::Horizontal, 30, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.plane) << " at " << c.offset);
+        ws.model->editPlaneKind = c.plane;
+        ws.model->editPlaneOffset = c.offset;
+        ws.state.showEditPlane = c.showEditPlane;
+        grab();
+        EXPECT_EQ(anyNear(onTopEdge, 1, marked), c.expected);
+    }
+}
