@@ -1,0 +1,115 @@
+#pragma once
+
+// A main window of its own for each test, with the settings and the profile
+// in a temporary folder and the messages recorded.
+
+#include "app/AppSettings.h"
+#include "app/CMainFrame.h"
+#include "app/CommandRouter.h"
+#include "app/FileChooser.h"
+#include "app/SettingsStore.h"
+#include "app/Workspace.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Answers the file dialogs with the next path given (empty: cancelled).
+class ScriptedFileChooser : public FileChooser {
+public:
+    explicit ScriptedFileChooser(QString answer) : answer_(std::move(answer)) {}
+    QString openFileName(QWidget*, const QString&, const QString&) override { return answer_; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return answer_; }
+
+private:
+    QString answer_;
+};
+
+// Runs `act` on the modal dialog of type D that the next command opens.
+template <class D>
+void answerNextDialog(std::function<void(D&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<D*>(widget); dialog && dialog->isVisible()) {
+                act(*dialog);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no dialog of the expected kind was shown";
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(configFolder.isValid());
+        settingsstore::useFolder(configFolder.path());
+        createFrame();
+    }
+
+    void createFrame()
+    {
+        frame.reset();
+        workspace = std::make_unique<Workspace>();
+        settings = std::make_unique<AppSettings>();
+        frame = std::make_unique<CMainFrame>(*workspace, *settings, ui);
+    }
+
+    // Closes the window as the user would and starts the program again.
+    void restart()
+    {
+        frame->close();
+        createFrame();
+    }
+
+    QAction& action(int id)
+    {
+        QAction* a = frame->commands().action(id);
+        EXPECT_NE(a, nullptr) << id;
+        return *a;
+    }
+
+    // As the user chooses it; the states are brought up to date first, as
+    // when a menu opens.
+    void trigger(int id)
+    {
+        frame->commands().updateStates();
+        action(id).trigger();
+    }
+
+    bool enabled(int id)
+    {
+        frame->commands().updateStates();
+        return action(id).isEnabled();
+    }
+
+    bool checked(int id)
+    {
+        frame->commands().updateStates();
+        return action(id).isChecked();
+    }
+
+    void answerFileDialogWith(const QString& path)
+    {
+        frame->setFileChooser(std::make_unique<ScriptedFileChooser>(path));
+    }
+
+    CardModel& model() { return *workspace->model; }
+
+    QTemporaryDir configFolder;
+    RecordingUserInterface ui;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<CMainFrame> frame;
+};
