@@ -1,3 +1,4 @@
+#include "render/FakeEditing.h"
 #include "render/RenderFixture.h"
 
 TEST_F(RenderTest, GridTakesTheColourOfItsPlaneKind)
@@ -57,4 +58,53 @@ TEST_F(RenderTest, CardSizePreviewOutlinesTheNewSizeInRed)
         EXPECT_TRUE(anyNear(p, 2, red));
     }
     EXPECT_FALSE(anyNear({0, 0, 70}, 2, red));
+}
+
+TEST_F(RenderTest, PlaneHandlesTakeTheirColoursAndTheDraggedOneIsRed)
+{
+    FakeEditing editing;
+    view->setEditingInput(&editing);
+    const Rgb blue = {0, 0, 255};
+    const Rgb green = {0, 255, 0};
+    const Rgb yellow = {255, 255, 0};
+    const Rgb red = {255, 0, 0};
+    ws.model->mirrorAxisX = 20;
+
+    struct Case {
+        const char* name;
+        PlaneKind plane;
+        bool mirror;
+        PlaneHandle dragged;
+        Point3d handle;
+        Rgb expected;
+    };
+    // The card is 160 wide and 80 deep; the edit plane lies at 40.
+    const Case cases[] = {
+        {"vertical right", PlaneKind::Vertical, false, PlaneHandle::None, {80, 40, 0}, blue},
+        {"vertical left", PlaneKind::Vertical, false, PlaneHandle::None, {-80, 40, 0}, blue},
+        {"vertical right dragged", PlaneKind::Vertical, false, PlaneHandle::VerticalRight, {80, 40, 0}, red},
+        {"the other one stays", PlaneKind::Vertical, false, PlaneHandle::VerticalRight, {-80, 40, 0}, blue},
+        {"horizontal left", PlaneKind::Horizontal, false, PlaneHandle::None, {-80, 0, 40}, green},
+        {"horizontal left dragged", PlaneKind::Horizontal, false, PlaneHandle::HorizontalLeft, {-80, 0, 40}, red},
+        {"mirror", PlaneKind::Vertical, true, PlaneHandle::None, {20, 80, 0}, yellow},
+        {"mirror dragged", PlaneKind::Vertical, true, PlaneHandle::Mirror, {20, 80, 0}, red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ws.model->editPlaneKind = c.plane;
+        ws.model->editPlaneOffset = 40;
+        ws.state.mirrorEdit = c.mirror;
+        editing.marks.handleDrag = c.dragged;
+        grab();
+        EXPECT_TRUE(anyNear(c.handle, 2, [&](Rgb p) { return closeColour(p, c.expected); }));
+    }
+
+    // Only the drawing tools show the handles.
+    ws.state.editMode = EditMode::MoveVertex;
+    ws.state.mirrorEdit = false;
+    ws.model->editPlaneKind = PlaneKind::Vertical;
+    editing.marks.handleDrag = PlaneHandle::None;
+    grab();
+    EXPECT_FALSE(anyNear({80, 40, 0}, 2, [&](Rgb p) { return closeColour(p, blue); }));
+    view->setEditingInput(nullptr);
 }

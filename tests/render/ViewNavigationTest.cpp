@@ -1,3 +1,4 @@
+#include "render/FakeEditing.h"
 #include "render/RenderFixture.h"
 
 #include "support/ModelBuilders.h"
@@ -99,4 +100,34 @@ TEST_F(RenderTest, WheelZoomsAndResetViewRestoresTheCamera)
     view->resetView();
     EXPECT_DOUBLE_EQ(camera.scale, 1.0);
     EXPECT_DOUBLE_EQ(camera.verticalAngle, 30);
+}
+
+TEST_F(RenderTest, ToolsTakeTheLeftButtonTheirDragsAndTheirRightClicks)
+{
+    FakeEditing editing;
+    view->setEditingInput(&editing);
+    Camera& camera = view->camera();
+    camera.resetView();
+    testing_support::setInputFromSheet(*ws.model, {{0, 0}, {10, 0}});
+
+    sendMouse(*view, QEvent::MouseButtonPress, {50, 60}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(*view, QEvent::MouseButtonRelease, {52, 61}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(editing.presses.size(), 1u);
+    ASSERT_EQ(editing.releases.size(), 1u);
+    EXPECT_EQ(editing.presses[0].x, 50);
+    EXPECT_EQ(editing.releases[0].y, 61);
+    EXPECT_EQ(camera.pressPoint.x, 50);
+
+    // A drag of a tool keeps the camera still.
+    editing.dragging = true;
+    drag(*view, Qt::RightButton, {100, 100}, {130, 100}, Qt::NoModifier);
+    EXPECT_EQ(editing.moves.size(), 1u);
+    EXPECT_DOUBLE_EQ(camera.horizontalAngle, 0);
+
+    // A right click the tool takes leaves the clicked points alone.
+    editing.consumeRightClick = true;
+    click(*view, {100, 100}, {100, 100});
+    EXPECT_EQ(editing.rightClicks, 1);
+    EXPECT_EQ(ws.model->inputPoints.size(), 2u);
+    view->setEditingInput(nullptr);
 }
