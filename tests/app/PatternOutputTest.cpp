@@ -9,6 +9,8 @@
 #include "support/RecordingUserInterface.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -77,6 +79,30 @@ TEST(PatternOutput, CancellingTheQuestionsLeavesTheDiskAlone)
 
     EXPECT_EQ(contents(eps), "earlier pattern");
     EXPECT_FALSE(QFile::exists(folder.filePath("new.bmp")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST(PatternOutput, ClipboardGetsTheBitmapUnlessCancelled)
+{
+    AppState app;
+    CardModel model(app, 100, 50);
+    model.rebuildStructure();
+    RecordingUserInterface ui;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+
+    copyPatternToClipboard(model, ui, {{}, [] { return std::optional<BitmapChoice>(); }});
+    EXPECT_EQ(clipboard->text(), "before");
+
+    copyPatternToClipboard(model, ui, {{}, [] { return std::optional<BitmapChoice>(BitmapChoice{100, true}); }});
+    const QImage image = clipboard->image();
+    EXPECT_EQ(image.size(), QSize(100, 100));
+    // The dotted fold runs across the middle of the sheet, on white.
+    int darkInFoldRow = 0;
+    for (int x = 0; x < image.width(); ++x)
+        darkInFoldRow += image.pixelColor(x, 50).lightness() < 128 ? 1 : 0;
+    EXPECT_GT(darkInFoldRow, 20);
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
