@@ -3,9 +3,11 @@
 #include "MainFrameFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
 #include "resources/StringTable.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QMimeData>
 #include <QDropEvent>
@@ -22,9 +24,12 @@ QString sample(const char* name)
 
 TEST_F(MainFrameTest, OpeningADesignNamesTheWindowAndRemembersTheFolder)
 {
+    settings->defaultFileDir = "/designs/";
     answerFileDialogWith(sample("house.vnl"));
     trigger(cmd::Open);
 
+    EXPECT_EQ(fileDialog.folder, "/designs/");
+    EXPECT_EQ(fileDialog.filter, strings::text(strings::DesignOpenFilter));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(frame->document().title(), "house");
     EXPECT_EQ(frame->windowTitle(), "house - Vornel");
@@ -115,4 +120,26 @@ TEST_F(MainFrameTest, ARecentEntryThatNoLongerOpensLeavesTheList)
 
     trigger(cmd::RecentFile1);
     EXPECT_EQ(frame->document().title(), "gate");
+}
+
+TEST_F(MainFrameTest, ExportPatternOffersTheDesignNameAndAsksForTheLineTypes)
+{
+    frame->openDesignFile(sample("house.vnl"));
+    const QString path = configFolder.filePath("house.eps");
+    answerFileDialogWith(path);
+    answerNextDialog<COutLineDialog>([](COutLineDialog& dialog) {
+        dialog.cutBox()->setChecked(false);
+        dialog.mountainBox()->setChecked(false);
+        dialog.accept();
+    });
+    trigger(cmd::ExportPattern);
+
+    EXPECT_EQ(fileDialog.fileName, "house");
+    EXPECT_EQ(fileDialog.filter, strings::text(strings::PatternFileFilter));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray eps = written.readAll();
+    EXPECT_TRUE(eps.contains("[8 4 4 4] 0 setdash"));
+    EXPECT_FALSE(eps.contains("[3 ] 0 setdash"));
+    EXPECT_FALSE(eps.contains("[] 0 setdash"));
 }

@@ -21,15 +21,32 @@
 #include <functional>
 #include <memory>
 
-// Answers the file dialogs with the next path given (empty: cancelled).
+// What a file dialog was opened with.
+struct FileDialogRequest {
+    QString folder;
+    QString fileName;
+    QString filter;
+};
+
+// Answers the file dialogs with the path given (empty: cancelled) and notes
+// how the last one was opened.
 class ScriptedFileChooser : public FileChooser {
 public:
-    explicit ScriptedFileChooser(QString answer) : answer_(std::move(answer)) {}
-    QString openFileName(QWidget*, const QString&, const QString&) override { return answer_; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return answer_; }
+    ScriptedFileChooser(QString answer, FileDialogRequest& request) : answer_(std::move(answer)), request_(request) {}
+    QString openFileName(QWidget*, const QString& folder, const QString& filter) override
+    {
+        request_ = {folder, QString(), filter};
+        return answer_;
+    }
+    QString saveFileName(QWidget*, const QString& folder, const QString& fileName, const QString& filter) override
+    {
+        request_ = {folder, fileName, filter};
+        return answer_;
+    }
 
 private:
     QString answer_;
+    FileDialogRequest& request_;
 };
 
 // Runs `act` on the modal dialog of type D that the next command opens.
@@ -102,12 +119,13 @@ protected:
 
     void answerFileDialogWith(const QString& path)
     {
-        frame->setFileChooser(std::make_unique<ScriptedFileChooser>(path));
+        frame->setFileChooser(std::make_unique<ScriptedFileChooser>(path, fileDialog));
     }
 
     CardModel& model() { return *workspace->model; }
 
     QTemporaryDir configFolder;
+    FileDialogRequest fileDialog;
     RecordingUserInterface ui;
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<AppSettings> settings;
