@@ -84,9 +84,9 @@ void CMainFrame::saveAs()
         fileChooser_->saveFileName(this, designFolder(), QString(), strings::text(strings::DesignFileFilter));
     if (path.isEmpty())
         return;
-    // The window takes the new name only when the design is really there.
-    if (!writeDesign(model(), path, ui_))
-        return;
+    // The window takes the new name even when the write failed (the message
+    // has said so); a later Save tries that file again.
+    writeDesign(model(), path, ui_);
     document_.setPath(path);
     recentFiles_.add(path);
     updateCaption();

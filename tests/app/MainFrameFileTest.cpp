@@ -60,19 +60,22 @@ TEST_F(MainFrameTest, ACorruptDesignIsRefusedAndTheCardStays)
     EXPECT_FALSE(enabled(cmd::RecentFile1));
 }
 
-TEST_F(MainFrameTest, SaveAsRenamesOnlyWhenTheDesignWasWritten)
+TEST_F(MainFrameTest, SaveAsNamesTheWindowAfterTheChosenFile)
 {
-    answerFileDialogWith(configFolder.filePath("missing-folder/card.vnl"));
+    // A failed write says so and still names the window after the file.
+    const QString unwritable = configFolder.filePath("missing-folder/lost.vnl");
+    answerFileDialogWith(unwritable);
     trigger(cmd::SaveAs);
     EXPECT_EQ(ui.messages, QStringList{strings::text(strings::UnableToOpenFile)});
-    EXPECT_EQ(frame->document().title(), "No Title");
+    EXPECT_EQ(frame->document().title(), "lost");
+    EXPECT_FALSE(QFile::exists(unwritable));
 
     const QString path = configFolder.filePath("card.vnl");
     answerFileDialogWith(path);
     trigger(cmd::SaveAs);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(frame->windowTitle(), "card - Vornel");
-    EXPECT_EQ(frame->recentFiles().files(), QStringList{path});
+    EXPECT_EQ(frame->recentFiles().files(), (QStringList{path, unwritable}));
 
     // Save writes to the same file without asking.
     answerFileDialogWith(QString());
