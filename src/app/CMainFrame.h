@@ -3,7 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/CVornelDoc.h"
 #include "app/Command.h"
-#include "app/PatternOutput.h"
+#include "app/PatternClipboard.h"
 #include "app/RecentFileList.h"
 #include "app/Workspace.h"
 

@@ -3,7 +3,7 @@
 #include "app/BMPSizeDialog.h"
 #include "app/FileChooser.h"
 #include "app/OutLineDialog.h"
-#include "app/PatternOutput.h"
+#include "app/PatternClipboard.h"
 #include "model/CardModel.h"
 #include "resources/StringTable.h"
 #include "support/RecordingUserInterface.h"

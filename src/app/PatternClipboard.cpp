@@ -1,0 +1,27 @@
+#include "app/PatternClipboard.h"
+
+#include "model/CardModel.h"
+#include "model/UserInterface.h"
+#include "output/PatternBitmap.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void copyPatternToClipboard(CardModel& model, UserInterface& ui, const PatternOutputQuestions& ask)
+{
+    model.generatePattern();
+    const std::optional<BitmapChoice> choice = ask.bitmap();
+    if (!choice)
+        return;
+    const QImage bitmap = makePatternBitmap(model, choice->width, choice->flip);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        ui.showMessage(strings::UnableToOpenClipboard);
+        return;
+    }
+    if (bitmap.isNull()) {
+        ui.showMessage(strings::UnableToSetClipboard);
+        return;
+    }
+    clipboard->setImage(bitmap);
+}

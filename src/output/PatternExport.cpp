@@ -1,0 +1,80 @@
+#include "output/PatternExport.h"
+
+#include "model/CardModel.h"
+#include "model/UserInterface.h"
+#include "output/ExportEPS.h"
+#include "output/ExporterDXF.h"
+#include "output/ExporterSVG.h"
+#include "output/PatternBitmap.h"
+#include "output/PatternFormat.h"
+
+#include <QSaveFile>
+
+namespace {
+
+ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask)
+{
+    // The file is checked before asking for the line types, so the user does
+    // not choose them for a file that cannot be written. Cancelling then
+    // leaves any earlier file at the path untouched.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ui.showMessage(strings::UnableToOpenFile);
+        return ExportOutcome::Refused;
+    }
+    const std::optional<unsigned> filter = ask.lineFilter();
+    if (!filter) {
+        file.cancelWriting();
+        return ExportOutcome::Cancelled;
+    }
+    model.generatePattern();
+    CExportEPS().write(file, model, *filter);
+    if (!file.commit()) {
+        ui.showMessage(strings::FailedToSave);
+        return ExportOutcome::Refused;
+    }
+    return ExportOutcome::Written;
+}
+
+ExportOutcome exportBmp(CardModel& model, const QString& path, const PatternOutputQuestions& ask)
+{
+    model.generatePattern();
+    const std::optional<BitmapChoice> choice = ask.bitmap();
+    if (!choice)
+        return ExportOutcome::Cancelled;
+    // Like the bitmap on the clipboard, a bitmap file that cannot be written
+    // is not reported to the user of the program.
+    return writeBmpFile(makePatternBitmap(model, choice->width, choice->flip), path) ? ExportOutcome::Written
+                                                                                     : ExportOutcome::Unreported;
+}
+
+template <typename Exporter>
+ExportOutcome exportVector(CardModel& model, const QString& path, UserInterface& ui)
+{
+    model.generatePattern();
+    if (Exporter(path).write(model) != 0) {
+        ui.showMessage(strings::FailedToSave);
+        return ExportOutcome::Refused;
+    }
+    return ExportOutcome::Written;
+}
+
+} // namespace
+
+ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask)
+{
+    switch (patternFormatForPath(path)) {
+    case PatternFormat::Svg:
+        return exportVector<CExporterSVG>(model, path, ui);
+    case PatternFormat::Eps:
+        return exportEps(model, path, ui, ask);
+    case PatternFormat::Dxf:
+        return exportVector<CExporterDXF>(model, path, ui);
+    case PatternFormat::Bmp:
+        return exportBmp(model, path, ask);
+    case PatternFormat::Invalid:
+        break;
+    }
+    ui.showMessage(strings::InvalidFileType);
+    return ExportOutcome::Refused;
+}

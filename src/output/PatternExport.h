@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class CardModel;
+class UserInterface;
+
+// What the BMP Size dialog returns.
+struct BitmapChoice {
+    int width = 0;
+    bool flip = false;
+};
+
+// The questions a pattern output asks on the way; an empty answer means the
+// user cancelled.
+struct PatternOutputQuestions {
+    std::function<std::optional<unsigned>()> lineFilter;  // EPS: which lines
+    std::function<std::optional<BitmapChoice>()> bitmap;  // BMP: size, flip
+};
+
+enum class ExportOutcome {
+    Written,
+    Cancelled,   // a question was cancelled; nothing was written
+    Refused,     // the user has been told why (wrong type, file not writable)
+    Unreported,  // a bitmap file could not be written; the program stays silent about it
+};
+
+// Export Pattern once the file is chosen: the format follows the extension
+// (svg, eps, dxf, bmp, in any case); anything else is refused with message
+// 186. The pattern is generated right before it is written. The desktop
+// program and the command-line exporter both go through here.
+ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui,
+                            const PatternOutputQuestions& ask);
