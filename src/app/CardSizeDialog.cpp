@@ -18,15 +18,9 @@ CCardSizeDialog::CCardSizeDialog(int widthCm, int heightCm, int gridMm, QWidget*
     sizechoices::select(*grid_, gridMm);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Width", this), 0, 0);
-    grid->addWidget(width_, 0, 1);
-    grid->addWidget(new QLabel("cm", this), 0, 2);
-    grid->addWidget(new QLabel("Height", this), 1, 0);
-    grid->addWidget(height_, 1, 1);
-    grid->addWidget(new QLabel("cm", this), 1, 2);
-    grid->addWidget(new QLabel("Grid Size", this), 2, 0);
-    grid->addWidget(grid_, 2, 1);
-    grid->addWidget(new QLabel("mm", this), 2, 2);
+    sizechoices::addRow(*grid, 0, "Width", width_, "cm");
+    sizechoices::addRow(*grid, 1, "Height", height_, "cm");
+    sizechoices::addRow(*grid, 2, "Grid Size", grid_, "mm");
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

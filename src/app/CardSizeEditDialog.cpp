@@ -19,12 +19,8 @@ CCardSizeEditDialog::CCardSizeEditDialog(Workspace& workspace, UserInterface& ui
     height_ = sizechoices::makeList(this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Width", this), 0, 0);
-    grid->addWidget(width_, 0, 1);
-    grid->addWidget(new QLabel("cm", this), 0, 2);
-    grid->addWidget(new QLabel("Height", this), 1, 0);
-    grid->addWidget(height_, 1, 1);
-    grid->addWidget(new QLabel("cm", this), 1, 2);
+    sizechoices::addRow(*grid, 0, "Width", width_, "cm");
+    sizechoices::addRow(*grid, 1, "Height", height_, "cm");
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CCardSizeEditDialog::accept);

@@ -1,5 +1,8 @@
 #include "app/SizeChoices.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 #include <algorithm>
 
 namespace sizechoices {
@@ -21,6 +24,14 @@ void select(QComboBox& list, int value)
 int selected(const QComboBox& list)
 {
     return list.currentIndex() + kSmallest;
+}
+
+void addRow(QGridLayout& grid, int row, const QString& label, QComboBox* list, const QString& unit)
+{
+    QWidget* parent = list->parentWidget();
+    grid.addWidget(new QLabel(label, parent), row, 0);
+    grid.addWidget(list, row, 1);
+    grid.addWidget(new QLabel(unit, parent), row, 2);
 }
 
 } // namespace sizechoices

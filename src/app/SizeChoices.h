@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QGridLayout;
+
 // The drop-down lists of the card set-up dialogs offer the whole numbers 5 to
 // 20 (centimetres for the card, millimetres for the grid).
 namespace sizechoices {
@@ -15,5 +17,7 @@ QComboBox* makeList(QWidget* parent);
 void select(QComboBox& list, int value);
 // The number of the selected item.
 int selected(const QComboBox& list);
+// One row of a set-up dialog: the label, the list and its unit.
+void addRow(QGridLayout& grid, int row, const QString& label, QComboBox* list, const QString& unit);
 
 } // namespace sizechoices
