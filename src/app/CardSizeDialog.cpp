@@ -4,7 +4,6 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 CCardSizeDialog::CCardSizeDialog(int widthCm, int heightCm, int gridMm, QWidget* parent) : QDialog(parent)

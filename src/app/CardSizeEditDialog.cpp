@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 CCardSizeEditDialog::CCardSizeEditDialog(Workspace& workspace, UserInterface& ui, std::function<void()> changed,
