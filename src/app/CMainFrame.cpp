@@ -9,6 +9,7 @@
 #include "app/ToolbarIcons.h"
 #include "app/WindowPlacement.h"
 #include "app/dialogs/AngleDialog.h"
+#include "editing/EditController.h"
 #include "resources/StringTable.h"
 #include "view/render/CVornelView.h"
 
@@ -57,6 +58,9 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
 
     view_ = new CVornelView(workspace_, ui_, this);
     setCentralWidget(view_);
+    editor_ = std::make_unique<EditController>(
+        workspace_.state, [this] { return workspace_.model.get(); }, view_->viewTransform(), view_->camera(), ui_);
+    view_->setEditingInput(editor_.get());
     view_->installEventFilter(this);
     commands_ = new CommandRouter(commandTable(), *this, *menuBar());
     connect(commands_, &CommandRouter::commandDone, this, [this] { afterChange(); });
@@ -76,9 +80,15 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
 
     updateCaption();
     afterChange();
+    // The keys of the drawing tools go to the view from the start.
+    view_->setFocus();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The view outlives this object's members by a moment.
+    view_->setEditingInput(nullptr);
+}
 
 void CMainFrame::setFileChooser(std::unique_ptr<FileChooser> chooser)
 {

@@ -16,6 +16,7 @@ class CAngleDialog;
 class CCardSizeEditDialog;
 class CVornelView;
 class CommandRouter;
+class EditController;
 class FileChooser;
 class QLabel;
 class QToolBar;
@@ -33,6 +34,7 @@ public:
     ~CMainFrame() override;
 
     CVornelView& view() { return *view_; }
+    EditController& editor() { return *editor_; }
     CVornelDoc& document() { return document_; }
     CommandRouter& commands() { return *commands_; }
     QToolBar& toolBar() { return *toolBar_; }
@@ -66,6 +68,8 @@ private:
     std::vector<Command> editCommands();
     std::vector<Command> viewCommands();
     std::vector<Command> settingCommands();
+    std::vector<Command> selectionCommands();
+    std::vector<Command> historyCommands();
 
     // MainFrameFiles.cpp: the File menu.
     void newFile();
@@ -79,12 +83,11 @@ private:
 
     // MainFrameCardSetup.cpp: modes, display and grid commands.
     void setEditMode(EditMode mode);
-    void returnToDesignPosition(EditMode mode);
     void showFinishedDesign();
     void showInternalStructure();
-    void clearSelection();
     void chooseGridSize();
     void openHelpPage();
+    void scaleSelection();
 
     void createToolBar();
     void createStatusBar();
@@ -103,6 +106,7 @@ private:
     RecentFileList recentFiles_;
     std::unique_ptr<FileChooser> fileChooser_;
     CVornelView* view_ = nullptr;
+    std::unique_ptr<EditController> editor_;
     CommandRouter* commands_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* promptPane_ = nullptr;

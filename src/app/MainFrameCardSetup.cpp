@@ -1,51 +1,23 @@
-// Edit modes, display modes, the grid and the help page.
+// Edit modes, display modes, scaling the selection, the grid and the help page.
 
 #include "app/CMainFrame.h"
 
 #include "app/GridSizeDialog.h"
+#include "app/dialogs/ScaleDialog.h"
+#include "editing/EditController.h"
 #include "app/dialogs/AngleDialog.h"
 #include "resources/StringTable.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-void CMainFrame::clearSelection()
-{
-    for (const auto& face : model().designFaces)
-        face->isSelected = false;
-    model().collectSelection();
-}
-
 void CMainFrame::setEditMode(EditMode mode)
 {
-    AppState& state = workspace_.state;
-    state.editMode = mode;
-    switch (mode) {
-    case EditMode::Polygon:
-    case EditMode::Opening:
-        // The outline being drawn stays: it may be finished in the other mode.
-        clearSelection();
-        break;
-    case EditMode::Rectangle:
-        model().clearInputPoints();
-        clearSelection();
-        break;
-    case EditMode::Trim:
-        model().clearInputPoints();
-        state.showInternalStructure = true;
-        break;
-    default:
-        break;
-    }
-}
-
-void CMainFrame::returnToDesignPosition(EditMode mode)
-{
+    editor_->enterMode(mode);
     // Selecting and vertex editing work on the faces as drawn, with the card
-    // standing at 90 degrees.
-    workspace_.state.editMode = mode;
-    angleDialog_->leaveForDesignPosition();
-    workspace_.state.showInternalStructure = true;
+    // standing at 90 degrees: a sweep of the animation must not swing it.
+    if (mode == EditMode::SelectFaces || mode == EditMode::MoveVertex || mode == EditMode::Subdivide)
+        angleDialog_->leaveForDesignPosition();
 }
 
 void CMainFrame::showInternalStructure()
@@ -64,7 +36,14 @@ void CMainFrame::showFinishedDesign()
     if (state.editMode == EditMode::SelectFaces || state.editMode == EditMode::MoveVertex)
         state.editMode = EditMode::Polygon;
     state.showInternalStructure = false;
-    clearSelection();
+    model().clearSelection();
+}
+
+void CMainFrame::scaleSelection()
+{
+    CScaleDialog dialog(ui_, this);
+    if (dialog.exec() == QDialog::Accepted)
+        model().scaleSelection(dialog.percent() * 0.01);
 }
 
 void CMainFrame::chooseGridSize()

@@ -7,10 +7,11 @@
 #include "app/AboutDialog.h"
 #include "app/CardSizeEditDialog.h"
 #include "app/CommandIds.h"
-#include "app/EditPlaneSwitch.h"
+#include "editing/EditPlaneSwitch.h"
 #include "app/dialogs/AngleDialog.h"
 #include "app/dialogs/ColorConfigDialog.h"
 #include "app/dialogs/ViewInfoDialog.h"
+#include "editing/EditController.h"
 #include "view/render/CVornelView.h"
 
 #include <QDir>
@@ -39,7 +40,8 @@ QList<QKeySequence> keys(std::initializer_list<QKeySequence> list)
 std::vector<Command> CMainFrame::commandTable()
 {
     std::vector<Command> table;
-    for (auto part : {fileCommands(), editCommands(), viewCommands(), settingCommands()})
+    for (auto part : {fileCommands(), editCommands(), selectionCommands(), historyCommands(), viewCommands(),
+                      settingCommands()})
         for (Command& command : part)
             table.push_back(std::move(command));
     return table;
@@ -90,7 +92,6 @@ std::vector<Command> CMainFrame::fileCommands()
 std::vector<Command> CMainFrame::editCommands()
 {
     const auto modeIs = [this](EditMode mode) { return [this, mode] { return workspace_.state.editMode == mode; }; };
-    const auto hasSelection = [this] { return !model().selectedFaces.empty(); };
     AppState& state = workspace_.state;
     return {
         {.id = cmd::EditPlaneVertical, .menuPath = kEditPlaneSwitch, .text = "Vertical",
@@ -116,15 +117,15 @@ std::vector<Command> CMainFrame::editCommands()
          .handler = [this] { setEditMode(EditMode::Trim); }, .checked = modeIs(EditMode::Trim)},
         {.id = cmd::ModeSelectFaces, .menuPath = kEditMode, .text = "Select Faces",
          .commandString = "Select faces to move, copy or delete them\nSelect Faces", .separatorBefore = true,
-         .handler = [this] { returnToDesignPosition(EditMode::SelectFaces); },
+         .handler = [this] { setEditMode(EditMode::SelectFaces); },
          .checked = modeIs(EditMode::SelectFaces)},
         {.id = cmd::ModeMoveVertex, .menuPath = kEditMode, .text = "Move Vertex",
          .commandString = "Drag the corners of a face\nMove Vertex",
-         .handler = [this] { returnToDesignPosition(EditMode::MoveVertex); },
+         .handler = [this] { setEditMode(EditMode::MoveVertex); },
          .checked = modeIs(EditMode::MoveVertex)},
         {.id = cmd::ModeSubdivide, .menuPath = kEditMode, .text = "Subdivide Between 2 Points",
          .commandString = "Split a face between two of its corners\nSubdivide",
-         .handler = [this] { returnToDesignPosition(EditMode::Subdivide); },
+         .handler = [this] { setEditMode(EditMode::Subdivide); },
          .checked = modeIs(EditMode::Subdivide)},
         {.id = cmd::ModeEditFrontImage, .menuPath = kEditMode, .text = "Edit Front Reference Image",
          .commandString = "Place the picture on the back\nEdit Front Reference Image", .separatorBefore = true,
@@ -141,34 +142,29 @@ std::vector<Command> CMainFrame::editCommands()
          .checked = [&state] { return state.mirrorEdit; }},
         {.id = cmd::InputTextShape, .menuPath = kEdit, .text = "&Input Text Shape",
          .commandString = "Make faces from the letters of a text\nInput Text Shape", .separatorBefore = true},
-        {.id = cmd::ScaleSelection, .menuPath = kEdit, .text = "&Scale Selected Polygons",
-         .commandString = "Enlarge or reduce the selected faces\nScale", .enabled = hasSelection},
-        {.id = cmd::CopySelection, .menuPath = kEdit, .text = "&Copy Selected Polygons\tCtrl+C",
-         .keys = keys({QKeySequence("Ctrl+C")}), .commandString = "Copy the selected faces\nCopy",
-         .separatorBefore = true, .enabled = hasSelection},
-        {.id = cmd::CutSelection, .menuPath = kEdit, .text = "Cut Selected Polygons(&X)\tCtrl+X",
-         .keys = keys({QKeySequence("Ctrl+X")}), .commandString = "Copy the selected faces and remove them\nCut",
-         .enabled = hasSelection},
-        {.id = cmd::PastePolygons, .menuPath = kEdit, .text = "Paste Polygons(&V)\tCtrl+V",
-         .keys = keys({QKeySequence("Ctrl+V")}), .commandString = "Insert the copied faces\nPaste",
-         .enabled = [this] { return !model().clipboardFaces.empty(); }},
-        {.id = cmd::DeleteSelection, .menuPath = kEdit, .text = "&Delete Selected Polygons\tCtrl+D",
-         .keys = keys({QKeySequence("Ctrl+D")}), .commandString = "Remove the selected faces\nDelete",
-         .enabled = hasSelection},
-        {.id = cmd::MoveToTop, .menuPath = kChangeOrder, .text = "Move To Top",
-         .commandString = "Put the selected faces in front of all others\nMove To Top", .enabled = hasSelection},
-        {.id = cmd::MoveUp, .menuPath = kChangeOrder, .text = "Up",
-         .commandString = "Move the selected faces one place forward\nUp", .enabled = hasSelection},
-        {.id = cmd::MoveDown, .menuPath = kChangeOrder, .text = "Down",
-         .commandString = "Move the selected faces one place back\nDown", .enabled = hasSelection},
-        {.id = cmd::MoveToBottom, .menuPath = kChangeOrder, .text = "Move To Bottom",
-         .commandString = "Put the selected faces behind all others\nMove To Bottom", .enabled = hasSelection},
+    };
+}
+
+// Undo, Redo and the pattern on the clipboard close the Edit menu.
+std::vector<Command> CMainFrame::historyCommands()
+{
+    return {
         {.id = cmd::Undo, .menuPath = kEdit, .text = "&Undo\tCtrl+Z",
          .keys = keys({QKeySequence("Ctrl+Z"), QKeySequence(Qt::ALT | Qt::Key_Backspace)}),
          .commandString = "Take back the last change\nUndo", .separatorBefore = true,
-         .handler = [this] { model().undo(); }, .enabled = [this] { return model().canUndo(); }},
+         .handler =
+             [this] {
+                 model().undo();
+                 editor_->interruptDrags();
+             },
+         .enabled = [this] { return model().canUndo(); }},
         {.id = cmd::Redo, .menuPath = kEdit, .text = "&Redo\tCtrl+Y", .keys = keys({QKeySequence("Ctrl+Y")}),
-         .commandString = "Do the undone change again\nRedo", .handler = [this] { model().redo(); },
+         .commandString = "Do the undone change again\nRedo",
+         .handler =
+             [this] {
+                 model().redo();
+                 editor_->interruptDrags();
+             },
          .enabled = [this] { return model().canRedo(); }},
         {.id = cmd::CopyPatternToClipboard, .menuPath = kEdit, .text = "Copy the Pattern to C&lipboard",
          .commandString = "Put the cutting pattern on the clipboard as a picture\nCopy the Pattern",
@@ -183,6 +179,44 @@ std::vector<Command> CMainFrame::editCommands()
          .commandString = "Cut\nCut", .handler = [] {}},
         {.id = cmd::StandardPaste, .keys = keys({QKeySequence(Qt::SHIFT | Qt::Key_Insert)}),
          .commandString = "Paste\nPaste", .handler = [] {}},
+    };
+}
+
+// The commands on selected faces. They sit in the Edit menu between Input
+// Text Shape and Undo, and work in every edit mode.
+std::vector<Command> CMainFrame::selectionCommands()
+{
+    const auto hasSelection = [this] { return !model().selectedFaces.empty(); };
+    const auto reorder = [this](OrderChange change) { return [this, change] { model().reorderSelection(change); }; };
+    return {
+        {.id = cmd::ScaleSelection, .menuPath = kEdit, .text = "&Scale Selected Polygons",
+         .commandString = "Enlarge or reduce the selected faces\nScale", .handler = [this] { scaleSelection(); },
+         .enabled = hasSelection},
+        {.id = cmd::CopySelection, .menuPath = kEdit, .text = "&Copy Selected Polygons\tCtrl+C",
+         .keys = keys({QKeySequence("Ctrl+C")}), .commandString = "Copy the selected faces\nCopy",
+         .separatorBefore = true, .handler = [this] { model().copySelection(); }, .enabled = hasSelection},
+        {.id = cmd::CutSelection, .menuPath = kEdit, .text = "Cut Selected Polygons(&X)\tCtrl+X",
+         .keys = keys({QKeySequence("Ctrl+X")}), .commandString = "Copy the selected faces and remove them\nCut",
+         .handler = [this] { model().cutSelection(); }, .enabled = hasSelection},
+        {.id = cmd::PastePolygons, .menuPath = kEdit, .text = "Paste Polygons(&V)\tCtrl+V",
+         .keys = keys({QKeySequence("Ctrl+V")}), .commandString = "Insert the copied faces\nPaste",
+         .handler = [this] { model().pasteClipboard(); },
+         .enabled = [this] { return !model().clipboardFaces.empty(); }},
+        {.id = cmd::DeleteSelection, .menuPath = kEdit, .text = "&Delete Selected Polygons\tCtrl+D",
+         .keys = keys({QKeySequence("Ctrl+D")}), .commandString = "Remove the selected faces\nDelete",
+         .handler = [this] { model().deleteSelection(); }, .enabled = hasSelection},
+        {.id = cmd::MoveToTop, .menuPath = kChangeOrder, .text = "Move To Top",
+         .commandString = "Put the selected faces in front of all others\nMove To Top",
+         .handler = reorder(OrderChange::Top), .enabled = hasSelection},
+        {.id = cmd::MoveUp, .menuPath = kChangeOrder, .text = "Up",
+         .commandString = "Move the selected faces one place forward\nUp", .handler = reorder(OrderChange::Up),
+         .enabled = hasSelection},
+        {.id = cmd::MoveDown, .menuPath = kChangeOrder, .text = "Down",
+         .commandString = "Move the selected faces one place back\nDown", .handler = reorder(OrderChange::Down),
+         .enabled = hasSelection},
+        {.id = cmd::MoveToBottom, .menuPath = kChangeOrder, .text = "Move To Bottom",
+         .commandString = "Put the selected faces behind all others\nMove To Bottom",
+         .handler = reorder(OrderChange::Bottom), .enabled = hasSelection},
     };
 }
 

@@ -98,6 +98,20 @@ BuiltFace CardModel::buildFaceFromInput()
     }
 }
 
+void CardModel::closeInput()
+{
+    pushSnapshot();
+    buildFaceFromInput();
+    if (app_.mirrorEdit) {
+        for (InputPoint& p : inputPoints) {
+            p.model.x = 2 * mirrorAxisX - p.model.x;
+            p.sheet = modelToSheet(p.model);
+        }
+        buildFaceFromInput();
+    }
+    clearInputPoints();
+}
+
 bool CardModel::addDesignFace(std::unique_ptr<Face> face)
 {
     face->tessellate();

@@ -13,6 +13,20 @@ struct PatternEdge;
 
 using FaceList = std::vector<std::unique_ptr<Face>>;
 
+// One corner of a design face: the face, the loop and the point's index in
+// it. It names the corner by position, so it stays valid while the point
+// moves, and a copy inserted after it leaves it on the same corner.
+struct VertexRef {
+    Face* face = nullptr;
+    std::size_t loop = 0;
+    std::size_t index = 0;
+
+    friend bool operator==(const VertexRef&, const VertexRef&) = default;
+};
+
+// Where the Change Order commands put the selected faces in the design list.
+enum class OrderChange { Top, Up, Down, Bottom };
+
 // What became of a face built from the clicked outline.
 struct BuiltFace {
     Face* added = nullptr;           // now one of the design faces
@@ -43,6 +57,45 @@ public:
     void collectSelection();
     void updateSelectionBounds();
     Point3d selectionBottomCentre() const;
+    // Unmarks every design face and empties `selectedFaces`; the selection
+    // box keeps its last values.
+    void clearSelection();
+
+    // --- face operations on the selection
+    // Moves the selected faces by whole millimetres in model space (depth
+    // moves vertical faces' planes, height horizontal ones'). No snapshot and
+    // no rebuild: the next rebuilding operation catches up.
+    void moveSelection(double dx, double dy, double dz);
+    // Remembers the selected faces' planes and points so a drag can move
+    // them from where it started; `restoreSelectionState` puts them back.
+    void saveSelectionState();
+    void restoreSelectionState();
+    void copySelection();
+    void cutSelection();
+    void deleteSelection();
+    // Adds copies of the clipboard faces one grid step to +x, selected.
+    void pasteClipboard();
+    void reorderSelection(OrderChange change);
+    // Scales the selected faces about the bottom centre of the selection
+    // box; no rebuild.
+    void scaleSelection(double factor);
+
+    // --- vertex tools
+    // Takes the snapshot of a vertex drag. With `insertCopy` and a vertex of
+    // the face's first loop, a copy of it goes in right after it, so the
+    // drag pulls a new corner out of the outline.
+    void grabVertex(const VertexRef& vertex, bool insertCopy);
+    // The vertex follows the mouse to a sheet point; the face is filled
+    // again, the structure is not rebuilt.
+    void moveVertex(const VertexRef& vertex, const Point2d& to);
+    // Ends a vertex drag at a sheet point: near-duplicate points of the first
+    // loop go, the face is tessellated again and the structure rebuilt.
+    void dropVertex(const VertexRef& vertex, const Point2d& to);
+    // Rounds off the corners of the first loop between two of its vertices
+    // (one snapshot, even when nothing changes).
+    void subdivideBetween(const VertexRef& first, const VertexRef& second);
+    // Whether the reference names a point of a face that is in the design.
+    bool isValidVertex(const VertexRef& vertex) const;
 
     void clearInputPoints() { inputPoints.clear(); }
 
@@ -79,6 +132,10 @@ public:
     // Builds the face and adds it as the edit mode says (design face or
     // opening); other modes hand it back detached.
     BuiltFace buildFaceFromInput();
+    // Makes the clicked outline a face as the edit mode says, and while
+    // mirror editing also its twin mirrored about `mirrorAxisX`, under one
+    // snapshot; then the outline starts afresh.
+    void closeInput();
     bool addDesignFace(std::unique_ptr<Face> face);
     bool addOpeningFace(std::unique_ptr<Face> face);
     // Cuts the rectangle spanned by the first two input points out of every
@@ -113,6 +170,15 @@ private:
     std::unique_ptr<Snapshot> takeSnapshot() const;
     void restoreSnapshot(const Snapshot& snapshot);
     void afterHistoryStep();
+
+    // The history the last snapshot pushed out: its oldest entry beyond the
+    // limit and the redo steps.
+    struct DroppedHistory {
+        std::unique_ptr<Snapshot> oldest;
+        std::vector<std::unique_ptr<Snapshot>> redo;
+        bool withdrawable = false;
+    };
+    DroppedHistory droppedBySnapshot_;
 
     AppState& app_;
 };

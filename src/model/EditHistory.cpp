@@ -17,16 +17,31 @@ std::unique_ptr<Snapshot> CardModel::takeSnapshot() const
 
 void CardModel::pushSnapshot()
 {
+    // What the push pushes out is kept until the next push, so that a
+    // snapshot taken for a change that never happened (a press on the move
+    // handle without a move) can be withdrawn without a trace.
+    droppedBySnapshot_ = {};
     undoStack.push_back(takeSnapshot());
-    if (undoStack.size() > kHistoryLimit)
+    if (undoStack.size() > kHistoryLimit) {
+        droppedBySnapshot_.oldest = std::move(undoStack.front());
         undoStack.erase(undoStack.begin());
+    }
+    droppedBySnapshot_.redo = std::move(redoStack);
     redoStack.clear();
+    droppedBySnapshot_.withdrawable = true;
 }
 
 void CardModel::discardLastSnapshot()
 {
-    if (!undoStack.empty())
-        undoStack.pop_back();
+    if (undoStack.empty())
+        return;
+    undoStack.pop_back();
+    if (!droppedBySnapshot_.withdrawable)
+        return;
+    if (droppedBySnapshot_.oldest)
+        undoStack.insert(undoStack.begin(), std::move(droppedBySnapshot_.oldest));
+    redoStack = std::move(droppedBySnapshot_.redo);
+    droppedBySnapshot_ = {};
 }
 
 void CardModel::restoreSnapshot(const Snapshot& snapshot)
@@ -56,6 +71,7 @@ void CardModel::undo()
 {
     if (undoStack.empty())
         return;
+    droppedBySnapshot_ = {};
     redoStack.push_back(takeSnapshot());
     clearInputPoints();
     std::unique_ptr<Snapshot> state = std::move(undoStack.back());
@@ -68,6 +84,7 @@ void CardModel::redo()
 {
     if (redoStack.empty())
         return;
+    droppedBySnapshot_ = {};
     // No limit here: the two stacks together never hold more than the limit.
     undoStack.push_back(takeSnapshot());
     std::unique_ptr<Snapshot> state = std::move(redoStack.back());

@@ -14,3 +14,12 @@ struct PointerState {
     bool shift = false;
     bool ctrl = false;
 };
+
+// The keys the editing tools act on; every other key is `Other`.
+enum class EditKey { Escape, Space, Left, Right, Up, Down, PageUp, PageDown, Delete, Other };
+
+// A rectangle between two client positions, as the user dragged it.
+struct ClientRect {
+    ClientPoint from;
+    ClientPoint to;
+};

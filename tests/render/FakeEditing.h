@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/render/EditingInput.h"
+#include "view/EditingInput.h"
 
 #include <vector>
 
@@ -8,12 +8,25 @@
 // marks and answers a test sets.
 class FakeEditing : public EditingInput {
 public:
-    void leftButtonPressed(ClientPoint p, const PointerState&) override { presses.push_back(p); }
-    void leftButtonReleased(ClientPoint p, const PointerState&) override { releases.push_back(p); }
-    bool mouseMoved(ClientPoint p, const PointerState&) override
+    bool leftButtonPressed(ClientPoint p, const PointerState&) override
+    {
+        presses.push_back(p);
+        return false;
+    }
+    bool leftButtonReleased(ClientPoint p, const PointerState&) override
+    {
+        releases.push_back(p);
+        return false;
+    }
+    MoveResponse mouseMoved(ClientPoint p, const PointerState&) override
     {
         moves.push_back(p);
-        return dragging;
+        return {.editingDrag = dragging, .redraw = false};
+    }
+    bool keyPressed(EditKey key, const PointerState&) override
+    {
+        keys.push_back(key);
+        return false;
     }
     bool rightClicked() override
     {
@@ -28,5 +41,6 @@ public:
     std::vector<ClientPoint> presses;
     std::vector<ClientPoint> releases;
     std::vector<ClientPoint> moves;
+    std::vector<EditKey> keys;
     int rightClicks = 0;
 };

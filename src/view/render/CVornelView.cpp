@@ -1,11 +1,13 @@
 #include "view/render/CVornelView.h"
 
 #include "app/Workspace.h"
-#include "view/render/EditingInput.h"
+#include "view/EditingInput.h"
 #include "view/render/FrameRenderer.h"
 #include "view/render/RenderState.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRubberBand>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
 
@@ -47,6 +49,22 @@ PointerState pointerState(const QMouseEvent& event)
             keys.testFlag(Qt::ControlModifier)};
 }
 
+EditKey editKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape: return EditKey::Escape;
+    case Qt::Key_Space: return EditKey::Space;
+    case Qt::Key_Left: return EditKey::Left;
+    case Qt::Key_Right: return EditKey::Right;
+    case Qt::Key_Up: return EditKey::Up;
+    case Qt::Key_Down: return EditKey::Down;
+    case Qt::Key_PageUp: return EditKey::PageUp;
+    case Qt::Key_PageDown: return EditKey::PageDown;
+    case Qt::Key_Delete: return EditKey::Delete;
+    default: return EditKey::Other;
+    }
+}
+
 } // namespace
 
 CVornelView::CVornelView(Workspace& ws, UserInterface& ui, QWidget* parent)
@@ -57,6 +75,9 @@ CVornelView::CVornelView(Workspace& ws, UserInterface& ui, QWidget* parent)
     // cursor over handles), and navigation needs the last position.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Keys are commands here, never text: no input method may compose them.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    rubberBand_ = new QRubberBand(QRubberBand::Rectangle, this);
     camera_.resetView();
 }
 
@@ -107,8 +128,8 @@ void CVornelView::mousePressEvent(QMouseEvent* event)
     switch (event->button()) {
     case Qt::LeftButton:
         camera_.leftButtonPressed(p);
-        if (editing_)
-            editing_->leftButtonPressed(p, pointerState(*event));
+        if (editing_ && editing_->leftButtonPressed(p, pointerState(*event)))
+            redraw();
         break;
     case Qt::MiddleButton:
         camera_.middleButtonPressed(p);
@@ -126,8 +147,9 @@ void CVornelView::mouseReleaseEvent(QMouseEvent* event)
     const ClientPoint p = clientPoint(event->position());
     switch (event->button()) {
     case Qt::LeftButton:
-        if (editing_)
-            editing_->leftButtonReleased(p, pointerState(*event));
+        if (editing_ && editing_->leftButtonReleased(p, pointerState(*event)))
+            redraw();
+        showRubberBand();
         break;
     case Qt::RightButton:
         if (!camera_.rightButtonReleased(p) || rightClick())
@@ -152,8 +174,33 @@ void CVornelView::mouseMoveEvent(QMouseEvent* event)
 {
     const ClientPoint p = clientPoint(event->position());
     const PointerState state = pointerState(*event);
-    const bool editingDrag = editing_ && editing_->mouseMoved(p, state);
-    if (camera_.mouseMoved(p, state, editingDrag) != Navigation::None)
+    const MoveResponse tools = editing_ ? editing_->mouseMoved(p, state) : MoveResponse{};
+    if (camera_.mouseMoved(p, state, tools.editingDrag) != Navigation::None || tools.redraw)
+        redraw();
+    showRubberBand();
+}
+
+void CVornelView::showRubberBand()
+{
+    const std::optional<ClientRect> band = editing_ ? editing_->overlayMarks().rubberBand : std::nullopt;
+    if (!band) {
+        rubberBand_->hide();
+        return;
+    }
+    rubberBand_->setGeometry(QRect(QPoint(band->from.x, band->from.y), QPoint(band->to.x, band->to.y)).normalized());
+    rubberBand_->show();
+}
+
+void CVornelView::keyPressEvent(QKeyEvent* event)
+{
+    if (!editing_) {
+        QOpenGLWidget::keyPressEvent(event);
+        return;
+    }
+    PointerState state;
+    state.shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    state.ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    if (editing_->keyPressed(editKey(event->key()), state))
         redraw();
 }
 

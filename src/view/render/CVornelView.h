@@ -7,6 +7,7 @@
 #include <QOpenGLWidget>
 
 class EditingInput;
+class QRubberBand;
 class UserInterface;
 struct Workspace;
 
@@ -30,8 +31,9 @@ public:
     // Draws a frame now and returns it.
     QImage grabFrame();
 
-    // Where the drawing and editing tools plug in: they get the left button
-    // and first pick of every move, and tell the frame what they are doing.
+    // Where the drawing and editing tools plug in: they get the left button,
+    // the keys and first pick of every move, and tell the frame what they
+    // are doing.
     // Without tools the left button only marks the press point. The view does
     // not own them; pass nullptr before they go away.
     void setEditingInput(EditingInput* input) { editing_ = input; }
@@ -45,15 +47,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // A right click drops the half-made pick of a tool, or else the last
     // clicked point. Returns whether it changed anything.
     bool rightClick();
+    // Shows the selection rectangle the tools are dragging out, if any.
+    void showRubberBand();
 
     Workspace& ws_;
     UserInterface& ui_;
     Camera camera_;
     ViewTransform transform_;
     EditingInput* editing_ = nullptr;
+    QRubberBand* rubberBand_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "view/Camera.h"
 #include "view/ColorHolder.h"
 #include "view/render/GlDrawing.h"
-#include "view/render/OverlayMarks.h"
+#include "view/OverlayMarks.h"
 
 // Offsets of faces on one plane differ by less than this.
 inline constexpr double kSamePlaneOffset = 0.00001;

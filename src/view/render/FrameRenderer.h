@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/render/OverlayMarks.h"
+#include "view/OverlayMarks.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Geometry.h"
+#include "view/PointerInput.h"
 
 #include <optional>
 
@@ -22,4 +23,7 @@ struct OverlayMarks {
     const Point2d* grabbedVertex = nullptr;
     const Point2d* firstVertex = nullptr;
     const Face* vertexFace = nullptr;
+    // Select Faces: the rectangle being dragged out to select faces inside
+    // it, drawn by the window over the picture rather than in the frame.
+    std::optional<ClientRect> rubberBand;
 };

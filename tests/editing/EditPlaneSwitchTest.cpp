@@ -1,4 +1,4 @@
-#include "app/EditPlaneSwitch.h"
+#include "editing/EditPlaneSwitch.h"
 
 #include "support/ModelBuilders.h"
 

@@ -1,0 +1,187 @@
+#include "editing/EditController.h"
+
+#include "editing/FacePicking.h"
+
+namespace {
+
+// A press and release further apart than this are a drag, not a click.
+constexpr double kClickPixels = 9.0;
+
+} // namespace
+
+EditController::EditController(AppState& app, std::function<CardModel*()> currentModel, const ViewTransform& view,
+                               const Camera& camera, UserInterface& ui)
+    : app_(app), currentModel_(std::move(currentModel)), view_(view), camera_(camera), ui_(ui)
+{
+}
+
+std::optional<EditContext> EditController::context()
+{
+    CardModel* model = currentModel_();
+    if (!model)
+        return std::nullopt;
+    if (model != lastModel_) {
+        // A new card: nothing the tools were holding belongs to it.
+        handles_.release();
+        drawing_ = DrawingTool();
+        selection_ = SelectionTool();
+        vertices_ = VertexTool();
+        lastModel_ = model;
+    }
+    vertices_.dropStaleReferences(*model);
+    return EditContext{app_, *model, view_, camera_, ui_, pressPoint_};
+}
+
+void EditController::enterMode(EditMode mode)
+{
+    const std::optional<EditContext> ctx = context();
+    app_.editMode = mode;
+    if (!ctx)
+        return;
+    CardModel& model = ctx->model;
+    switch (mode) {
+    case EditMode::Polygon:
+    case EditMode::Opening:
+        // The outline stays: one begun as a polygon may close as an opening.
+        model.clearSelection();
+        break;
+    case EditMode::Rectangle:
+        model.clearInputPoints();
+        model.clearSelection();
+        break;
+    case EditMode::Trim:
+        model.clearInputPoints();
+        app_.showInternalStructure = true;
+        break;
+    case EditMode::Subdivide:
+        vertices_.forgetPicks();
+        model.clearInputPoints();
+        [[fallthrough]];
+    case EditMode::SelectFaces:
+    case EditMode::MoveVertex:
+        // Faces are picked and edited where they were drawn.
+        app_.openingAngle = 90;
+        app_.showInternalStructure = true;
+        break;
+    case EditMode::EditFrontImage:
+    case EditMode::EditTopImage:
+        model.clearSelection();
+        break;
+    }
+}
+
+void EditController::interruptDrags()
+{
+    handles_.release();
+    selection_.interruptDrags();
+    vertices_.interruptDrag();
+}
+
+bool EditController::leftButtonPressed(ClientPoint p, const PointerState& state)
+{
+    pressPoint_ = p;
+    const std::optional<EditContext> ctx = context();
+    if (!ctx)
+        return false;
+    switch (app_.editMode) {
+    case EditMode::Polygon:
+    case EditMode::Rectangle:
+    case EditMode::Opening:
+        return handles_.press(*ctx, p);
+    case EditMode::SelectFaces:
+        selection_.press(*ctx, p);
+        return false;
+    case EditMode::MoveVertex:
+        return vertices_.press(*ctx, p, state.ctrl);
+    default:
+        return false;
+    }
+}
+
+MoveResponse EditController::mouseMoved(ClientPoint p, const PointerState& state)
+{
+    const std::optional<EditContext> ctx = context();
+    if (!ctx)
+        return {};
+    if (app_.editMode == EditMode::MoveVertex && vertices_.isDragging())
+        return {.editingDrag = true, .redraw = vertices_.follow(*ctx, p)};
+    if (selection_.isRubberBandActive())
+        return selection_.mouseMoved(*ctx, p, state);
+
+    const bool trimCornerMoved = drawing_.followMouse(*ctx, p);
+    if (handles_.isDragging()) {
+        handles_.drag(*ctx, p);
+        return {.editingDrag = true, .redraw = true};
+    }
+    if (app_.editMode == EditMode::SelectFaces) {
+        MoveResponse response = selection_.mouseMoved(*ctx, p, state);
+        response.redraw = response.redraw || trimCornerMoved;
+        return response;
+    }
+    return {.editingDrag = false, .redraw = trimCornerMoved};
+}
+
+bool EditController::leftButtonReleased(ClientPoint p, const PointerState& state)
+{
+    const std::optional<EditContext> ctx = context();
+    if (!ctx)
+        return false;
+    switch (app_.editMode) {
+    case EditMode::MoveVertex:
+        return vertices_.drop(*ctx, p);
+    case EditMode::Subdivide:
+        return vertices_.choose(*ctx, p);
+    default:
+        return releaseInDrawingModes(*ctx, p, state);
+    }
+}
+
+bool EditController::releaseInDrawingModes(const EditContext& ctx, ClientPoint p, const PointerState& state)
+{
+    // A rubber band selects, and a short one goes on to count as a click.
+    const bool selected = selection_.finishRubberBand(ctx, p, state.shift);
+    if (handles_.isDragging()) {
+        handles_.release();
+        return true;
+    }
+    if (app_.editMode == EditMode::SelectFaces && selection_.finishHandleDrag(ctx))
+        return true;
+    if (clientDistance(p, pressPoint_) > kClickPixels)
+        return selected;
+    if (app_.editMode == EditMode::SelectFaces) {
+        pickFaceAt(ctx.model, view_, p, state.shift);
+        return true;
+    }
+    return drawing_.click(ctx, p, state.ctrl) || selected;
+}
+
+bool EditController::rightClicked()
+{
+    const std::optional<EditContext> ctx = context();
+    return ctx && app_.editMode == EditMode::Subdivide && vertices_.forgetFirstPick();
+}
+
+bool EditController::keyPressed(EditKey key, const PointerState& state)
+{
+    const std::optional<EditContext> ctx = context();
+    if (!ctx)
+        return false;
+    if (app_.editMode == EditMode::SelectFaces)
+        return selection_.keyPressed(*ctx, key);
+    return drawing_.keyPressed(*ctx, key, state.ctrl);
+}
+
+OverlayMarks EditController::overlayMarks() const
+{
+    OverlayMarks marks;
+    const CardModel* model = currentModel_();
+    if (!model || model != lastModel_)
+        return marks;
+    marks.handleDrag = handles_.dragged();
+    marks.trimRubberPoint = drawing_.trimRubberPoint();
+    marks.grabbedVertex = vertices_.grabbedPoint(*model);
+    marks.firstVertex = vertices_.firstPoint(*model);
+    marks.vertexFace = vertices_.vertexFace();
+    marks.rubberBand = selection_.rubberBand(pressPoint_);
+    return marks;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "editing/DrawingTool.h"
+#include "editing/EditPlaneHandles.h"
+#include "editing/SelectionTool.h"
+#include "editing/VertexTool.h"
+#include "view/EditingInput.h"
+
+#include <functional>
+
+// The drawing and editing tools behind the 3-D view. It takes the view's
+// left-button, move, right-click and key events in client pixels, hands
+// each to the tool of the current edit mode, and tells the view what to
+// mark in the picture. It knows no widget: it sees the screen only through
+// the frame's mappings and reaches the user only through the beep.
+class EditController : public EditingInput {
+public:
+    // `currentModel` gives the card in place at the moment of each event
+    // (New File and Open replace it).
+    EditController(AppState& app, std::function<CardModel*()> currentModel, const ViewTransform& view,
+                   const Camera& camera, UserInterface& ui);
+
+    bool leftButtonPressed(ClientPoint p, const PointerState& state) override;
+    bool leftButtonReleased(ClientPoint p, const PointerState& state) override;
+    MoveResponse mouseMoved(ClientPoint p, const PointerState& state) override;
+    bool rightClicked() override;
+    bool keyPressed(EditKey key, const PointerState& state) override;
+    OverlayMarks overlayMarks() const override;
+
+    // The edit mode commands: each mode starts with what it needs (an empty
+    // outline, no selection, the card at 90 degrees shown as drawn).
+    void enterMode(EditMode mode);
+    // A command arrived in the middle of a drag (a key pressed while the
+    // mouse button is held): the drag ends where it is, so that it cannot
+    // go on working on faces the command replaced.
+    void interruptDrags();
+
+private:
+    // The context of one event, after references into a card that is gone
+    // or changed under the tools (undo, a new card) have been dropped.
+    std::optional<EditContext> context();
+    bool releaseInDrawingModes(const EditContext& ctx, ClientPoint p, const PointerState& state);
+
+    AppState& app_;
+    std::function<CardModel*()> currentModel_;
+    const ViewTransform& view_;
+    const Camera& camera_;
+    UserInterface& ui_;
+    const CardModel* lastModel_ = nullptr;
+    ClientPoint pressPoint_;
+
+    EditPlaneHandles handles_;
+    DrawingTool drawing_;
+    SelectionTool selection_;
+    VertexTool vertices_;
+};

@@ -1,0 +1,124 @@
+#include "editing/SelectionTool.h"
+
+#include "editing/FacePicking.h"
+
+namespace {
+
+constexpr double kArmTipPixels = 16.0;
+
+Point3d along(const Point3d& origin, const Point3d& axis, double length)
+{
+    return {origin.x + axis.x * length, origin.y + axis.y * length, origin.z + axis.z * length};
+}
+
+} // namespace
+
+double SelectionTool::armLength(const EditContext& ctx)
+{
+    return ctx.model.cardWidth * 0.1 / ctx.camera.scale;
+}
+
+Point3d SelectionTool::axisVector(int axis)
+{
+    return {axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0, axis == 3 ? 1.0 : 0.0};
+}
+
+void SelectionTool::press(const EditContext& ctx, ClientPoint p)
+{
+    CardModel& model = ctx.model;
+    const double length = armLength(ctx);
+    for (int axis = 1; axis <= 3; ++axis) {
+        if (ctx.screenDistance(p, along(model.selectionAnchor, axisVector(axis), length)) < kArmTipPixels) {
+            moveAxis_ = axis;
+            moveChanged_ = false;
+            model.pushSnapshot();
+            model.saveSelectionState();
+            return;
+        }
+    }
+    rubberBandActive_ = true;
+    rubberBandEnd_ = p;
+}
+
+MoveResponse SelectionTool::mouseMoved(const EditContext& ctx, ClientPoint p, const PointerState& state)
+{
+    if (rubberBandActive_) {
+        rubberBandEnd_ = p;
+        return {.editingDrag = true, .redraw = false};
+    }
+    if (moveAxis_ != 0 && state.leftButton) {
+        dragHandle(ctx, p);
+        return {.editingDrag = true, .redraw = true};
+    }
+    return {};
+}
+
+void SelectionTool::dragHandle(const EditContext& ctx, ClientPoint p)
+{
+    CardModel& model = ctx.model;
+    const double length = armLength(ctx);
+    const Point3d axis = axisVector(moveAxis_);
+    const WindowPoint origin = ctx.view.project(model.selectionAnchor);
+    const WindowPoint tip = ctx.view.project(along(model.selectionAnchor, axis, length));
+    const double sx = tip.x - origin.x;
+    const double sy = tip.y - origin.y;
+    const double squaredArm = sx * sx + sy * sy;
+
+    double moved = 0.0;
+    // An arm seen end-on has no direction on the screen to drag along.
+    if (squaredArm > 0.0 && model.gridSize > 0.0) {
+        const double t = ((p.x - ctx.pressPoint.x) * sx + (p.y - ctx.pressPoint.y) * sy) / squaredArm;
+        // Only whole grid steps, and only once the mouse has passed one.
+        moved = std::trunc(t * length / model.gridSize) * model.gridSize;
+    }
+    moveChanged_ = moved != 0.0;
+    // Every step starts from where the drag began, so steps never add up
+    // rounding.
+    model.restoreSelectionState();
+    model.moveSelection(axis.x * moved, axis.y * moved, axis.z * moved);
+}
+
+bool SelectionTool::finishRubberBand(const EditContext& ctx, ClientPoint p, bool shift)
+{
+    if (!rubberBandActive_)
+        return false;
+    rubberBandActive_ = false;
+    selectInRectangle(ctx.model, ctx.view, ctx.pressPoint, p, shift);
+    return true;
+}
+
+bool SelectionTool::finishHandleDrag(const EditContext& ctx)
+{
+    if (moveAxis_ == 0)
+        return false;
+    moveAxis_ = 0;
+    if (!moveChanged_)
+        ctx.model.discardLastSnapshot();
+    return true;
+}
+
+bool SelectionTool::keyPressed(const EditContext& ctx, EditKey key)
+{
+    CardModel& model = ctx.model;
+    const double g = model.gridSize;
+    switch (key) {
+    case EditKey::Left: model.moveSelection(-g, 0, 0); return true;
+    case EditKey::Right: model.moveSelection(g, 0, 0); return true;
+    case EditKey::Up: model.moveSelection(0, -g, 0); return true;  // toward the back
+    case EditKey::Down: model.moveSelection(0, g, 0); return true;
+    case EditKey::PageUp: model.moveSelection(0, 0, g); return true;
+    case EditKey::PageDown: model.moveSelection(0, 0, -g); return true;
+    case EditKey::Delete: model.deleteSelection(); return true;
+    default: return false;
+    }
+}
+
+std::optional<ClientRect> SelectionTool::rubberBand(ClientPoint pressPoint) const
+{
+    if (!rubberBandActive_)
+        return std::nullopt;
+    // A sliver is not worth showing.
+    if (std::abs(rubberBandEnd_.x - pressPoint.x) < 2 || std::abs(rubberBandEnd_.y - pressPoint.y) < 2)
+        return std::nullopt;
+    return ClientRect{pressPoint, rubberBandEnd_};
+}
