@@ -27,7 +27,9 @@ void SelectionTool::press(const EditContext& ctx, ClientPoint p)
 {
     CardModel& model = ctx.model;
     const double length = armLength(ctx);
-    for (int axis = 1; axis <= 3; ++axis) {
+    // The handle is there only while something is selected; where it stood
+    // before, a press is an ordinary click.
+    for (int axis = 1; axis <= 3 && !model.selectedFaces.empty(); ++axis) {
         if (ctx.screenDistance(p, along(model.selectionAnchor, axisVector(axis), length)) < kArmTipPixels) {
             moveAxis_ = axis;
             moveChanged_ = false;
