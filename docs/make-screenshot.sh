@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the main window with a sample design open, drawn
-# on a virtual display by the program's own windows.
+# Takes the README's pictures of the main window, drawn on a virtual display
+# by the program's own windows: docs/screenshot.png with a sample design open,
+# and docs/select-faces.png with the staircase's top step selected in Select Faces
+# mode.
 #
 #   docs/make-screenshot.sh [DESIGN.vnl]
 #
@@ -22,7 +24,11 @@ cmake --build "$build" --target vornel-screenshot
 settings="$(mktemp -d)"
 trap 'rm -rf "$settings"' EXIT
 
-XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORM=xcb \
-  timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$build/tests/vornel-screenshot" "$design" "$output"
-echo "wrote $output"
+shoot() {
+  XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORM=xcb \
+    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$build/tests/vornel-screenshot" "$@"
+  echo "wrote $2"
+}
+shoot "$design" "$output"
+shoot "$root/sample_data/staircase.vnl" "$root/docs/select-faces.png" --select-last

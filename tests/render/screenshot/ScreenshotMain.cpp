@@ -1,13 +1,18 @@
-// Takes the picture of the main window shown in the documentation: the
+// Takes the pictures of the main window shown in the documentation: the
 // program's own windows with a design open, grabbed once the view has drawn
-// it. Run by docs/make-screenshot.sh on a virtual display.
+// it. With --select-last the design's last face is selected in Select Faces
+// mode, so the picture shows the selection box and the move handle. Run by
+// docs/make-screenshot.sh on a virtual display.
 //
-//   vornel-screenshot DESIGN.vnl OUTPUT.png
+//   vornel-screenshot DESIGN.vnl OUTPUT.png [--select-last]
 
 #include "app/CMainFrame.h"
 #include "app/CVornelApp.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
 #include "view/render/CVornelView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -20,8 +25,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setOrganizationName("orlith");
     QApplication::setApplicationName("vornel");
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DESIGN.vnl OUTPUT.png\n", argv[0]);
+    const bool selectLast = argc == 4 && QString::fromLocal8Bit(argv[3]) == "--select-last";
+    if (argc != 3 && !selectLast) {
+        std::fprintf(stderr, "usage: %s DESIGN.vnl OUTPUT.png [--select-last]\n", argv[0]);
         return 2;
     }
     const QString design = QString::fromLocal8Bit(argv[1]);
@@ -40,6 +46,13 @@ int main(int argc, char** argv)
         return 1;
     // Turned a little, so that the pop-up shows its depth.
     frame.view().camera().horizontalAngle = -25;
+    if (selectLast) {
+        frame.commands().action(cmd::ModeSelectFaces)->trigger();
+        CardModel& model = *vornel.workspace().model;
+        model.designFaces.back()->isSelected = true;
+        model.collectSelection();
+        frame.commands().updateStates();
+    }
     frame.view().redraw();
 
     int status = 1;
