@@ -1,5 +1,6 @@
 #include "app/BMPSizeDialog.h"
 
+#include "app/dialogs/DialogParts.h"
 #include "model/UserInterface.h"
 #include "output/PatternBitmap.h"
 
@@ -17,28 +18,19 @@ CBMPSizeDialog::CBMPSizeDialog(UserInterface& ui, QWidget* parent)
     widthField_ = new QLineEdit(QString::number(bitmapWidth_), this);
     flipBox_ = new QCheckBox("Flip", this);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Width", this));
-    row->addWidget(widthField_);
-    row->addWidget(new QLabel("pix", this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CBMPSizeDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
+    layout->addLayout(dialogparts::fieldRow(this, "Width", widthField_, "pix"));
     layout->addWidget(new QLabel("Height is automatically calculated", this));
     layout->addWidget(flipBox_);
-    layout->addWidget(buttons);
+    layout->addWidget(dialogparts::okCancel(*this));
 }
 
 void CBMPSizeDialog::accept()
 {
-    bool ok = false;
-    const int width = widthField_->text().trimmed().toInt(&ok);
-    if (!ok) {
-        ui_.showMessage(QStringLiteral("Please enter an integer."));
+    const std::optional<int> value = dialogparts::readInteger(*widthField_, ui_);
+    if (!value)
         return;
-    }
+    const int width = *value;
     if (width < kMinBitmapWidth || width > kMaxBitmapWidth) {
         ui_.showMessage(QString("Please enter an integer between %1 and %2.").arg(kMinBitmapWidth).arg(kMaxBitmapWidth));
         return;

@@ -1,10 +1,10 @@
 #include "app/GridSizeDialog.h"
 
+#include "app/dialogs/DialogParts.h"
 #include "model/UserInterface.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -15,16 +15,9 @@ CGridSizeDialog::CGridSizeDialog(float gridSize, UserInterface& ui, QWidget* par
     setWindowTitle("Grid Setting");
     field_ = new QLineEdit(QLocale::c().toString(gridSize, 'g', 6), this);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Grid Size", this));
-    row->addWidget(field_);
-    row->addWidget(new QLabel("mm  (0.2 - 20)", this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CGridSizeDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
+    layout->addLayout(dialogparts::fieldRow(this, "Grid Size", field_, "mm  (0.2 - 20)"));
+    layout->addWidget(dialogparts::okCancel(*this));
 }
 
 void CGridSizeDialog::accept()
