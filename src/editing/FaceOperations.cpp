@@ -152,9 +152,10 @@ void CardModel::reorderSelection(OrderChange change)
             std::next(lastMarked) == designFaces.end() ? lastMarked->get() : std::next(lastMarked)->get();
 
         // With no unselected face beyond the selection in that direction,
-        // there is nowhere to go.
+        // there is nowhere to go. Nor does a step down pass under the card
+        // sheet: the sheet would then cover the faces where they meet it.
         const bool stuck = (change == OrderChange::Up && above->orderMark) ||
-                           (change == OrderChange::Down && below->orderMark);
+                           (change == OrderChange::Down && (below->orderMark || below->isBaseSheet));
         if (!stuck) {
             FaceList taken;
             for (auto& face : designFaces)
@@ -194,9 +195,9 @@ void CardModel::reorderSelection(OrderChange change)
         }
     }
 
-    // The faces stay marked as selected; the next collection of the
-    // selection brings them back in their new order.
-    selectedFaces.clear();
+    // The faces stay selected, now in their new order, so that a second
+    // step can follow the first.
+    collectSelection();
     rebuildStructure();
 }
 

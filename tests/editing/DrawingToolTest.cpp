@@ -21,6 +21,8 @@ struct ClosingCase {
     const char* name;
     int clickedPoint;  // index of the point clicked again after three
     bool closes;
+
+    friend void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 } // namespace
@@ -161,6 +163,8 @@ struct AxisLockCase {
     const char* name;
     Point2d clicked;  // x and height on the vertical plane
     Point2d placed;
+
+    friend void PrintTo(const AxisLockCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AxisLockTest : public EditorTest, public ::testing::WithParamInterface<AxisLockCase> {};

@@ -294,6 +294,8 @@ TEST(ReorderSelection, MovesTheSelectionAsOneBlock)
         // A design file may hold faces before the card sheet.
         {"down from the first face", {"S1", "A", "S2", "base", "back"}, OrderChange::Down,
          {"S1", "A", "S2", "base", "back"}},
+        // Under the card sheet the faces would be covered where they meet it.
+        {"down onto the card sheet", {"base", "back", "S1", "A"}, OrderChange::Down, {"base", "back", "S1", "A"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,10 +308,13 @@ TEST(ReorderSelection, MovesTheSelectionAsOneBlock)
         EXPECT_EQ(design.order(), c.expected);
         EXPECT_EQ(m.undoStack.size(), 1u);
         EXPECT_FALSE(m.derivedFaces.empty());
-        // Still highlighted, but the list is left for the next collection.
-        EXPECT_TRUE(m.selectedFaces.empty());
-        for (Face* face : selected)
-            EXPECT_TRUE(face->isSelected);
+        // Still selected, listed in their new order, ready for the next step.
+        std::vector<Face*> inNewOrder;
+        for (const auto& face : m.designFaces)
+            if (face->isSelected)
+                inNewOrder.push_back(face.get());
+        EXPECT_EQ(m.selectedFaces, inNewOrder);
+        EXPECT_EQ(m.selectedFaces.size(), selected.size());
     }
 }
 
