@@ -13,7 +13,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
     auto* icon = new QLabel(this);
     icon->setPixmap(toolbaricons::programIcon().pixmap(32, 32));
     auto* text = new QVBoxLayout;
-    text->addWidget(new QLabel("Vornel Ver.4.0.2", this));
+    text->addWidget(new QLabel(QStringLiteral("Vornel Ver." VORNEL_VERSION), this));
     text->addWidget(new QLabel("Design tool for 90-degree pop-up cards", this));
     auto* row = new QHBoxLayout;
     row->addWidget(icon, 0, Qt::AlignTop);
