@@ -26,6 +26,7 @@ public:
     }
     bool askYesNo(const QString&) override { return false; }
     void beep() override {}
+    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
     using UserInterface::showMessage;
     bool failed = false;
 };

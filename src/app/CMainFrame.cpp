@@ -55,6 +55,7 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     setWindowIcon(toolbaricons::programIcon());
     // The start-up card is in place before anything looks at it.
     workspace_.replaceModel(std::make_unique<CardModel>(workspace_.state, 160, 80));
+    document_.markSaved(model());
 
     view_ = new CVornelView(workspace_, ui_, this);
     setCentralWidget(view_);
@@ -139,12 +140,14 @@ void CMainFrame::afterChange()
 {
     commands_->updateStates();
     cardPane_->setText(cardStatusText());
+    updateCaption();
     view_->redraw();
 }
 
 void CMainFrame::updateCaption()
 {
-    setWindowTitle(document_.title() + " - " + strings::text(strings::ApplicationTitle));
+    setWindowTitle(document_.title() + "[*] - " + strings::text(strings::ApplicationTitle));
+    setWindowModified(document_.isModified(model()));
 }
 
 void CMainFrame::scheduleStateUpdate()
@@ -158,6 +161,7 @@ void CMainFrame::scheduleStateUpdate()
         stateUpdatePending_ = false;
         commands_->updateStates();
         cardPane_->setText(cardStatusText());
+        updateCaption();
     });
 }
 
@@ -203,6 +207,10 @@ void CMainFrame::savePlacement()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (!maySaveChanges()) {
+        event->ignore();
+        return;
+    }
     saveSettings(*settingsstore::openSettings(), settings_, workspace_.colors);
     savePlacement();
     cardSizeEditDialog_->hide();
@@ -219,6 +227,10 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 void CMainFrame::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
+    if (!maySaveChanges()) {
+        event->ignore();
+        return;
+    }
     for (const QUrl& url : urls)
         if (url.isLocalFile())
             openDesignFile(url.toLocalFile());

@@ -72,10 +72,14 @@ private:
     std::vector<Command> historyCommands();
 
     // MainFrameFiles.cpp: the File menu.
+    // Asks whether to save a modified design before it gives way; false
+    // when the user cancels or the save fails.
+    bool maySaveChanges();
     void newFile();
     void open();
-    void save();
-    void saveAs();
+    bool save();
+    bool saveAs();
+    bool writeDocument(const QString& path);
     void exportPatternFile();
     void openRecentFile(int index);
     QString designFolder() const;

@@ -1,6 +1,7 @@
 #include "app/CVornelDoc.h"
 
 #include "app/ProgramPaths.h"
+#include "model/CardModel.h"
 #include "resources/StringTable.h"
 
 CVornelDoc::CVornelDoc()
@@ -18,4 +19,14 @@ void CVornelDoc::setPath(const QString& path)
 {
     path_ = path;
     title_ = paths::fileTitle(path);
+}
+
+void CVornelDoc::markSaved(const CardModel& model)
+{
+    savedState_ = model.designState();
+}
+
+bool CVornelDoc::isModified(const CardModel& model) const
+{
+    return model.designState() != savedState_;
 }

@@ -8,12 +8,31 @@
 #include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
 #include "designfile/DesignFile.h"
+#include "model/UserInterface.h"
 #include "output/ExportEPS.h"
 #include "resources/StringTable.h"
 #include "view/render/CVornelView.h"
 
+bool CMainFrame::maySaveChanges()
+{
+    if (!document_.isModified(model()))
+        return true;
+    switch (ui_.askSaveChanges(QStringLiteral("Save changes to %1?").arg(document_.title()))) {
+    case SaveChoice::Save:
+        // A save that fails or is cancelled keeps the design on screen.
+        return save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void CMainFrame::newFile()
 {
+    if (!maySaveChanges())
+        return;
     const CardModel& current = model();
     CCardSizeDialog dialog(current.cardWidth / 10, current.cardHeight / 10, 10, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -23,6 +42,7 @@ void CMainFrame::newFile()
     workspace_.replaceModel(std::move(card));
     view_->resetView();
     document_.resetToUntitled();
+    document_.markSaved(model());
     updateCaption();
 }
 
@@ -39,6 +59,7 @@ bool CMainFrame::openDesignFile(const QString& path)
         return false;
     workspace_.replaceModel(std::move(card));
     document_.setPath(path);
+    document_.markSaved(model());
     recentFiles_.add(path);
     updateCaption();
     return true;
@@ -46,6 +67,8 @@ bool CMainFrame::openDesignFile(const QString& path)
 
 void CMainFrame::open()
 {
+    if (!maySaveChanges())
+        return;
     const QString path =
         fileChooser_->openFileName(this, designFolder(), strings::text(strings::DesignOpenFilter));
     if (path.isEmpty())
@@ -56,7 +79,7 @@ void CMainFrame::open()
 
 void CMainFrame::openRecentFile(int index)
 {
-    if (index >= recentFiles_.files().size())
+    if (index >= recentFiles_.files().size() || !maySaveChanges())
         return;
     // An entry that no longer opens leaves the list, so it is not offered
     // again.
@@ -64,32 +87,39 @@ void CMainFrame::openRecentFile(int index)
         recentFiles_.remove(index);
 }
 
-void CMainFrame::save()
+bool CMainFrame::writeDocument(const QString& path)
 {
-    if (!document_.path().isEmpty()) {
-        writeDesign(model(), document_.path(), ui_);
-        return;
-    }
+    if (!writeDesign(model(), path, ui_))
+        return false;
+    document_.markSaved(model());
+    updateCaption();
+    return true;
+}
+
+bool CMainFrame::save()
+{
+    if (!document_.path().isEmpty())
+        return writeDocument(document_.path());
     // A card never saved is written where the user says, but stays untitled:
     // the next Save asks again.
     const QString path =
         fileChooser_->saveFileName(this, designFolder(), QString(), strings::text(strings::DesignFileFilter));
-    if (!path.isEmpty())
-        writeDesign(model(), path, ui_);
+    return !path.isEmpty() && writeDocument(path);
 }
 
-void CMainFrame::saveAs()
+bool CMainFrame::saveAs()
 {
     const QString path =
         fileChooser_->saveFileName(this, designFolder(), QString(), strings::text(strings::DesignFileFilter));
     if (path.isEmpty())
-        return;
+        return false;
     // The window takes the new name even when the write failed (the message
     // has said so); a later Save tries that file again.
-    writeDesign(model(), path, ui_);
+    const bool written = writeDocument(path);
     document_.setPath(path);
     recentFiles_.add(path);
     updateCaption();
+    return written;
 }
 
 void CMainFrame::exportPatternFile()

@@ -10,8 +10,10 @@ public:
     void setParentWindow(QWidget* window) { parent_ = window; }
 
     void showMessage(const QString& text) override;
+    void showMessage(const QString& text, const QString& details) override;
     bool askYesNo(const QString& text) override;
     void beep() override;
+    SaveChoice askSaveChanges(const QString& text) override;
 
     using UserInterface::askYesNo;
     using UserInterface::showMessage;

@@ -26,10 +26,10 @@ public:
         std::int32_t width = 0;
         std::int32_t height = 0;
         double grid = 0.0;
-        if (!bytes_.readInt32(width) || !bytes_.readInt32(height) || !bytes_.readDouble(grid))
+        if (!readInt(width) || !readInt(height) || !readNumber(grid))
             return false;
         if (width <= 0 || height <= 0 || !isUsableGrid(grid))
-            return false;
+            return fail("the card size or the grid is damaged");
         model_.cardWidth = width;
         model_.cardHeight = height;
         model_.setGridSize(grid);
@@ -52,30 +52,43 @@ private:
     // `recordSize` bytes, must fit into what is left of the file.
     bool readCount(std::int32_t& count, std::size_t recordSize)
     {
-        return bytes_.readInt32(count) && count >= 0 &&
-               static_cast<std::size_t>(count) <= bytes_.remaining() / recordSize;
+        if (!readInt(count))
+            return false;
+        if (count < 0 || static_cast<std::size_t>(count) > bytes_.remaining() / recordSize)
+            return fail("a count is larger than the rest of the file");
+        return true;
+    }
+
+    bool readInt(std::int32_t& value)
+    {
+        return bytes_.readInt32(value) || fail(kEndsEarly);
     }
 
     // Coordinates, offsets and sizes are finite in every file this program
     // writes; anything else is damage that would poison the geometry.
     bool readNumber(double& value)
     {
-        return bytes_.readDouble(value) && std::isfinite(value);
+        if (!bytes_.readDouble(value))
+            return fail(kEndsEarly);
+        return std::isfinite(value) || fail("a number is damaged");
     }
 
     bool readImage(StoredImage& image)
     {
         std::int32_t present = 0;
-        if (!bytes_.readInt32(present))
+        if (!readInt(present))
             return false;
         if (present == 0)
             return true;
         std::int32_t pathLength = 0;
         std::string_view path;
         if (!readNumber(image.x) || !readNumber(image.y) || !readNumber(image.width) ||
-            !readNumber(image.height) || !bytes_.readInt32(pathLength) || pathLength < 0 ||
-            pathLength > kMaxStoredPathBytes || !bytes_.readBytes(static_cast<std::size_t>(pathLength), path))
+            !readNumber(image.height) || !readInt(pathLength))
             return false;
+        if (pathLength < 0 || pathLength > kMaxStoredPathBytes)
+            return fail("the path of a reference picture is damaged");
+        if (!bytes_.readBytes(static_cast<std::size_t>(pathLength), path))
+            return fail(kEndsEarly);
         image.path = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
         image.present = true;
         return true;
@@ -86,13 +99,13 @@ private:
         std::int32_t kind = 0;
         double offset = 0.0;
         std::int32_t loopCount = 0;
-        if (!bytes_.readInt32(kind) || !readNumber(offset) || !readCount(loopCount, kMinLoopRecordSize))
+        if (!readInt(kind) || !readNumber(offset) || !readCount(loopCount, kMinLoopRecordSize))
             return false;
         auto face = std::make_unique<Face>(kind == 1 ? PlaneKind::Horizontal : PlaneKind::Vertical, offset);
         for (std::int32_t i = 0; i < loopCount; ++i) {
             std::int32_t hole = 0;
             std::int32_t pointCount = 0;
-            if (!bytes_.readInt32(hole) || !readCount(pointCount, kPointRecordSize))
+            if (!readInt(hole) || !readCount(pointCount, kPointRecordSize))
                 return false;
             std::vector<Point2d> points(static_cast<std::size_t>(pointCount));
             for (Point2d& p : points) {
@@ -105,6 +118,20 @@ private:
         face->tessellate();
         model_.designFaces.push_back(std::move(face));
         return true;
+    }
+
+public:
+    // Why the reading failed: the first fault found.
+    QString failure;
+
+private:
+    static constexpr const char* kEndsEarly = "the file ends too early (it is cut short)";
+
+    bool fail(const char* reason)
+    {
+        if (failure.isEmpty())
+            failure = QString::fromLatin1(reason);
+        return false;
     }
 
     LittleEndianReader bytes_;
@@ -129,10 +156,18 @@ std::optional<std::string_view> binaryPart(std::string_view file)
 
 } // namespace
 
-bool readBinaryDesign(std::string_view file, CardModel& model, StoredImages& images)
+bool readBinaryDesign(std::string_view file, CardModel& model, StoredImages& images, QString& failure)
 {
     const auto body = binaryPart(file);
-    return body && BinaryDesignReader(*body, model, images).read();
+    if (!body) {
+        failure = QStringLiteral("the file ends inside its header");
+        return false;
+    }
+    BinaryDesignReader reader(*body, model, images);
+    if (reader.read())
+        return true;
+    failure = reader.failure;
+    return false;
 }
 
 } // namespace designfile

@@ -17,8 +17,8 @@ class UserInterface;
 // rebuilt, edit plane vertical at depth 0, empty history, `mirrorEdit` false.
 // Pictures the file names are loaded (a missing one is reported and left
 // out). On failure shows the version message if there is one and then
-// message 157, and returns nothing; the caller's model and `app` stay as they
-// were.
+// message 157, with "PATH: reason" as its details, and returns nothing; the
+// caller's model and `app` stay as they were.
 std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserInterface& ui);
 
 // Writes the model as version 4. Returns false after showing message 157

@@ -30,25 +30,33 @@ void placeImage(ReferenceImage& image, const StoredImage& stored, const QDir& de
     image.height = stored.height;
 }
 
-std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInterface& ui)
+std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInterface& ui, QString& failure)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (QFileInfo(path).isDir()) {
+        failure = QStringLiteral("it is a folder");
         return nullptr;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = file.errorString();
+        return nullptr;
+    }
     const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        failure = file.errorString();
         return nullptr;
+    }
     const std::string_view bytes(contents.constData(), static_cast<std::size_t>(contents.size()));
 
     StoredImages images;
     auto model = std::make_unique<CardModel>(app);
-    const TextReadResult text = readTextDesign(bytes, *model, images, ui);
+    const TextReadResult text = readTextDesign(bytes, *model, images, ui, failure);
     if (text == TextReadResult::Failed)
         return nullptr;
     if (text == TextReadResult::IsVersion4) {
         images = {};
         model = std::make_unique<CardModel>(app);
-        if (!readBinaryDesign(bytes, *model, images))
+        if (!readBinaryDesign(bytes, *model, images, failure))
             return nullptr;
     }
 
@@ -68,10 +76,13 @@ std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserIn
 {
     // Building a model switches mirror editing off; a failed read must not.
     const bool mirrorEditBefore = app.mirrorEdit;
-    auto model = designfile::readModel(path, app, ui);
+    QString failure;
+    auto model = designfile::readModel(path, app, ui, failure);
     if (!model) {
         app.mirrorEdit = mirrorEditBefore;
-        ui.showMessage(strings::UnableToOpenFile);
+        if (failure.isEmpty())
+            failure = QStringLiteral("it cannot be read as a design");
+        ui.showMessage(strings::text(strings::UnableToOpenFile), QDir::toNativeSeparators(path) + ": " + failure);
     }
     return model;
 }

@@ -64,9 +64,12 @@ enum class TextReadResult {
 
 // Versions 2 and 3 (and text files without a version): fills the empty model
 // with the card size, the grid and the faces. Shows the version messages.
-TextReadResult readTextDesign(std::string_view file, CardModel& model, StoredImages& images, UserInterface& ui);
+// On failure `failure` says why, in words for the user.
+TextReadResult readTextDesign(std::string_view file, CardModel& model, StoredImages& images, UserInterface& ui,
+                              QString& failure);
 
-// Version 4: fills the empty model; false for a truncated or damaged file.
-bool readBinaryDesign(std::string_view file, CardModel& model, StoredImages& images);
+// Version 4: fills the empty model; false for a truncated or damaged file,
+// with `failure` saying why.
+bool readBinaryDesign(std::string_view file, CardModel& model, StoredImages& images, QString& failure);
 
 } // namespace designfile

@@ -33,7 +33,11 @@ private:
     std::optional<std::int32_t> nextInt()
     {
         const auto word = words_.nextWord();
-        return word ? std::optional(leadingInt(*word)) : std::nullopt;
+        if (!word) {
+            fail(kEndsEarly);
+            return std::nullopt;
+        }
+        return leadingInt(*word);
     }
 
     // Coordinates and sizes must be finite: "nan" or "1e999" in a file is
@@ -41,10 +45,16 @@ private:
     std::optional<double> nextDouble()
     {
         const auto word = words_.nextWord();
-        if (!word)
+        if (!word) {
+            fail(kEndsEarly);
             return std::nullopt;
+        }
         const double value = leadingDouble(*word);
-        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+        if (!std::isfinite(value)) {
+            fail("a number is damaged");
+            return std::nullopt;
+        }
+        return value;
     }
 
     TextReadResult readHeader()
@@ -52,18 +62,21 @@ private:
         std::int32_t width = 0;
         std::int32_t height = 0;
         std::int32_t grid = 16;
+        bool headerSeen = false;
         while (const auto word = words_.nextWord()) {
+            if (*word == "version" || *word == "width" || *word == "height" || *word == "initGridSize" ||
+                *word == "imageFront" || *word == "imageTop" || *word == "end_header")
+                headerSeen = true;
             if (*word == "version") {
                 const auto major = nextInt();
                 const auto minor = nextInt();
                 if (!major || !minor)
                     return TextReadResult::Failed;
-                if (*major < 2) {
-                    ui_.showMessage(strings::FileTooOld);
-                    return TextReadResult::Failed;
-                }
-                if (*major > 4) {
-                    ui_.showMessage(strings::FileTooNew);
+                if (*major < 2 || *major > 4) {
+                    ui_.showMessage(*major < 2 ? strings::FileTooOld : strings::FileTooNew);
+                    failure = QStringLiteral("version %1.%2 is not a version this program reads")
+                                  .arg(*major)
+                                  .arg(*minor);
                     return TextReadResult::Failed;
                 }
                 if (*major == 4) {
@@ -80,15 +93,18 @@ private:
                 if (!readImage(*word == "imageFront" ? images_.front : images_.top))
                     return TextReadResult::Failed;
             } else if (*word == "end_header") {
-                if (width <= 0 || height <= 0 || !isUsableGrid(grid))
+                if (width <= 0 || height <= 0 || !isUsableGrid(grid)) {
+                    fail("the card size or the grid is damaged");
                     return TextReadResult::Failed;
+                }
                 model_.cardWidth = width;
                 model_.cardHeight = height;
                 model_.setGridSize(grid);
                 return TextReadResult::Read;
             }
         }
-        return TextReadResult::Failed;  // the file ended inside the header
+        fail(headerSeen ? "the file ends inside its header" : "it is not a Vornel design file");
+        return TextReadResult::Failed;
     }
 
     // The placement numbers, then the picture's path alone on the next line.
@@ -104,7 +120,7 @@ private:
         words_.skipRestOfLine();
         const auto path = words_.nextLine();
         if (!path)
-            return false;
+            return fail(kEndsEarly);
         image.path = QString::fromUtf8(path->data(), static_cast<qsizetype>(path->size()));
         image.present = true;
         return true;
@@ -170,6 +186,20 @@ private:
         return true;
     }
 
+public:
+    // Why the reading failed: the first fault found.
+    QString failure;
+
+private:
+    static constexpr const char* kEndsEarly = "the file ends too early (it is cut short)";
+
+    bool fail(const char* reason)
+    {
+        if (failure.isEmpty())
+            failure = QString::fromLatin1(reason);
+        return false;
+    }
+
     WordScanner words_;
     CardModel& model_;
     StoredImages& images_;
@@ -179,9 +209,13 @@ private:
 
 } // namespace
 
-TextReadResult readTextDesign(std::string_view file, CardModel& model, StoredImages& images, UserInterface& ui)
+TextReadResult readTextDesign(std::string_view file, CardModel& model, StoredImages& images, UserInterface& ui,
+                              QString& failure)
 {
-    return TextDesignReader(file, model, images, ui).read();
+    TextDesignReader reader(file, model, images, ui);
+    const TextReadResult result = reader.read();
+    failure = reader.failure;
+    return result;
 }
 
 } // namespace designfile

@@ -74,6 +74,7 @@ void CardModel::moveSelection(double dx, double dy, double dz)
         face->tessellate();
     }
     updateSelectionBounds();
+    markChanged();
 }
 
 void CardModel::saveSelectionState()

@@ -40,6 +40,7 @@ void CardModel::setGridSize(double g)
     gridSize = g;
     gridLevel = 0;
     editPlaneOffset = snapToGrid(editPlaneOffset);
+    markChanged();
 }
 
 void CardModel::collectSelection()

@@ -108,7 +108,17 @@ public:
     // faces as they stand, always in the 90-degree pose.
     void generatePattern();
 
+    // --- changes
+    // A number for the design as it stands. Every change gives it a new one;
+    // undo and redo bring back the number each state had, so the document
+    // can tell whether the design differs from what was last saved.
+    std::uint64_t designState() const { return designState_; }
+    // For changes that take no undo step: the grid, a picture, a keyboard
+    // move of the selection.
+    void markChanged() { designState_ = ++lastDesignState_; }
+
     // --- edit history
+    // Every change that takes an undo step also counts as a change.
     void pushSnapshot();
     void discardLastSnapshot();
     void undo();
@@ -179,6 +189,8 @@ private:
         bool withdrawable = false;
     };
     DroppedHistory droppedBySnapshot_;
+    std::uint64_t designState_ = 0;
+    std::uint64_t lastDesignState_ = 0;
 
     AppState& app_;
 };

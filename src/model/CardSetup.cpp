@@ -44,6 +44,7 @@ void CardModel::makeGridLarger()
     --gridLevel;
     gridSize = baseGridSize / std::pow(2.0, gridLevel);
     editPlaneOffset = snapToGrid(editPlaneOffset);
+    markChanged();
 }
 
 void CardModel::makeGridSmaller()
@@ -52,4 +53,5 @@ void CardModel::makeGridSmaller()
         return;
     ++gridLevel;
     gridSize = baseGridSize / std::pow(2.0, gridLevel);
+    markChanged();
 }

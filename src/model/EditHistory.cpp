@@ -12,6 +12,7 @@ std::unique_ptr<Snapshot> CardModel::takeSnapshot() const
         snapshot->faces.push_back(std::make_unique<Face>(*face));
     snapshot->cardWidth = cardWidth;
     snapshot->cardHeight = cardHeight;
+    snapshot->designState = designState_;
     return snapshot;
 }
 
@@ -29,12 +30,15 @@ void CardModel::pushSnapshot()
     droppedBySnapshot_.redo = std::move(redoStack);
     redoStack.clear();
     droppedBySnapshot_.withdrawable = true;
+    markChanged();
 }
 
 void CardModel::discardLastSnapshot()
 {
     if (undoStack.empty())
         return;
+    // The change the snapshot was taken for never happened.
+    designState_ = undoStack.back()->designState;
     undoStack.pop_back();
     if (!droppedBySnapshot_.withdrawable)
         return;
@@ -51,6 +55,7 @@ void CardModel::restoreSnapshot(const Snapshot& snapshot)
     designFaces.clear();
     for (const auto& face : snapshot.faces)
         designFaces.push_back(std::make_unique<Face>(*face));
+    designState_ = snapshot.designState;
 
     if (snapshot.cardWidth != cardWidth || snapshot.cardHeight != cardHeight) {
         cardWidth = snapshot.cardWidth;

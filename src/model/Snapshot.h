@@ -11,4 +11,6 @@ struct Snapshot {
     std::vector<std::unique_ptr<Face>> faces;
     std::int32_t cardWidth = 0;
     std::int32_t cardHeight = 0;
+    // The number the design had in this state (see `CardModel::designState`).
+    std::uint64_t designState = 0;
 };

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The answers to "Save changes to ...?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Everything the core says to the user or asks of the user goes through
 // this: the desktop program shows message boxes, the command-line exporter
 // prints to stderr, tests record what was said and script the answers.
@@ -17,6 +20,13 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
     // The simple beep that refuses an invalid click.
     virtual void beep() = 0;
+    // Before the design on screen gives way to another: keep its changes?
+    virtual SaveChoice askSaveChanges(const QString& text) = 0;
+    // A message with the reason behind it, shown when the user asks for it.
+    virtual void showMessage(const QString& text, const QString& details)
+    {
+        showMessage(details.isEmpty() ? text : text + "\n\n" + details);
+    }
 
     void showMessage(strings::Id id) { showMessage(strings::text(id)); }
     bool askYesNo(strings::Id id) { return askYesNo(strings::text(id)); }

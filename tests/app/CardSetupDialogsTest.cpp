@@ -32,7 +32,7 @@ TEST_F(MainFrameTest, NewFileOffersTheCurrentSizeAndBuildsTheChosenCard)
     EXPECT_EQ(model().gridSize, 20);
     EXPECT_EQ(model().editPlaneOffset, 100);
     EXPECT_FALSE(model().canUndo());
-    EXPECT_EQ(frame->windowTitle(), "No Title - Vornel");
+    EXPECT_EQ(shownTitle(), "No Title - Vornel");
     EXPECT_TRUE(frame->document().path().isEmpty());
     EXPECT_EQ(frame->statusPane(1).text(), "w50 h200 grid20.00    ");
 }

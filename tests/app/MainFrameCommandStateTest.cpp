@@ -14,7 +14,7 @@ TEST_F(MainFrameTest, StartsWithTheCardAndGridInTheStatusBar)
     EXPECT_EQ(frame->statusPane(0).text(),
               "L:Design | R-Drag:Rotate | Up/Down:Move Edit Plane | Space:Switch Edit Plane | Wheel:zoom | "
               "Left/Right Move Mirror");
-    EXPECT_EQ(frame->windowTitle(), "No Title - Vornel");
+    EXPECT_EQ(shownTitle(), "No Title - Vornel");
 }
 
 TEST_F(MainFrameTest, UndoAndRedoFollowTheHistory)

@@ -32,7 +32,7 @@ TEST_F(MainFrameTest, OpeningADesignNamesTheWindowAndRemembersTheFolder)
     EXPECT_EQ(fileDialog.filter, strings::text(strings::DesignOpenFilter));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(frame->document().title(), "house");
-    EXPECT_EQ(frame->windowTitle(), "house - Vornel");
+    EXPECT_EQ(shownTitle(), "house - Vornel");
     EXPECT_EQ(frame->document().path(), sample("house.vnl"));
     EXPECT_EQ(settings->defaultFileDir, paths::folderOf(sample("house.vnl")));
     EXPECT_TRUE(enabled(cmd::RecentFile1));
@@ -55,7 +55,7 @@ TEST_F(MainFrameTest, ACorruptDesignIsRefusedAndTheCardStays)
 
     EXPECT_EQ(ui.messages, QStringList{strings::text(strings::UnableToOpenFile)});
     EXPECT_EQ(workspace->model.get(), before);
-    EXPECT_EQ(frame->windowTitle(), "No Title - Vornel");
+    EXPECT_EQ(shownTitle(), "No Title - Vornel");
     EXPECT_EQ(settings->defaultFileDir, folderBefore);
     EXPECT_FALSE(enabled(cmd::RecentFile1));
 }
@@ -74,7 +74,7 @@ TEST_F(MainFrameTest, SaveAsNamesTheWindowAfterTheChosenFile)
     answerFileDialogWith(path);
     trigger(cmd::SaveAs);
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(frame->windowTitle(), "card - Vornel");
+    EXPECT_EQ(shownTitle(), "card - Vornel");
     EXPECT_EQ(frame->recentFiles().files(), (QStringList{path, unwritable}));
 
     // Save writes to the same file without asking.

@@ -124,6 +124,12 @@ protected:
 
     CardModel& model() { return *workspace->model; }
 
+    // The caption as the window manager shows it: "*" marks unsaved changes.
+    QString shownTitle() const
+    {
+        return frame->windowTitle().replace("[*]", frame->isWindowModified() ? "*" : "");
+    }
+
     QTemporaryDir configFolder;
     FileDialogRequest fileDialog;
     RecordingUserInterface ui;

@@ -12,7 +12,7 @@
 TEST_F(MainFrameTest, ClosingWritesWhatTheNextStartReads)
 {
     EXPECT_TRUE(settings->firstLaunch);
-    EXPECT_EQ(settings->defaultFileDir, paths::programFolder() + "sample_data/");
+    EXPECT_EQ(settings->defaultFileDir, paths::dataFolder("sample_data"));
     frame->show();
     frame->setGeometry(40, 50, 700, 500);
     settings->defaultFileDir = "/designs/cards/";
@@ -57,7 +57,7 @@ TEST_F(MainFrameTest, StoredValuesOfTheWrongKindKeepTheirDefaults)
     EXPECT_EQ(loaded.tenkaizuSizeRatio, defaults.tenkaizuSizeRatio);
     EXPECT_EQ(loaded.firstLaunch, defaults.firstLaunch);
     EXPECT_EQ(loaded.isReverseTenkaizu, defaults.isReverseTenkaizu);
-    EXPECT_EQ(loaded.defaultFileDir, paths::programFolder() + "sample_data/");
+    EXPECT_EQ(loaded.defaultFileDir, paths::dataFolder("sample_data"));
     EXPECT_EQ(loaded.defaultImageDir, defaults.defaultImageDir);
     EXPECT_EQ(colors.get(12), CColorHolder::getDefault(12));
     EXPECT_EQ(colors.get(13), CColorHolder::getDefault(13));

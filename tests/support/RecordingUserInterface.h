@@ -22,12 +22,30 @@ public:
         return answer;
     }
     void beep() override { ++beeps; }
+    // Discard when the script runs out, as older tests expect no question.
+    SaveChoice askSaveChanges(const QString& text) override
+    {
+        saveQuestions.push_back(text);
+        if (saveAnswers.empty())
+            return SaveChoice::Discard;
+        const SaveChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+    void showMessage(const QString& text, const QString& details) override
+    {
+        messages.push_back(text);
+        messageDetails.push_back(details);
+    }
 
     using UserInterface::askYesNo;
     using UserInterface::showMessage;
 
     QStringList messages;
+    QStringList messageDetails;  // of the messages that came with details
     QStringList questions;
     std::deque<bool> answers;
+    QStringList saveQuestions;
+    std::deque<SaveChoice> saveAnswers;
     int beeps = 0;
 };
