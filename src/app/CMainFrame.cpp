@@ -16,9 +16,11 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -183,13 +185,45 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 
 void CMainFrame::restorePlacement()
 {
+    setMinimumSize(kMinimumWindowSize);
     const std::unique_ptr<QSettings> profile = settingsstore::openProfile();
     const std::optional<WindowPlacement> placement =
         WindowPlacement::fromText(profile->value(kPlacementKey).toString());
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(screen->availableGeometry());
     // The window comes up normal as the program was started; only the place
-    // and size are taken over.
-    if (placement)
+    // and size are taken over, and only when the window would show there.
+    if (placement && isUsablePlacement(placement->normal, screens)) {
         setGeometry(placement->normal);
+        return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(firstStartGeometry(screen->availableGeometry()));
+}
+
+void CMainFrame::openAnimationPanel()
+{
+    // The first time, beside the card rather than over it, where the screen
+    // has room.
+    const QScreen* screen = view_->screen();
+    if (!animationPanelPlaced_ && screen && view_->viewTransform().frame().viewport.width > 0) {
+        const CardModel& card = model();
+        const double w = card.cardWidth / 2;
+        const double h = card.cardHeight;
+        QRect shown;
+        for (const Point3d& corner : {Point3d{-w, 0, 0}, Point3d{w, 0, 0}, Point3d{-w, h, 0}, Point3d{w, h, 0},
+                                      Point3d{-w, 0, h}, Point3d{w, 0, h}}) {
+            const WindowPoint p = view_->viewTransform().project(corner);
+            const QRect dot(view_->mapToGlobal(QPoint(int(p.x), int(p.y))), QSize(1, 1));
+            shown = shown.isNull() ? dot : shown.united(dot);
+        }
+        angleDialog_->adjustSize();
+        angleDialog_->move(placeBeside(shown, angleDialog_->frameSize(), screen->availableGeometry()));
+        animationPanelPlaced_ = true;
+    }
+    angleDialog_->openAnimation();
 }
 
 void CMainFrame::savePlacement()

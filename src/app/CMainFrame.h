@@ -96,6 +96,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void restorePlacement();
+    void openAnimationPanel();
     void savePlacement();
     void afterChange();
     void updateCaption();
@@ -118,4 +119,5 @@ private:
     CAngleDialog* angleDialog_ = nullptr;
     CCardSizeEditDialog* cardSizeEditDialog_ = nullptr;
     bool stateUpdatePending_ = false;
+    bool animationPanelPlaced_ = false;
 };

@@ -249,7 +249,7 @@ std::vector<Command> CMainFrame::viewCommands()
          .enabled = [this] { return model().frontImage.hasImage() || model().topImage.hasImage(); },
          .checked = [&state] { return state.showReferenceImage; }},
         {.id = cmd::OpenCloseAnimation, .menuPath = kView, .text = "Open/Close &Animation",
-         .commandString = "Open and close the card\nAnimation", .handler = [this] { angleDialog_->openAnimation(); }},
+         .commandString = "Open and close the card\nAnimation", .handler = [this] { openAnimationPanel(); }},
         {.id = cmd::ShowToolbar, .menuPath = kView, .text = "Show &Toolbar",
          .commandString = "Show or hide the toolbar\nToolbar", .separatorBefore = true,
          .handler = [this] { toolBar_->setVisible(!toolBar_->isVisibleTo(this)); },

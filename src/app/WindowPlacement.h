@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -24,3 +25,22 @@ struct WindowPlacement {
 
 // A window maximised when closed comes back maximised from a minimised state.
 inline constexpr int kRestoreToMaximized = 2;
+
+// The main window is never smaller than this.
+inline constexpr QSize kMinimumWindowSize{640, 480};
+
+// Whether a stored window rectangle can be used again: at least the minimum
+// size, and enough of it on one of the screens (given by their available
+// areas) to be seen and dragged.
+bool isUsablePlacement(const QRect& normal, const QList<QRect>& screens);
+
+// Where the window opens when there is no usable stored placement: three
+// quarters of the screen's available area, at least 800 x 600 where the
+// screen allows, centred on it.
+QRect firstStartGeometry(const QRect& available);
+
+// Where a panel of the given size goes so that it does not cover `avoid`:
+// right of it, else left, below or above it (centred on it each time),
+// whichever first fits on the available area; else that area's bottom-right
+// corner.
+QPoint placeBeside(const QRect& avoid, QSize panel, const QRect& available);
