@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   librsvg2-bin ghostscript python3-ezdxf
+  dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin groff-base
 )
 
 missing=()

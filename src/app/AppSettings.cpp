@@ -41,7 +41,7 @@ void readString(const QSettings& store, const char* key, QString& value)
 
 QString defaultDesignFolder()
 {
-    return paths::programFolder() + "sample_data/";
+    return paths::dataFolder(QStringLiteral("sample_data"));
 }
 
 void loadSettings(const QSettings& store, AppSettings& settings, CColorHolder& colors)

@@ -17,7 +17,7 @@ struct AppSettings {
     int tenkaizuSizeRatio = 50;
 };
 
-// The sample designs next to the program, with a trailing separator.
+// The sample designs shipped with the program, with a trailing separator.
 QString defaultDesignFolder();
 
 // Each value stored with the right kind replaces the current one; missing

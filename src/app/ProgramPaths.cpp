@@ -1,6 +1,7 @@
 #include "app/ProgramPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace paths {
@@ -18,6 +19,20 @@ QString folderOf(const QString& path)
 QString fileTitle(const QString& path)
 {
     return QFileInfo(path).completeBaseName();
+}
+
+QString dataFolder(const QString& name)
+{
+    return dataFolderOf(programFolder(), name);
+}
+
+QString dataFolderOf(const QString& programFolder, const QString& name)
+{
+    const QDir program(programFolder);
+    const QString beside = program.filePath(name);
+    if (QFileInfo(beside).isDir())
+        return QDir::cleanPath(beside) + '/';
+    return QDir::cleanPath(program.filePath(QStringLiteral("../share/vornel/") + name)) + '/';
 }
 
 } // namespace paths

@@ -12,4 +12,13 @@ QString folderOf(const QString& path);
 // The file name without folder and extension ("house" for ".../house.vnl").
 QString fileTitle(const QString& path);
 
+// A folder of the data shipped with the program ("sample_data", "guide"),
+// ending in a separator: beside the program when it runs from the build
+// tree, else in share/vornel/ beside the installed program's bin folder.
+// The second is found from the program's own place, so an installed tree
+// works wherever it is moved (a prefix of /usr, /usr/local or ~/.local).
+QString dataFolder(const QString& name);
+// The same for a program in the folder `programFolder`.
+QString dataFolderOf(const QString& programFolder, const QString& name);
+
 } // namespace paths
