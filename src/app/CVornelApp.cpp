@@ -16,9 +16,11 @@ CVornelApp::CVornelApp()
 
 CVornelApp::~CVornelApp() = default;
 
-void CVornelApp::start()
+void CVornelApp::start(const QString& designPath)
 {
     frame_ = std::make_unique<CMainFrame>(workspace_, settings_, ui_);
     ui_.setParentWindow(frame_.get());
     frame_->show();
+    if (!designPath.isEmpty())
+        frame_->openDesignFile(designPath);
 }

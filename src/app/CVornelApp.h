@@ -4,6 +4,8 @@
 #include "app/QtUserInterface.h"
 #include "app/Workspace.h"
 
+#include <QString>
+
 #include <memory>
 
 class CMainFrame;
@@ -15,8 +17,11 @@ public:
     CVornelApp();
     ~CVornelApp();
 
-    // Creates the main window with the start-up card and shows it.
-    void start();
+    // Creates the main window with the start-up card and shows it; with a
+    // design path (from the command line, as the desktop hands over a file)
+    // that design is opened as a file given by the system. A design that
+    // cannot be read is reported and the new card stays.
+    void start(const QString& designPath = {});
 
     CMainFrame& mainFrame() { return *frame_; }
     Workspace& workspace() { return workspace_; }

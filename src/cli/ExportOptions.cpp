@@ -45,6 +45,10 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
             options.help = true;
             return options;
         }
+        if (arg == u"--version") {
+            options.version = true;
+            return options;
+        }
         if (arg == u"--flip") {
             options.flip = true;
         } else if (arg == u"--lines") {
@@ -100,6 +104,7 @@ QString exportUsage()
         "                the height follows from the card\n"
         "  --flip        mirror a BMP picture left to right\n"
         "  --help        show this text\n"
+        "  --version     show the program's version\n"
         "\n"
         "Exit status: 0 when the pattern was written, 1 when the design cannot be read or\n"
         "the output cannot be written, 2 for a wrong command line.\n");

@@ -13,6 +13,7 @@ struct ExportOptions {
     int bitmapWidth = 400;
     bool flip = false;
     bool help = false;
+    bool version = false;
 };
 
 // Parses the arguments (without the program name). On a usage error returns

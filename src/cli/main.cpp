@@ -25,6 +25,10 @@ int main(int argc, char* argv[])
         std::fputs(exportUsage().toLocal8Bit().constData(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::puts("vornel-export " VORNEL_VERSION);
+        return 0;
+    }
 
     StderrUserInterface ui;
     return runExport(*options, ui);
