@@ -63,11 +63,11 @@ void writeOutput(benchmark::State& state)
             break;
         case Output::Eps: {
             QFile file(path);
-            ok = file.open(QIODevice::WriteOnly) && CExportEPS().write(file, *model, kAllLineTypes) == 0;
+            ok = file.open(QIODevice::WriteOnly) && CExportEPS().write(file, *model, {}) == 0;
             break;
         }
         case Output::Bmp:
-            ok = writeBmpFile(makePatternBitmap(*model, kDefaultBitmapWidth, false), path);
+            ok = writeBmpFile(makePatternBitmap(*model, kDefaultBitmapWidth, {}), path);
             break;
         }
         if (!ok) {

@@ -13,7 +13,7 @@ void copyPatternToClipboard(CardModel& model, UserInterface& ui, const PatternOu
     const std::optional<BitmapChoice> choice = ask.bitmap();
     if (!choice)
         return;
-    const QImage bitmap = makePatternBitmap(model, choice->width, choice->flip);
+    const QImage bitmap = makePatternBitmap(model, choice->width, {kAllLineTypes, choice->flip});
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
         ui.showMessage(strings::UnableToOpenClipboard);

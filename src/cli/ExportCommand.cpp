@@ -23,7 +23,8 @@ int runExport(const ExportOptions& options, UserInterface& ui)
         ui.showMessage(strings::InvalidFileType);
         return kUsageError;
     }
-    if (format == PatternFormat::Eps && options.lineFilter == 0) {
+    // The line set and the mirror image hold for every format.
+    if (options.lineFilter == 0) {
         ui.showMessage(strings::SelectLineType);
         return kUsageError;
     }
@@ -36,9 +37,9 @@ int runExport(const ExportOptions& options, UserInterface& ui)
     // The command line answers the questions the program's dialogs ask.
     PatternOutputQuestions answers;
     answers.lineFilter = [&] { return std::optional<unsigned>(options.lineFilter); };
-    answers.bitmap = [&] { return std::optional<BitmapChoice>({options.bitmapWidth, options.flip}); };
+    answers.bitmap = [&] { return std::optional<BitmapChoice>({options.bitmapWidth, false}); };
 
-    switch (exportPattern(*model, options.outputPath, ui, answers)) {
+    switch (exportPattern(*model, options.outputPath, ui, answers, {options.lineFilter, options.flip})) {
     case ExportOutcome::Written:
         return 0;
     case ExportOutcome::Unreported:

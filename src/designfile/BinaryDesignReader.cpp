@@ -55,7 +55,7 @@ private:
         if (!readInt(count))
             return false;
         if (count < 0 || static_cast<std::size_t>(count) > bytes_.remaining() / recordSize)
-            return fail("a count is larger than the rest of the file");
+            return fail("a count does not fit the rest of the file (it is cut short or damaged)");
         return true;
     }
 

@@ -27,10 +27,10 @@ const char* dashSetting(LineType type)
 
 CExportEPS::~CExportEPS() = default;
 
-int CExportEPS::write(QIODevice& file, const CardModel& model, unsigned lineFilter)
+int CExportEPS::write(QIODevice& file, const CardModel& model, const PatternLines& lines)
 {
     CEdgeDataHolder holder;
-    holder.collectFromModel(model);
+    holder.collectFromModel(model, lines);
 
     const double width = model.cardWidth;
     const double height = model.cardHeight;
@@ -43,8 +43,6 @@ int CExportEPS::write(QIODevice& file, const CardModel& model, unsigned lineFilt
     std::string text = "%!PS-Adobe-2.0 EPSF-2.0\n";
     text += "%%BoundingBox:0 0 " + std::to_string(boundingWidth_) + " " + std::to_string(boundingHeight_) + "\n";
     for (const auto& s : holder.segments) {
-        if ((lineFilter & lineFilterBit(s->lineType)) == 0)
-            continue;
         text += "\n";
         text += dashSetting(s->lineType);
         text += "\n" + pageX(s->x1) + " " + pageY(s->y1) + " moveto";

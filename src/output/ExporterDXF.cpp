@@ -34,10 +34,10 @@ CExporterDXF::CExporterDXF(QString path) : path_(std::move(path)) {}
 
 CExporterDXF::~CExporterDXF() = default;
 
-int CExporterDXF::write(const CardModel& model)
+int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
 {
     CEdgeDataHolder holder;
-    holder.collectFromModel(model);
+    holder.collectFromModel(model, lines);
 
     const double width = model.cardWidth;
     const double height = model.cardHeight;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pattern/EdgeDataHolder.h"
+
 #include <QString>
 
 class CardModel;
@@ -15,7 +17,7 @@ public:
     // The pattern must have been generated just before. Returns 0 on success
     // and 1 when the file could not be created or written (an older file at
     // the path then stays as it was).
-    int write(const CardModel& model);
+    int write(const CardModel& model, const PatternLines& lines = {});
 
 private:
     QString path_;

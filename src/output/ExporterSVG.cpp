@@ -29,10 +29,10 @@ CExporterSVG::CExporterSVG(QString path) : path_(std::move(path)) {}
 
 CExporterSVG::~CExporterSVG() = default;
 
-int CExporterSVG::write(const CardModel& model)
+int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
 {
     CEdgeDataHolder holder;
-    holder.collectFromModel(model);
+    holder.collectFromModel(model, lines);
 
     const double width = model.cardWidth;
     const double height = model.cardHeight;

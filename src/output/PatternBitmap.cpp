@@ -33,17 +33,19 @@ void putLittleEndian(QByteArray& bytes, std::uint32_t value, int size)
 } // namespace
 
 void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy, double sx, double sy, double k,
-                 bool flip)
+                 const PatternLines& lines)
 {
     double x0 = (model.cardWidth / 2) * k + ox;
     const double y0 = model.cardHeight * k + oy;
-    if (flip) {
+    // Mirrored on the device, so that the pixels match those of the pattern
+    // drawn the right way round, mirror for mirror.
+    if (lines.mirror) {
         x0 = -x0;
         sx = -sx;
     }
 
     CEdgeDataHolder holder;
-    holder.collectFromModel(model);
+    holder.collectFromModel(model, {lines.lineFilter, false});
 
     // Device positions are whole units, truncated toward zero, so the lines
     // land on the same pixels on every device.
@@ -59,7 +61,7 @@ void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy
     painter.restore();
 }
 
-QImage makePatternBitmap(const CardModel& model, int width, bool flip)
+QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& lines)
 {
     // A card without size, or a width that leaves no room inside the
     // border, has no picture (and would divide by zero below).
@@ -72,7 +74,7 @@ QImage makePatternBitmap(const CardModel& model, int width, bool flip)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    drawPattern(painter, model, borderMm, borderMm, pixelsPerCm, pixelsPerCm, 1.0, flip);
+    drawPattern(painter, model, borderMm, borderMm, pixelsPerCm, pixelsPerCm, 1.0, lines);
     painter.end();
     return image;
 }

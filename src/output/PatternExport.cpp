@@ -12,7 +12,8 @@
 
 namespace {
 
-ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask)
+ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
+                        const PatternLines& lines)
 {
     // The file is checked before asking for the line types, so the user does
     // not choose them for a file that cannot be written. Cancelling then
@@ -28,7 +29,7 @@ ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui
         return ExportOutcome::Cancelled;
     }
     model.generatePattern();
-    CExportEPS().write(file, model, *filter);
+    CExportEPS().write(file, model, {*filter & lines.lineFilter, lines.mirror});
     if (!file.commit()) {
         ui.showMessage(strings::FailedToSave);
         return ExportOutcome::Refused;
@@ -36,23 +37,25 @@ ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui
     return ExportOutcome::Written;
 }
 
-ExportOutcome exportBmp(CardModel& model, const QString& path, const PatternOutputQuestions& ask)
+ExportOutcome exportBmp(CardModel& model, const QString& path, const PatternOutputQuestions& ask,
+                        const PatternLines& lines)
 {
     model.generatePattern();
     const std::optional<BitmapChoice> choice = ask.bitmap();
     if (!choice)
         return ExportOutcome::Cancelled;
+    const PatternLines drawn{lines.lineFilter, lines.mirror || choice->flip};
     // Like the bitmap on the clipboard, a bitmap file that cannot be written
     // is not reported to the user of the program.
-    return writeBmpFile(makePatternBitmap(model, choice->width, choice->flip), path) ? ExportOutcome::Written
-                                                                                     : ExportOutcome::Unreported;
+    return writeBmpFile(makePatternBitmap(model, choice->width, drawn), path) ? ExportOutcome::Written
+                                                                              : ExportOutcome::Unreported;
 }
 
 template <typename Exporter>
-ExportOutcome exportVector(CardModel& model, const QString& path, UserInterface& ui)
+ExportOutcome exportVector(CardModel& model, const QString& path, UserInterface& ui, const PatternLines& lines)
 {
     model.generatePattern();
-    if (Exporter(path).write(model) != 0) {
+    if (Exporter(path).write(model, lines) != 0) {
         ui.showMessage(strings::FailedToSave);
         return ExportOutcome::Refused;
     }
@@ -61,17 +64,18 @@ ExportOutcome exportVector(CardModel& model, const QString& path, UserInterface&
 
 } // namespace
 
-ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask)
+ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
+                            const PatternLines& lines)
 {
     switch (patternFormatForPath(path)) {
     case PatternFormat::Svg:
-        return exportVector<CExporterSVG>(model, path, ui);
+        return exportVector<CExporterSVG>(model, path, ui, lines);
     case PatternFormat::Eps:
-        return exportEps(model, path, ui, ask);
+        return exportEps(model, path, ui, ask, lines);
     case PatternFormat::Dxf:
-        return exportVector<CExporterDXF>(model, path, ui);
+        return exportVector<CExporterDXF>(model, path, ui, lines);
     case PatternFormat::Bmp:
-        return exportBmp(model, path, ask);
+        return exportBmp(model, path, ask, lines);
     case PatternFormat::Invalid:
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pattern/EdgeDataHolder.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,7 +32,9 @@ enum class ExportOutcome {
 
 // Export Pattern once the file is chosen: the format follows the extension
 // (svg, eps, dxf, bmp, in any case); anything else is refused with message
-// 186. The pattern is generated right before it is written. The desktop
-// program and the command-line exporter both go through here.
+// 186. The pattern is generated right before it is written. `lines` limits
+// and mirrors the lines of every format; the line types asked for an EPS
+// file and the flip asked for a bitmap come on top. The desktop program and
+// the command-line exporter both go through here.
 ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui,
-                            const PatternOutputQuestions& ask);
+                            const PatternOutputQuestions& ask, const PatternLines& lines = {});

@@ -62,12 +62,16 @@ bool joinedEnds(const std::array<SheetPoint, 4>& ends, bool alongY, SheetPoint& 
 
 CEdgeDataHolder::~CEdgeDataHolder() = default;
 
-void CEdgeDataHolder::collectFromModel(const CardModel& model)
+void CEdgeDataHolder::collectFromModel(const CardModel& model, const PatternLines& lines)
 {
+    const double side = lines.mirror ? -1.0 : 1.0;
     for (const auto& edge : model.patternEdges) {
+        const LineType type = lineTypeOf(edge->kind);
+        if ((lines.lineFilter & lineFilterBit(type)) == 0)
+            continue;
         const Point2d a = modelToSheet(edge->start);
         const Point2d b = modelToSheet(edge->end);
-        addSegment(a.x, a.y, b.x, b.y, lineTypeOf(edge->kind));
+        addSegment(side * a.x, a.y, side * b.x, b.y, type);
     }
 }
 

@@ -12,6 +12,27 @@ enum LineType : std::int32_t { CutLine = 0, MountainLine = 1, ValleyLine = 2 };
 
 inline constexpr int kLineTypeCount = 3;
 
+// A set of line types: line type t is in it when bit (1 << t) is set.
+constexpr unsigned lineFilterBit(LineType type)
+{
+    return 1u << static_cast<unsigned>(type);
+}
+inline constexpr unsigned kAllLineTypes = lineFilterBit(CutLine) | lineFilterBit(MountainLine) | lineFilterBit(ValleyLine);
+
+// The set of the chosen line types.
+constexpr unsigned lineFilterFor(bool cut, bool mountain, bool valley)
+{
+    return (cut ? lineFilterBit(CutLine) : 0u) | (mountain ? lineFilterBit(MountainLine) : 0u) |
+           (valley ? lineFilterBit(ValleyLine) : 0u);
+}
+
+// Which of the pattern's lines an output draws, and whether mirrored left to
+// right (for cutting from the back of the sheet). Every output takes it.
+struct PatternLines {
+    unsigned lineFilter = kAllLineTypes;
+    bool mirror = false;
+};
+
 // One drawn line of the pattern, in sheet coordinates (mm).
 struct PatternSegment {
     double x1 = 0.0;
@@ -31,8 +52,10 @@ public:
     CEdgeDataHolder() = default;
     virtual ~CEdgeDataHolder();
 
-    // Adds every record of the model's last generated pattern, in order.
-    void collectFromModel(const CardModel& model);
+    // Adds the records of the model's last generated pattern, in order:
+    // those of the chosen line types, mirrored about the fold's middle when
+    // asked (the sheet is centred there, so it stays in place).
+    void collectFromModel(const CardModel& model, const PatternLines& lines = {});
     void addSegment(double x1, double y1, double x2, double y2, LineType lineType);
 
     std::vector<std::unique_ptr<PatternSegment>> segments;

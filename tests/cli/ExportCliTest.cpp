@@ -1,3 +1,5 @@
+#include "pattern/EdgeDataHolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -81,6 +83,8 @@ TEST_F(ExportCli, BadInputIsRefusedWithTheProgramsMessage)
         {"width too large", {sample("box-step.vnl"), out("a.bmp"), "--width", "1601"}, 2, "between 100 and 1600"},
         {"width not a number", {sample("box-step.vnl"), out("a.bmp"), "--width", "wide"}, 2, "between 100 and 1600"},
         {"empty line set", {sample("box-step.vnl"), out("a.eps"), "--lines", ""}, 2, "Please select line type."},
+        {"empty line set for a bitmap", {sample("box-step.vnl"), out("a.bmp"), "--lines", ""}, 2,
+         "Please select line type."},
         {"unknown line type", {sample("box-step.vnl"), out("a.eps"), "--lines", "cut,fold"}, 2, "fold"},
         {"one file only", {sample("box-step.vnl")}, 2, "Usage:"},
     };
@@ -94,12 +98,67 @@ TEST_F(ExportCli, BadInputIsRefusedWithTheProgramsMessage)
     EXPECT_FALSE(QFile::exists(out("a.bmp")));
 }
 
-TEST_F(ExportCli, HelpDescribesTheOptions)
+TEST_F(ExportCli, HelpDescribesTheOptionsAndVersionNamesTheRelease)
 {
     const RunResult r = runExporter({QStringLiteral("--help")});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* word : {"Usage: vornel-export", "--lines", "--width", "--flip"})
+    for (const char* word : {"Usage: vornel-export", "--lines", "--width", "--flip", "--version"})
         EXPECT_TRUE(r.out.contains(word)) << word;
+    const RunResult version = runExporter({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "vornel-export " VORNEL_VERSION "\n");
+}
+
+TEST_F(ExportCli, ADamagedDesignIsNamedWithTheReason)
+{
+    QFile cut(out("cut.vnl"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(readAll(sample("box-step.vnl")).left(120));
+    cut.close();
+    const RunResult r = runExporter({out("cut.vnl"), out("a.svg")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("Error: Unable to open the file.\n"));
+    EXPECT_TRUE(r.err.contains((out("cut.vnl") + ": ").toUtf8())) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("cut short")) << r.err.toStdString();
+}
+
+// The lines of each kind in an output, told apart the way each format does.
+int linesOfKind(const QByteArray& output, const char* extension, LineType type)
+{
+    if (QByteArray(extension) == "svg") {
+        const char* colours[] = {"stroke:rgb(0, 0, 0)", "stroke:rgb(255, 0, 0)", "stroke:rgb(0, 0, 255)"};
+        return static_cast<int>(output.count(colours[type]));
+    }
+    const char* layers[] = {"  8\r\nCutLine", "  8\r\nMountainLine", "  8\r\nValleyLine"};
+    return static_cast<int>(output.count(layers[type]));
+}
+
+TEST_F(ExportCli, LinesAndFlipApplyToTheVectorFormatsToo)
+{
+    for (const char* extension : {"svg", "dxf"}) {
+        SCOPED_TRACE(extension);
+        const QString all = out("all.") + extension;
+        const QString folds = out("folds.") + extension;
+        const QString mirrored = out("mirrored.") + extension;
+        ASSERT_EQ(runExporter({sample("house.vnl"), all}).exitCode, 0);
+        ASSERT_EQ(runExporter({sample("house.vnl"), folds, "--lines", "mountain,valley"}).exitCode, 0);
+        ASSERT_EQ(runExporter({sample("house.vnl"), mirrored, "--flip"}).exitCode, 0);
+
+        const QByteArray allLines = readAll(all);
+        const QByteArray foldLines = readAll(folds);
+        EXPECT_GT(linesOfKind(allLines, extension, CutLine), 0);
+        EXPECT_EQ(linesOfKind(foldLines, extension, CutLine), 0);
+        for (const LineType fold : {MountainLine, ValleyLine}) {
+            EXPECT_GT(linesOfKind(foldLines, extension, fold), 0);
+            EXPECT_EQ(linesOfKind(foldLines, extension, fold), linesOfKind(allLines, extension, fold));
+        }
+        // The house's door is off the centre line: the mirror image differs,
+        // with the same lines.
+        const QByteArray mirroredLines = readAll(mirrored);
+        EXPECT_NE(mirroredLines, allLines);
+        for (const LineType type : {CutLine, MountainLine, ValleyLine})
+            EXPECT_EQ(linesOfKind(mirroredLines, extension, type), linesOfKind(allLines, extension, type));
+    }
 }
 
 TEST_F(ExportCli, LinesFilterTheEpsAndWidthAndFlipShapeTheBitmap)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -93,6 +94,16 @@ QByteArray withDouble(QByteArray bytes, qsizetype at, double value)
     return bytes.replace(at, 8, field.bytes());
 }
 
+// What the message's details say about a damaged field.
+const char* reasonFor(const std::string& field)
+{
+    if (field == "pathLength")
+        return "path of a reference picture is damaged";
+    if (field == "width" || field == "height" || field == "grid")
+        return "card size or the grid is damaged";
+    return "cut short";
+}
+
 class DamagedDesignFileTest : public ::testing::Test {
 protected:
     std::unique_ptr<CardModel> read(const QByteArray& bytes)
@@ -129,10 +140,19 @@ TEST_F(DamagedDesignFileTest, AssembledFileIsValid)
 TEST_F(DamagedDesignFileTest, EveryTruncationIsRefused)
 {
     const QByteArray whole = assembledFile().bytes;
+    const QString path = dir.filePath(QStringLiteral("damaged.vnl"));
     for (qsizetype length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE(testing::Message() << "first " << length << " bytes");
         EXPECT_EQ(read(whole.left(length)), nullptr);
         EXPECT_EQ(ui.messages, QStringList{kUnableToOpen});
+        // The details name the file and say why, in the user's words.
+        ASSERT_EQ(ui.messageDetails.size(), 1);
+        const QString& details = ui.messageDetails[0];
+        EXPECT_TRUE(details.startsWith(path + ": ")) << details.toStdString();
+        EXPECT_TRUE(details.contains("cut short") || details.contains("ends inside its header") ||
+                    details.contains("not a Vornel design file"))
+            << details.toStdString();
+        ui.messageDetails.clear();
     }
 }
 
@@ -178,9 +198,40 @@ TEST_F(DamagedDesignFileTest, DamagedCountsLengthsAndValuesAreRefused)
         const qsizetype at = file.at.at(d.field);
         const QByteArray damaged =
             d.isDouble ? withDouble(file.bytes, at, d.doubleValue) : withInt32(file.bytes, at, d.intValue);
+        ui.messageDetails.clear();
         EXPECT_EQ(read(damaged), nullptr);
         EXPECT_EQ(ui.messages, QStringList{kUnableToOpen});
+        ASSERT_EQ(ui.messageDetails.size(), 1);
+        const bool unreadableNumber = d.isDouble && !std::isfinite(d.doubleValue);
+        EXPECT_TRUE(ui.messageDetails[0].contains(unreadableNumber ? "a number is damaged" : reasonFor(d.field)))
+            << ui.messageDetails[0].toStdString();
     }
+}
+
+TEST_F(DamagedDesignFileTest, FilesThatAreNoDesignsSayWhy)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not a Vornel design file"},
+        {"a newer version", "# Kestrune\nheader\nversion 5 0\nend_header\n", "version 5.0"},
+        {"a text design cut short", "header\nversion 3 0\nwidth 160\nheight 80\nend_header\nface type 1 t 0 loops 1 0 4 0",
+         "cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messageDetails.clear();
+        EXPECT_EQ(read(c.bytes), nullptr);
+        ASSERT_EQ(ui.messageDetails.size(), 1);
+        EXPECT_TRUE(ui.messageDetails[0].contains(c.reason)) << ui.messageDetails[0].toStdString();
+    }
+    ui.messageDetails.clear();
+    EXPECT_EQ(readDesign(dir.filePath("missing.vnl"), app, ui), nullptr);
+    ASSERT_EQ(ui.messageDetails.size(), 1);
+    EXPECT_TRUE(ui.messageDetails[0].endsWith("missing.vnl: No such file or directory"))
+        << ui.messageDetails[0].toStdString();
 }
 
 TEST_F(DamagedDesignFileTest, RefusedFileLeavesTheCurrentDesignAlone)

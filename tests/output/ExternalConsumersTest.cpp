@@ -102,7 +102,7 @@ TEST_F(ExternalConsumers, GhostscriptRendersTheEps)
 {
     QFile eps(path("step.eps"));
     ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
-    ASSERT_EQ(CExportEPS().write(eps, *step, kAllLineTypes), 0);
+    ASSERT_EQ(CExportEPS().write(eps, *step, {}), 0);
     eps.close();
 
     const ToolRun r = run("gs", {"-dSAFER", "-dBATCH", "-dNOPAUSE", "-dQUIET", "-dEPSCrop", "-sDEVICE=png16m", "-r72",

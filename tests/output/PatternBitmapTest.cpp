@@ -39,7 +39,7 @@ TEST(PatternBitmap, SheetIsFramedByTenPixelsWithTheFoldAcrossTheMiddle)
         AppState app;
         CardModel model(app, c.cardWidth, c.cardHeight);
         model.generatePattern();
-        const QImage image = makePatternBitmap(model, c.bitmapWidth, false);
+        const QImage image = makePatternBitmap(model, c.bitmapWidth, {});
 
         ASSERT_EQ(image.size(), QSize(c.far + 10, c.far + 10));
         EXPECT_EQ(image.format(), QImage::Format_RGB32);
@@ -79,8 +79,8 @@ TEST(PatternBitmap, FlipMirrorsLeftAndRightButKeepsTopAndBottom)
     appendRect(model, PlaneKind::Horizontal, 20, -30, 20, -10, 40);
     model.rebuildStructure();
     model.generatePattern();
-    const QImage plain = makePatternBitmap(model, 400, false);
-    const QImage flipped = makePatternBitmap(model, 400, true);
+    const QImage plain = makePatternBitmap(model, 400, {});
+    const QImage flipped = makePatternBitmap(model, 400, {kAllLineTypes, true});
 
     const int row = 130;
     for (int column : {128, 176}) {
@@ -111,7 +111,7 @@ TEST(PatternBitmap, BmpFileHasThe32BitLayoutAndReadsBackAsDrawn)
     appendRect(model, PlaneKind::Horizontal, 20, -10, 20, 10, 40);
     model.rebuildStructure();
     model.generatePattern();
-    const QImage image = makePatternBitmap(model, 220, false);
+    const QImage image = makePatternBitmap(model, 220, {});
     ASSERT_EQ(image.size(), QSize(220, 120));
 
     QTemporaryDir dir;

@@ -48,7 +48,7 @@ TEST_F(VectorExport, NewCardMatchesGoldenFiles)
 
     QBuffer eps;
     eps.open(QIODevice::WriteOnly);
-    ASSERT_EQ(CExportEPS().write(eps, model, kAllLineTypes), 0);
+    ASSERT_EQ(CExportEPS().write(eps, model, {}), 0);
     EXPECT_EQ(eps.data(), readAll(goldenPath("new-card-160x80.eps")));
 }
 
@@ -58,7 +58,7 @@ TEST_F(VectorExport, EpsFilterLeavesOutUnselectedLineTypes)
     step->generatePattern();
     QBuffer eps;
     eps.open(QIODevice::WriteOnly);
-    ASSERT_EQ(CExportEPS().write(eps, *step, lineFilterFor(false, false, true)), 0);
+    ASSERT_EQ(CExportEPS().write(eps, *step, {lineFilterFor(false, false, true)}), 0);
 
     const QList<QByteArray> lines = eps.data().split('\n');
     ASSERT_GE(lines.size(), 2);
@@ -151,7 +151,7 @@ TEST_F(VectorExport, EpsReportsADeviceThatRefusesTheText)
 {
     QFile full(QStringLiteral("/dev/full"));
     ASSERT_TRUE(full.open(QIODevice::WriteOnly));
-    EXPECT_EQ(CExportEPS().write(full, model, kAllLineTypes), 1);
+    EXPECT_EQ(CExportEPS().write(full, model, {}), 1);
 }
 
 } // namespace
