@@ -14,6 +14,7 @@
 #include "view/render/CVornelView.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -51,7 +52,8 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
       workspace_(workspace),
       settings_(settings),
       ui_(ui),
-      fileChooser_(std::make_unique<QtFileChooser>())
+      fileChooser_(std::make_unique<QtFileChooser>()),
+      urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     initGlutOnce();
     setWindowIcon(toolbaricons::programIcon());

@@ -8,6 +8,9 @@
 #include "app/Workspace.h"
 
 #include <QMainWindow>
+#include <QUrl>
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -46,6 +49,8 @@ public:
 
     // Tests answer the file dialogs themselves.
     void setFileChooser(std::unique_ptr<FileChooser> chooser);
+    // How web pages are shown (the desktop's browser); tests look instead.
+    void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
 
     // Opens a design the way a dropped file or a recent-file entry does: the
     // design folder of the Open dialog is left alone. On failure the user has
@@ -110,6 +115,7 @@ private:
     CVornelDoc document_;
     RecentFileList recentFiles_;
     std::unique_ptr<FileChooser> fileChooser_;
+    std::function<bool(const QUrl&)> urlOpener_;
     CVornelView* view_ = nullptr;
     std::unique_ptr<EditController> editor_;
     CommandRouter* commands_ = nullptr;

@@ -1,15 +1,14 @@
-// Edit modes, display modes, scaling the selection, the grid and the help page.
+// Edit modes, display modes, scaling the selection, the grid and the user guide.
 
 #include "app/CMainFrame.h"
 
 #include "app/GridSizeDialog.h"
+#include "app/UserGuide.h"
 #include "app/dialogs/ScaleDialog.h"
 #include "editing/EditController.h"
 #include "app/dialogs/AngleDialog.h"
 #include "resources/StringTable.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 
 void CMainFrame::setEditMode(EditMode mode)
 {
@@ -55,8 +54,5 @@ void CMainFrame::chooseGridSize()
 
 void CMainFrame::openHelpPage()
 {
-    const QUrl address(strings::text(strings::HelpPageAddress));
-    // Only web pages are handed to the browser.
-    if (address.scheme() == "http" || address.scheme() == "https")
-        QDesktopServices::openUrl(address);
+    showUserGuide(userGuidePage(), urlOpener_, ui_);
 }

@@ -1,0 +1,24 @@
+#include "app/UserGuide.h"
+
+#include "app/ProgramPaths.h"
+#include "model/UserInterface.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString userGuidePage()
+{
+    return paths::dataFolder(QStringLiteral("guide")) + QStringLiteral("index.html");
+}
+
+void showUserGuide(const QString& page, const std::function<bool(const QUrl&)>& openUrl, UserInterface& ui)
+{
+    const QString shownPath = QDir::toNativeSeparators(page);
+    if (!QFileInfo(page).isFile()) {
+        ui.showMessage(QStringLiteral("The user guide was not found. It belongs here:\n%1").arg(shownPath));
+        return;
+    }
+    if (!openUrl(QUrl::fromLocalFile(page)))
+        ui.showMessage(
+            QStringLiteral("No web browser could show the user guide. Open this page in one:\n%1").arg(shownPath));
+}
