@@ -61,7 +61,7 @@ private:
 
     bool readInt(std::int32_t& value)
     {
-        return bytes_.readInt32(value) || fail(kEndsEarly);
+        return bytes_.readInt32(value) || fail(ReadFailure::kEndsEarly);
     }
 
     // Coordinates, offsets and sizes are finite in every file this program
@@ -69,7 +69,7 @@ private:
     bool readNumber(double& value)
     {
         if (!bytes_.readDouble(value))
-            return fail(kEndsEarly);
+            return fail(ReadFailure::kEndsEarly);
         return std::isfinite(value) || fail("a number is damaged");
     }
 
@@ -88,7 +88,7 @@ private:
         if (pathLength < 0 || pathLength > kMaxStoredPathBytes)
             return fail("the path of a reference picture is damaged");
         if (!bytes_.readBytes(static_cast<std::size_t>(pathLength), path))
-            return fail(kEndsEarly);
+            return fail(ReadFailure::kEndsEarly);
         image.path = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
         image.present = true;
         return true;
@@ -121,18 +121,10 @@ private:
     }
 
 public:
-    // Why the reading failed: the first fault found.
-    QString failure;
+    ReadFailure failure;
 
 private:
-    static constexpr const char* kEndsEarly = "the file ends too early (it is cut short)";
-
-    bool fail(const char* reason)
-    {
-        if (failure.isEmpty())
-            failure = QString::fromLatin1(reason);
-        return false;
-    }
+    bool fail(const char* reason) { return failure.fail(reason); }
 
     LittleEndianReader bytes_;
     CardModel& model_;
@@ -166,7 +158,7 @@ bool readBinaryDesign(std::string_view file, CardModel& model, StoredImages& ima
     BinaryDesignReader reader(*body, model, images);
     if (reader.read())
         return true;
-    failure = reader.failure;
+    failure = reader.failure.reason;
     return false;
 }
 

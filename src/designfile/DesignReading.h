@@ -56,6 +56,21 @@ inline bool isUsableGrid(double grid)
     return std::isfinite(grid) && grid > 0.0;
 }
 
+// Why a reading failed, in words for the user: the first fault found.
+struct ReadFailure {
+    static constexpr const char* kEndsEarly = "the file ends too early (it is cut short)";
+
+    // Always false, so a reader can `return fail(...)`.
+    bool fail(const char* why)
+    {
+        if (reason.isEmpty())
+            reason = QString::fromLatin1(why);
+        return false;
+    }
+
+    QString reason;
+};
+
 enum class TextReadResult {
     Read,
     Failed,

@@ -34,7 +34,7 @@ private:
     {
         const auto word = words_.nextWord();
         if (!word) {
-            fail(kEndsEarly);
+            fail(ReadFailure::kEndsEarly);
             return std::nullopt;
         }
         return leadingInt(*word);
@@ -46,7 +46,7 @@ private:
     {
         const auto word = words_.nextWord();
         if (!word) {
-            fail(kEndsEarly);
+            fail(ReadFailure::kEndsEarly);
             return std::nullopt;
         }
         const double value = leadingDouble(*word);
@@ -74,7 +74,7 @@ private:
                     return TextReadResult::Failed;
                 if (*major < 2 || *major > 4) {
                     ui_.showMessage(*major < 2 ? strings::FileTooOld : strings::FileTooNew);
-                    failure = QStringLiteral("version %1.%2 is not a version this program reads")
+                    failure.reason = QStringLiteral("version %1.%2 is not a version this program reads")
                                   .arg(*major)
                                   .arg(*minor);
                     return TextReadResult::Failed;
@@ -120,7 +120,7 @@ private:
         words_.skipRestOfLine();
         const auto path = words_.nextLine();
         if (!path)
-            return fail(kEndsEarly);
+            return fail(ReadFailure::kEndsEarly);
         image.path = QString::fromUtf8(path->data(), static_cast<qsizetype>(path->size()));
         image.present = true;
         return true;
@@ -187,18 +187,10 @@ private:
     }
 
 public:
-    // Why the reading failed: the first fault found.
-    QString failure;
+    ReadFailure failure;
 
 private:
-    static constexpr const char* kEndsEarly = "the file ends too early (it is cut short)";
-
-    bool fail(const char* reason)
-    {
-        if (failure.isEmpty())
-            failure = QString::fromLatin1(reason);
-        return false;
-    }
+    bool fail(const char* reason) { return failure.fail(reason); }
 
     WordScanner words_;
     CardModel& model_;
@@ -214,7 +206,7 @@ TextReadResult readTextDesign(std::string_view file, CardModel& model, StoredIma
 {
     TextDesignReader reader(file, model, images, ui);
     const TextReadResult result = reader.read();
-    failure = reader.failure;
+    failure = reader.failure.reason;
     return result;
 }
 
