@@ -13,6 +13,10 @@ void copyPatternToClipboard(CardModel& model, UserInterface& ui, const PatternOu
     const std::optional<BitmapChoice> choice = ask.bitmap();
     if (!choice)
         return;
+    if (const std::optional<QSize> size = patternBitmapSize(model, choice->width); size && !isMakeableBitmap(*size)) {
+        ui.showMessage(bitmapTooLargeMessage(*size));
+        return;
+    }
     const QImage bitmap = makePatternBitmap(model, choice->width, {kAllLineTypes, choice->flip});
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {

@@ -115,7 +115,6 @@ private:
             face->loops.add(std::move(points), hole == 1);
         }
         baseSheet_.apply(*face);
-        face->tessellate();
         model_.designFaces.push_back(std::move(face));
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include "designfile/DesignFile.h"
 
+#include "designfile/DesignLimits.h"
 #include "designfile/DesignReading.h"
 #include "model/UserInterface.h"
 
@@ -59,6 +60,14 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
         if (!readBinaryDesign(bytes, *model, images, failure))
             return nullptr;
     }
+
+    // Checked before any work that grows with the design.
+    if (const std::optional<QString> beyond = designBeyondLimits(*model, images)) {
+        failure = *beyond;
+        return nullptr;
+    }
+    for (const auto& face : model->designFaces)
+        face->tessellate();
 
     const QDir designFolder = QFileInfo(path).absoluteDir();
     placeImage(model->frontImage, images.front, designFolder, ui);

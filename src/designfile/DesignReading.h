@@ -77,6 +77,9 @@ enum class TextReadResult {
     IsVersion4  // the header names version 4: read the file as binary instead
 };
 
+// The readers fill the model with the faces as stored; they are tessellated
+// once the whole design is known to be within bounds.
+
 // Versions 2 and 3 (and text files without a version): fills the empty model
 // with the card size, the grid and the faces. Shows the version messages.
 // On failure `failure` says why, in words for the user.

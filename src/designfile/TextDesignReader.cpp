@@ -158,7 +158,6 @@ private:
                 break;
             }
         }
-        face->tessellate();
         model_.designFaces.push_back(std::move(face));
         return true;
     }

@@ -57,12 +57,18 @@ std::unique_ptr<PixelBlock> resample(const QImage& picture)
 
 bool ReferenceImage::load(const QString& file, UserInterface& ui)
 {
-    if (!QFileInfo::exists(file)) {
+    const QFileInfo info(file);
+    if (!info.exists()) {
         ui.showMessage(strings::text(strings::ImageFileNotFound) + QStringLiteral("\n") + file);
         return false;
     }
-    QImageReader reader(file);
-    const QImage decoded = reader.read();
+    // Only a plain file is read: a design naming a pipe or a device would
+    // otherwise wait on it for ever.
+    QImage decoded;
+    if (info.isFile()) {
+        QImageReader reader(file);
+        decoded = reader.read();
+    }
     if (decoded.isNull()) {
         ui.showMessage(QStringLiteral("Error: Unable to read the picture in this file.\n") + file);
         return false;

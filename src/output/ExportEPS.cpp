@@ -6,6 +6,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -23,6 +24,14 @@ const char* dashSetting(LineType type)
     return "[] 0 setdash";
 }
 
+// A bounding box side in whole points, cut toward zero. Sizes beyond any
+// page are held at a bound so that the conversion stays defined.
+long long wholePoints(double points)
+{
+    constexpr double kLargest = 1e15;
+    return static_cast<long long>(std::clamp(points, 0.0, kLargest));
+}
+
 } // namespace
 
 CExportEPS::~CExportEPS() = default;
@@ -34,8 +43,8 @@ int CExportEPS::write(QIODevice& file, const CardModel& model, const PatternLine
 
     const double width = model.cardWidth;
     const double height = model.cardHeight;
-    boundingWidth_ = static_cast<int>((width + 10) * scaleX_);
-    boundingHeight_ = static_cast<int>((2 * height + 10) * scaleY_);
+    boundingWidth_ = wholePoints((width + 10) * scaleX_);
+    boundingHeight_ = wholePoints((2 * height + 10) * scaleY_);
     // The sheet's lower left corner sits 5 mm in from the page's origin.
     auto pageX = [&](double x) { return fixedNumber(x * scaleX_ + (width * 0.5 + 5) * scaleX_); };
     auto pageY = [&](double y) { return fixedNumber(y * scaleY_ + (height + 5) * scaleY_); };

@@ -23,6 +23,6 @@ public:
 private:
     double scaleX_ = kPointsPerMm;
     double scaleY_ = kPointsPerMm;
-    int boundingWidth_ = 0;
-    int boundingHeight_ = 0;
+    long long boundingWidth_ = 0;
+    long long boundingHeight_ = 0;
 };

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -30,6 +32,15 @@ void putLittleEndian(QByteArray& bytes, std::uint32_t value, int size)
         bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+// A device position in whole units, cut toward zero. A line far off the
+// device is held at a bound that keeps the conversion defined; it is not
+// seen either way.
+int deviceUnit(double position)
+{
+    constexpr double kFarOff = 1e9;
+    return static_cast<int>(std::clamp(position, -kFarOff, kFarOff));
+}
+
 } // namespace
 
 void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy, double sx, double sy, double k,
@@ -49,8 +60,8 @@ void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy
 
     // Device positions are whole units, truncated toward zero, so the lines
     // land on the same pixels on every device.
-    auto deviceX = [&](double x) { return static_cast<int>(((x * k + x0) / 10) * sx); };
-    auto deviceY = [&](double y) { return static_cast<int>(((y0 - y * k) / 10) * sy); };
+    auto deviceX = [&](double x) { return deviceUnit(((x * k + x0) / 10) * sx); };
+    auto deviceY = [&](double y) { return deviceUnit(((y0 - y * k) / 10) * sy); };
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -61,17 +72,46 @@ void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy
     painter.restore();
 }
 
-QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& lines)
+std::optional<QSize> patternBitmapSize(const CardModel& model, int width)
 {
     // A card without size, or a width that leaves no room inside the
     // border, has no picture (and would divide by zero below).
     if (model.cardWidth <= 0 || model.cardHeight <= 0 || width <= 20)
+        return std::nullopt;
+    // In 64 bits: a tall, narrow card makes this product large.
+    const qint64 height = (2LL * model.cardHeight * (width - 20)) / model.cardWidth + 20;
+    return QSize(width, static_cast<int>(std::min<qint64>(height, std::numeric_limits<int>::max())));
+}
+
+bool isMakeableBitmap(QSize size)
+{
+    const qint64 width = size.width();
+    const qint64 height = size.height();
+    return width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
+           4 * width * height <= kMaxBitmapBytes;
+}
+
+QString bitmapTooLargeMessage(QSize size)
+{
+    return QStringLiteral("The bitmap of this card would be %1 x %2 pixels, more than can be made "
+                          "(at most %3 pixels a side and %4 MB). Please choose a smaller width.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMaxBitmapSide)
+        .arg(kMaxBitmapBytes / (1024 * 1024));
+}
+
+QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& lines)
+{
+    const std::optional<QSize> size = patternBitmapSize(model, width);
+    if (!size || !isMakeableBitmap(*size))
         return {};
     const double pixelsPerCm = static_cast<double>(width - 20) / model.cardWidth * 10;
     const double borderMm = 10 / pixelsPerCm * 10;  // comes out as 10 pixels
-    const int height = (2 * model.cardHeight * (width - 20)) / model.cardWidth + 20;
 
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(*size, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
     image.fill(Qt::white);
     QPainter painter(&image);
     drawPattern(painter, model, borderMm, borderMm, pixelsPerCm, pixelsPerCm, 1.0, lines);
@@ -81,13 +121,14 @@ QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& 
 
 bool writeBmpFile(const QImage& image, const QString& path)
 {
-    if (image.isNull())
+    // The header's 32-bit sizes hold any bitmap that can be made.
+    if (image.isNull() || !isMakeableBitmap(image.size()))
         return false;
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     const std::uint32_t width = static_cast<std::uint32_t>(pixels.width());
     const std::uint32_t height = static_cast<std::uint32_t>(pixels.height());
     constexpr std::uint32_t kHeaderSize = 14 + 40;  // no colour table at 32 bits
-    const std::uint32_t imageSize = 4 * width * height;
+    const std::uint32_t imageSize = static_cast<std::uint32_t>(4LL * width * height);
 
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(kHeaderSize + imageSize));

@@ -3,7 +3,10 @@
 #include "pattern/EdgeDataHolder.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 class CardModel;
 class QPainter;
@@ -22,9 +25,23 @@ constexpr int kDefaultBitmapWidth = 400;
 void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy, double sx, double sy, double k,
                  const PatternLines& lines);
 
+// The largest bitmap made: no side beyond 32,767 pixels (what picture
+// programs read) and no more than 256 MB of pixels.
+inline constexpr qint64 kMaxBitmapSide = 32767;
+inline constexpr qint64 kMaxBitmapBytes = 256LL * 1024 * 1024;
+
+// The size of the pattern bitmap `width` pixels wide: the height follows from
+// the card's proportions. Nothing when the card has no size or the width
+// leaves no room inside the border. The size may be beyond the largest
+// bitmap; `isMakeableBitmap` tells.
+std::optional<QSize> patternBitmapSize(const CardModel& model, int width);
+bool isMakeableBitmap(QSize size);
+// What the user is told about a bitmap too large to be made.
+QString bitmapTooLargeMessage(QSize size);
+
 // The pattern on a white 32-bit bitmap `width` pixels wide, the sheet framed
-// by a border of 10 pixels; the height follows from the card's proportions.
-// A null image when the card has no size or the width leaves no room for it.
+// by a border of 10 pixels. A null image when there is no size (see above)
+// or the bitmap would be too large to make.
 QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& lines);
 
 // Writes the bitmap as an uncompressed 32-bit BMP file (rows bottom-up, no

@@ -37,13 +37,18 @@ ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui
     return ExportOutcome::Written;
 }
 
-ExportOutcome exportBmp(CardModel& model, const QString& path, const PatternOutputQuestions& ask,
+ExportOutcome exportBmp(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
                         const PatternLines& lines)
 {
     model.generatePattern();
     const std::optional<BitmapChoice> choice = ask.bitmap();
     if (!choice)
         return ExportOutcome::Cancelled;
+    // Refused before anything is allocated.
+    if (const std::optional<QSize> size = patternBitmapSize(model, choice->width); size && !isMakeableBitmap(*size)) {
+        ui.showMessage(bitmapTooLargeMessage(*size));
+        return ExportOutcome::Refused;
+    }
     const PatternLines drawn{lines.lineFilter, lines.mirror || choice->flip};
     // Like the bitmap on the clipboard, a bitmap file that cannot be written
     // is not reported to the user of the program.
@@ -75,7 +80,7 @@ ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface
     case PatternFormat::Dxf:
         return exportVector<CExporterDXF>(model, path, ui, lines);
     case PatternFormat::Bmp:
-        return exportBmp(model, path, ask, lines);
+        return exportBmp(model, path, ui, ask, lines);
     case PatternFormat::Invalid:
         break;
     }

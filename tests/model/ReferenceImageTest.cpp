@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -173,6 +175,22 @@ TEST_F(ReferenceImageTest, UndecodableFileKeepsTheEarlierPicture)
     EXPECT_FALSE(empty.load(broken, ui));
     EXPECT_FALSE(empty.hasImage());
     EXPECT_TRUE(empty.path.isEmpty());
+}
+
+TEST_F(ReferenceImageTest, APipeOrAFolderIsNotReadAsAPicture)
+{
+    // Reading a pipe nobody writes to would wait for ever.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& notAFile : {pipe, dir.path()}) {
+        SCOPED_TRACE(notAFile.toStdString());
+        ui.messages.clear();
+        ReferenceImage image;
+        EXPECT_FALSE(image.load(notAFile, ui));
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains(notAFile));
+        EXPECT_FALSE(image.hasImage());
+    }
 }
 
 TEST_F(ReferenceImageTest, BorderColourPaintsOnlyTheRing)

@@ -1,8 +1,11 @@
 #include "OutputTestSupport.h"
 
 #include "output/PatternBitmap.h"
+#include "output/PatternExport.h"
+#include "support/RecordingUserInterface.h"
 #include "support/PatternDesigns.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +25,51 @@ bool isBlack(const QImage& image, int x, int y)
 bool isWhite(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) == qRgb(255, 255, 255);
+}
+
+TEST(PatternBitmap, SizesAreWorkedOutIn64BitsAndBitmapsTooLargeAreNeverMade)
+{
+    const struct {
+        const char* name;
+        int cardWidth, cardHeight, bitmapWidth;
+        QSize size;
+        bool makeable;
+    } cases[] = {
+        {"the usual card", 160, 80, 400, QSize(400, 400), true},
+        {"a narrow, tall card", 2, 426, 1600, QSize(1600, 673100), false},
+        {"a legal but narrow card", 2, 200, 1600, QSize(1600, 316020), false},
+        // 2 * height * (width - 20) is beyond 32 bits here.
+        {"a card of a kilometre", 1000000, 1000000, 1600, QSize(1600, 3180), true},
+        {"a side too long", 100, 1700, 1000, QSize(1000, 33340), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState app;
+        CardModel model(app);
+        model.cardWidth = c.cardWidth;
+        model.cardHeight = c.cardHeight;
+        const std::optional<QSize> size = patternBitmapSize(model, c.bitmapWidth);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(*size, c.size);
+        EXPECT_EQ(isMakeableBitmap(*size), c.makeable);
+        model.generatePattern();
+        EXPECT_EQ(makePatternBitmap(model, c.bitmapWidth, {}).isNull(), !c.makeable);
+    }
+}
+
+TEST(PatternBitmap, ExportRefusesABitmapTooLargeWithAMessage)
+{
+    AppState app;
+    CardModel model(app, 2, 426);
+    QTemporaryDir dir;
+    RecordingUserInterface ui;
+    PatternOutputQuestions ask;
+    ask.bitmap = [] { return std::optional<BitmapChoice>({1600, false}); };
+    const QString path = dir.filePath("tall.bmp");
+    EXPECT_EQ(exportPattern(model, path, ui, ask), ExportOutcome::Refused);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains("1600 x 673100 pixels")) << ui.messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(PatternBitmap, SheetIsFramedByTenPixelsWithTheFoldAcrossTheMiddle)

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <string>
 #include <sys/mount.h>
 
@@ -73,6 +76,20 @@ TEST_F(VectorExport, EpsFilterLeavesOutUnselectedLineTypes)
     }
     EXPECT_EQ(dashes, 4);  // the box step has four valley lines
     EXPECT_FALSE(eps.data().endsWith('\n'));
+}
+
+TEST(EpsBoundingBox, StaysDefinedForACardBeyondAnyPage)
+{
+    AppState app;
+    CardModel model(app);
+    model.cardWidth = std::numeric_limits<std::int32_t>::max();
+    model.cardHeight = std::numeric_limits<std::int32_t>::max();
+    model.generatePattern();
+    QBuffer eps;
+    ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
+    ASSERT_EQ(CExportEPS().write(eps, model, {}), 0);
+    // (2^31 - 1 + 10) mm in points, cut toward zero; twice that plus 10 up.
+    EXPECT_TRUE(eps.data().contains("%%BoundingBox:0 0 6087355248 12174710468\n")) << eps.data().left(80).toStdString();
 }
 
 TEST(PatternFormat, ChosenByExtensionIgnoringCase)

@@ -108,3 +108,16 @@ TEST_F(RenderTest, PlaneHandlesTakeTheirColoursAndTheDraggedOneIsRed)
     EXPECT_FALSE(anyNear({80, 40, 0}, 2, [&](Rgb p) { return closeColour(p, blue); }));
     view->setEditingInput(nullptr);
 }
+
+TEST_F(RenderTest, AGridFinerThanAPixelIsLeftOutAndTheFrameStillComes)
+{
+    // Lines a millionth of a millimetre apart: drawing them would take the
+    // frame for ever, and they would only fill the picture.
+    ws.model->baseGridSize = 1e-6;
+    ws.model->gridSize = 1e-6;
+    for (const EditMode mode : {EditMode::Polygon, EditMode::SelectFaces}) {
+        ws.state.editMode = mode;
+        ws.state.mirrorEdit = true;
+        grab();  // fails unless a whole frame was drawn
+    }
+}

@@ -11,6 +11,8 @@ namespace {
 // `step`.
 void drawGridLines(const FrameContext& frame, double step)
 {
+    if (!frame.gridIsVisible(step))
+        return;
     const double o = frame.model.editPlaneOffset;
     const double w = frame.halfWidth();
     const double h = frame.height();
@@ -20,14 +22,14 @@ void drawGridLines(const FrameContext& frame, double step)
         return vertical ? Point3d{x, o, a} : Point3d{x, a, o};
     };
     glBegin(GL_LINES);
-    for (int i = 0; i * step <= w; ++i) {
+    for (long long i = 0; i * step <= w; ++i) {
         const double s = i * step;
         for (double x : {s, -s}) {
             gldraw::vertex(onPlane(x, 0.0));
             gldraw::vertex(onPlane(x, h));
         }
     }
-    for (int i = 0; i * step <= h; ++i) {
+    for (long long i = 0; i * step <= h; ++i) {
         const double s = i * step;
         gldraw::vertex(onPlane(-w, s));
         gldraw::vertex(onPlane(w, s));

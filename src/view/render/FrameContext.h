@@ -7,6 +7,8 @@
 #include "view/render/GlDrawing.h"
 #include "view/OverlayMarks.h"
 
+#include <algorithm>
+
 // Offsets of faces on one plane differ by less than this.
 inline constexpr double kSamePlaneOffset = 0.00001;
 // Lines on the edit plane move this far toward the viewer so that the faces
@@ -29,6 +31,19 @@ struct FrameContext {
     // Handle cubes and ticks scale with the card.
     double handleSize() const { return model.cardWidth / 30.0; }
     double tickLength() const { return model.cardWidth / 60.0; }
+
+    // Whether grid lines `step` mm apart across the card would stand at least
+    // a pixel apart in this view (the card spans about the window at a zoom
+    // of 1). Closer lines are not drawn: they would only fill the picture,
+    // and a tiny grid on a large card would take a frame forever.
+    bool gridIsVisible(double step) const
+    {
+        if (!(step > 0.0))
+            return false;
+        constexpr double kMostLines = 100000;
+        const double pixelsAcross = std::max(camera.clientWidth, camera.clientHeight) * std::max(camera.scale, 1.0);
+        return std::max(model.cardWidth, model.cardHeight) / step <= std::min(pixelsAcross, kMostLines);
+    }
 
     void setColor(int index) const { gldraw::setColor(colors, index, app.openingAngle); }
     bool editPlaneIsVertical() const { return model.editPlaneKind == PlaneKind::Vertical; }

@@ -48,7 +48,7 @@ void drawPlaneHandles(const FrameContext& frame)
         drawHandleCube(frame, {-w, o, 0}, {0, 0, 1}, PlaneHandle::VerticalLeft);
         glColor3d(0.0, 0.0, 0.0);
         glBegin(GL_LINES);
-        for (int i = 0; i * g <= h; ++i) {
+        for (long long i = 0; frame.gridIsVisible(g) && i * g <= h; ++i) {
             const double s = i * g;
             gldraw::vertex({w, s, kAboveCard});
             gldraw::vertex({rail, s, kAboveCard});
@@ -67,7 +67,7 @@ void drawPlaneHandles(const FrameContext& frame)
         drawHandleCube(frame, {-w, 0, o}, {0, 1, 0}, PlaneHandle::HorizontalLeft);
         glColor3d(0.0, 0.0, 0.0);
         glBegin(GL_LINES);
-        for (int i = 0; i * g <= h; ++i) {
+        for (long long i = 0; frame.gridIsVisible(g) && i * g <= h; ++i) {
             const double s = i * g;
             gldraw::vertex({w, kAboveCard, s});
             gldraw::vertex({rail, kAboveCard, s});
@@ -102,7 +102,7 @@ void drawMirrorHandle(const FrameContext& frame)
 
     glColor3d(0.0, 0.0, 0.0);
     glBegin(GL_LINES);
-    for (int i = 0; i * g <= w; ++i) {
+    for (long long i = 0; frame.gridIsVisible(g) && i * g <= w; ++i) {
         const double s = i * g;
         for (double x : {s, -s}) {
             gldraw::vertex({x, h, kAboveCard});

@@ -10,14 +10,14 @@ namespace {
 void drawBaseAndBackGrid(const FrameContext& frame)
 {
     const double g = frame.model.gridSize;
-    if (g <= 0.0)
+    if (!frame.gridIsVisible(g))
         return;
     const double w = frame.halfWidth();
     const double h = frame.height();
     glColor3d(0.5, 0.3, 0.0);
     glLineWidth(1.0f);
     glBegin(GL_LINES);
-    for (int i = 0; i * g < w; ++i) {
+    for (long long i = 0; i * g < w; ++i) {
         const double s = i * g;
         for (double x : {s, -s}) {
             gldraw::vertex({x, h, 0});
@@ -26,7 +26,7 @@ void drawBaseAndBackGrid(const FrameContext& frame)
             gldraw::vertex({x, 0, 0});
         }
     }
-    for (int i = 1; i * g <= h; ++i) {
+    for (long long i = 1; i * g <= h; ++i) {
         const double a = i * g;
         gldraw::vertex({-w, a, 0});
         gldraw::vertex({w, a, 0});
