@@ -1,4 +1,6 @@
+#include "designfile/DesignFile.h"
 #include "pattern/EdgeDataHolder.h"
+#include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,20 @@ TEST_F(ExportCli, BadInputIsRefusedWithTheProgramsMessage)
     }
     EXPECT_FALSE(QFile::exists(out("a.svg")));
     EXPECT_FALSE(QFile::exists(out("a.bmp")));
+}
+
+TEST_F(ExportCli, ABitmapTooLargeIsRefusedNotMade)
+{
+    // A narrow, tall card: at 1600 pixels wide its bitmap would be 673,100
+    // pixels high.
+    AppState app;
+    CardModel tall(app, 2, 426);
+    RecordingUserInterface quiet;
+    ASSERT_TRUE(writeDesign(tall, out("tall.vnl"), quiet));
+    const RunResult r = runExporter({out("tall.vnl"), out("tall.bmp"), "--width", "1600"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("1600 x 673100 pixels")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out("tall.bmp")));
 }
 
 TEST_F(ExportCli, HelpDescribesTheOptionsAndVersionNamesTheRelease)
