@@ -9,6 +9,7 @@
 #include "app/ToolbarIcons.h"
 #include "app/WindowPlacement.h"
 #include "app/dialogs/AngleDialog.h"
+#include "app/dialogs/ImageEditDialog.h"
 #include "editing/EditController.h"
 #include "resources/StringTable.h"
 #include "view/render/CVornelView.h"
@@ -82,6 +83,7 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
 
     angleDialog_ = new CAngleDialog(workspace_, [this] { view_->redraw(); }, this);
     cardSizeEditDialog_ = new CCardSizeEditDialog(workspace_, ui_, [this] { afterChange(); }, this);
+    createImageEditDialog();
 
     updateCaption();
     afterChange();
@@ -251,6 +253,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     savePlacement();
     cardSizeEditDialog_->hide();
     angleDialog_->hide();
+    imageEditDialog_->hide();
     event->accept();
 }
 

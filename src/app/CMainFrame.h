@@ -16,6 +16,8 @@
 #include <vector>
 
 class CAngleDialog;
+class CImageEditDialog;
+class ReferenceImage;
 class CCardSizeEditDialog;
 class CVornelView;
 class CommandRouter;
@@ -44,6 +46,7 @@ public:
     RecentFileList& recentFiles() { return recentFiles_; }
     CCardSizeEditDialog& cardSizeEditDialog() { return *cardSizeEditDialog_; }
     CAngleDialog& angleDialog() { return *angleDialog_; }
+    CImageEditDialog& imageEditDialog() { return *imageEditDialog_; }
     // Pane 0 shows the prompt, pane 1 the card size and grid.
     QLabel& statusPane(int index);
 
@@ -98,6 +101,13 @@ private:
     void openHelpPage();
     void scaleSelection();
 
+    // MainFrameImages.cpp: the reference pictures.
+    void createImageEditDialog();
+    void showImageEditDialog();
+    void importReferenceImage();
+    ReferenceImage& imageBeingPlaced();
+    void pictureChanged();
+
     void createToolBar();
     void createStatusBar();
     void restorePlacement();
@@ -123,6 +133,7 @@ private:
     QLabel* promptPane_ = nullptr;
     QLabel* cardPane_ = nullptr;
     CAngleDialog* angleDialog_ = nullptr;
+    CImageEditDialog* imageEditDialog_ = nullptr;
     CCardSizeEditDialog* cardSizeEditDialog_ = nullptr;
     bool stateUpdatePending_ = false;
     bool animationPanelPlaced_ = false;

@@ -26,6 +26,7 @@ std::optional<EditContext> EditController::context()
         drawing_ = DrawingTool();
         selection_ = SelectionTool();
         vertices_ = VertexTool();
+        image_ = ImageTool();
         lastModel_ = model;
     }
     vertices_.dropStaleReferences(*model);
@@ -65,6 +66,7 @@ void EditController::enterMode(EditMode mode)
         break;
     case EditMode::EditFrontImage:
     case EditMode::EditTopImage:
+        image_.release();
         model.clearSelection();
         break;
     }
@@ -75,6 +77,7 @@ void EditController::interruptDrags()
     handles_.release();
     selection_.interruptDrags();
     vertices_.interruptDrag();
+    image_.release();
 }
 
 bool EditController::leftButtonPressed(ClientPoint p, const PointerState& state)
@@ -93,6 +96,10 @@ bool EditController::leftButtonPressed(ClientPoint p, const PointerState& state)
         return false;
     case EditMode::MoveVertex:
         return vertices_.press(*ctx, p, state.ctrl);
+    case EditMode::EditFrontImage:
+    case EditMode::EditTopImage:
+        image_.press(*ctx, p);
+        return true;
     default:
         return false;
     }
@@ -108,11 +115,19 @@ MoveResponse EditController::mouseMoved(ClientPoint p, const PointerState& state
     if (selection_.isRubberBandActive())
         return selection_.mouseMoved(*ctx, p, state);
 
+    const bool imageMode = app_.editMode == EditMode::EditFrontImage || app_.editMode == EditMode::EditTopImage;
+    const CursorShape cursor = imageMode ? image_.cursorAt(*ctx, p) : CursorShape::Arrow;
     const bool trimCornerMoved = drawing_.followMouse(*ctx, p);
     if (handles_.isDragging()) {
         handles_.drag(*ctx, p);
-        return {.editingDrag = true, .redraw = true};
+        return {.editingDrag = true, .redraw = true, .cursor = cursor};
     }
+    if (imageMode && image_.isDragging()) {
+        image_.drag(*ctx, p, state.ctrl);
+        return {.editingDrag = true, .redraw = true, .cursor = cursor};
+    }
+    if (imageMode)
+        return {.editingDrag = false, .redraw = false, .cursor = cursor};
     if (app_.editMode == EditMode::SelectFaces) {
         MoveResponse response = selection_.mouseMoved(*ctx, p, state);
         response.redraw = response.redraw || trimCornerMoved;
@@ -140,6 +155,10 @@ bool EditController::releaseInDrawingModes(const EditContext& ctx, ClientPoint p
 {
     // A rubber band selects, and a short one goes on to count as a click.
     const bool selected = selection_.finishRubberBand(ctx, p, state.shift);
+    if (image_.isDragging()) {
+        image_.release();
+        return true;
+    }
     if (handles_.isDragging()) {
         handles_.release();
         return true;

@@ -2,6 +2,7 @@
 
 #include "editing/DrawingTool.h"
 #include "editing/EditPlaneHandles.h"
+#include "editing/ImageTool.h"
 #include "editing/SelectionTool.h"
 #include "editing/VertexTool.h"
 #include "view/EditingInput.h"
@@ -53,4 +54,5 @@ private:
     DrawingTool drawing_;
     SelectionTool selection_;
     VertexTool vertices_;
+    ImageTool image_;
 };

@@ -8,6 +8,7 @@ struct MoveResponse {
     // An editing drag took the move, so the camera must not move.
     bool editingDrag = false;
     bool redraw = false;
+    CursorShape cursor = CursorShape::Arrow;
 };
 
 // The drawing and editing tools as the 3-D view sees them. The view hands

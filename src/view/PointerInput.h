@@ -23,3 +23,7 @@ struct ClientRect {
     ClientPoint from;
     ClientPoint to;
 };
+
+// The mouse cursors the tools ask for: the arrow, or a sizing cursor over a
+// handle of a picture being placed.
+enum class CursorShape { Arrow, SizeNESW, SizeNWSE, SizeWE, SizeNS };

@@ -340,9 +340,8 @@ TEST_F(EditCommandsTest, EachModeStartsWithWhatItNeeds)
 
 TEST_F(EditCommandsTest, OnlyTheCommandsOfLaterWorkAreWithoutAHandler)
 {
-    const std::set<int> laterWork = {cmd::Print,           cmd::PrintPreview,       cmd::PrinterSetting,
-                                     cmd::InputTextShape,  cmd::ReferenceImage,     cmd::Language,
-                                     cmd::CheckForUpdates, cmd::ModeEditFrontImage, cmd::ModeEditTopImage};
+    const std::set<int> laterWork = {cmd::Print,          cmd::PrintPreview, cmd::PrinterSetting,
+                                     cmd::InputTextShape, cmd::Language,     cmd::CheckForUpdates};
     std::set<int> withoutHandler;
     for (const Command& command : frame->commands().table())
         if (!command.handler)
@@ -352,4 +351,7 @@ TEST_F(EditCommandsTest, OnlyTheCommandsOfLaterWorkAreWithoutAHandler)
         SCOPED_TRACE(id);
         EXPECT_FALSE(enabled(id));
     }
+    // The picture modes have a handler and wait for a picture.
+    EXPECT_FALSE(enabled(cmd::ModeEditFrontImage));
+    EXPECT_FALSE(enabled(cmd::ModeEditTopImage));
 }

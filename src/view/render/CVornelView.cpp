@@ -178,6 +178,18 @@ void CVornelView::mouseMoveEvent(QMouseEvent* event)
     if (camera_.mouseMoved(p, state, tools.editingDrag) != Navigation::None || tools.redraw)
         redraw();
     showRubberBand();
+    showCursor(tools.cursor);
+}
+
+void CVornelView::showCursor(CursorShape shape)
+{
+    switch (shape) {
+    case CursorShape::SizeNESW: setCursor(Qt::SizeBDiagCursor); break;
+    case CursorShape::SizeNWSE: setCursor(Qt::SizeFDiagCursor); break;
+    case CursorShape::SizeWE: setCursor(Qt::SizeHorCursor); break;
+    case CursorShape::SizeNS: setCursor(Qt::SizeVerCursor); break;
+    case CursorShape::Arrow: unsetCursor(); break;
+    }
 }
 
 void CVornelView::showRubberBand()

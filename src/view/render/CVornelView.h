@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/Camera.h"
+#include "view/PointerInput.h"
 #include "view/ViewTransform.h"
 
 #include <QImage>
@@ -55,6 +56,7 @@ private:
     bool rightClick();
     // Shows the selection rectangle the tools are dragging out, if any.
     void showRubberBand();
+    void showCursor(CursorShape shape);
 
     Workspace& ws_;
     UserInterface& ui_;

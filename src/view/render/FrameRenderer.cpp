@@ -36,8 +36,9 @@ void drawCard(const FrameContext& frame)
     if (app.showEditPlane && mode != EditMode::SelectFaces)
         drawEditPlane(frame);
     drawFaces(frame);
-    // The picture editing tools will draw the picture's frame and handles
-    // here, over the faces and under the outline being drawn.
+    // The picture being placed: over the faces, under the outline being drawn.
+    if (mode == EditMode::EditFrontImage || mode == EditMode::EditTopImage)
+        drawImageFrame(frame);
     if (!frame.model.inputPoints.empty())
         drawInputOutline(frame);
     if (mode == EditMode::MoveVertex || mode == EditMode::Subdivide)

@@ -17,5 +17,7 @@ void drawInputOutline(const FrameContext& frame);
 void drawVertexMarkers(const FrameContext& frame);
 // Select Faces: the base and back grid, the selection box, the move handle.
 void drawSelectFacesAids(const FrameContext& frame);
+// The reference picture being placed: its outline and eight handles.
+void drawImageFrame(const FrameContext& frame);
 // The outline of the card size being chosen.
 void drawSizePreview(const FrameContext& frame);
