@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the main window, drawn on a virtual display
 # by the program's own windows: docs/screenshot.png with a sample design open,
-# and docs/select-faces.png with the staircase's top step selected in Select Faces
-# mode.
+# docs/select-faces.png with the staircase's top step selected in Select Faces
+# mode, and docs/text-shape.png with a text put in front of the box step.
 #
 #   docs/make-screenshot.sh [DESIGN.vnl]
 #
@@ -32,3 +32,4 @@ shoot() {
 }
 shoot "$design" "$output"
 shoot "$root/sample_data/staircase.vnl" "$root/docs/select-faces.png" --select-last
+shoot "$root/sample_data/box-step.vnl" "$root/docs/text-shape.png" --text Pop

@@ -6,6 +6,7 @@
 #include "app/PatternClipboard.h"
 #include "app/RecentFileList.h"
 #include "app/Workspace.h"
+#include "app/dialogs/InputStringDialog.h"
 
 #include <QMainWindow>
 #include <QUrl>
@@ -108,6 +109,9 @@ private:
     ReferenceImage& imageBeingPlaced();
     void pictureChanged();
 
+    // MainFrameText.cpp: Edit > Input Text Shape.
+    void inputTextShape();
+
     void createToolBar();
     void createStatusBar();
     void restorePlacement();
@@ -137,4 +141,5 @@ private:
     CCardSizeEditDialog* cardSizeEditDialog_ = nullptr;
     bool stateUpdatePending_ = false;
     bool animationPanelPlaced_ = false;
+    TextShapeChoice textShape_;
 };

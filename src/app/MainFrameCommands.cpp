@@ -143,7 +143,8 @@ std::vector<Command> CMainFrame::editCommands()
          .enabled = [&state] { return state.editMode != EditMode::SelectFaces; },
          .checked = [&state] { return state.mirrorEdit; }},
         {.id = cmd::InputTextShape, .menuPath = kEdit, .text = "&Input Text Shape",
-         .commandString = "Make faces from the letters of a text\nInput Text Shape", .separatorBefore = true},
+         .commandString = "Make faces from the letters of a text\nInput Text Shape", .separatorBefore = true,
+         .handler = [this] { inputTextShape(); }},
     };
 }
 

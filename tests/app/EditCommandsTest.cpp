@@ -340,8 +340,8 @@ TEST_F(EditCommandsTest, EachModeStartsWithWhatItNeeds)
 
 TEST_F(EditCommandsTest, OnlyTheCommandsOfLaterWorkAreWithoutAHandler)
 {
-    const std::set<int> laterWork = {cmd::Print,          cmd::PrintPreview, cmd::PrinterSetting,
-                                     cmd::InputTextShape, cmd::Language,     cmd::CheckForUpdates};
+    const std::set<int> laterWork = {cmd::Print,    cmd::PrintPreview,   cmd::PrinterSetting,
+                                     cmd::Language, cmd::CheckForUpdates};
     std::set<int> withoutHandler;
     for (const Command& command : frame->commands().table())
         if (!command.handler)

@@ -2,11 +2,15 @@
 
 #include "OutputTestSupport.h"
 
+#include "editing/FontOutlineGenerator.h"
+#include "editing/FreeTypeGlyphSource.h"
 #include "output/ExportEPS.h"
 #include "output/ExporterDXF.h"
 #include "output/ExporterSVG.h"
+#include "output/PatternExport.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/PatternDesigns.h"
+#include "support/RecordingUserInterface.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace output_testing;
 using namespace testing_support;
@@ -141,6 +146,52 @@ for e in lines.query('*[layer=="MountainLine"]'):
               "MountainLine 1 1\n"
               "ValleyLine 5 4\n"
               "mountain 65 85 105 85\n");
+}
+
+// "Pop" in DejaVu Sans at size 30 (an em of 40 mm, 2048 units), standing on
+// the base 20 mm in front of the back, centred on its advance of 3788 units.
+// The o begins at the P's advance of 1235 units; its counter, x 307..946 and
+// y 127..991 units, is a hole whose paper stays on the base, so a cut line
+// runs round it in the pattern.
+TEST_F(ExternalConsumers, RsvgShowsTheLettersOfATextShape)
+{
+    AppState state;
+    CardModel card(state, 160, 80);
+    card.editPlaneOffset = 20;
+    FreeTypeGlyphSource dejaVu("DejaVu Sans", 30);
+    ASSERT_EQ(dejaVu.status(), FreeTypeGlyphSource::Status::Ready);
+    ASSERT_EQ(CFontOutlineGenerator("Pop", dejaVu, card, 1.0).generate(), CFontOutlineGenerator::Outcome::Done);
+    RecordingUserInterface ui;
+    ASSERT_EQ(exportPattern(card, path("pop.svg"), ui, {}), ExportOutcome::Written);
+    const ToolRun r =
+        run("rsvg-convert", {"-w", "680", "-h", "680", "-b", "white", "-o", path("pop.png"), path("pop.svg")});
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const QImage png(path("pop.png"));
+    ASSERT_EQ(png.size(), QSize(680, 680));
+
+    // The counter's middle on the page (4 pixels to the mm), where the
+    // sheet's origin lies at (85, 85) mm and its y points up.
+    constexpr double mmPerUnit = 40.0 / 2048;
+    const double x = 85 + (-3788 / 2.0 + 1235 + (307 + 946) / 2.0) * mmPerUnit;
+    const double y = 85 - ((127 + 991) / 2.0 * mmPerUnit - 20);
+    const int row = static_cast<int>(std::lround(y * 4));
+    const int middle = static_cast<int>(std::lround(x * 4));
+    EXPECT_EQ(darkness(png.pixel(middle, row)), 0);
+    const double halfWidth = (946 - 307) / 2.0 * mmPerUnit;
+    for (const int direction : {-1, 1}) {
+        SCOPED_TRACE(direction);
+        int column = middle;
+        while (std::abs(column - middle) < 40 && darkness(png.pixel(column, row)) < 300)
+            column += direction;
+        EXPECT_NEAR(std::abs(column - middle) / 4.0, halfWidth, 0.5);
+        // A black stroke: a cut, not a fold.
+        QRgb cut = png.pixel(column, row);
+        for (int k = 1; k <= 3; ++k)
+            if (darkness(png.pixel(column + k * direction, row)) > darkness(cut))
+                cut = png.pixel(column + k * direction, row);
+        EXPECT_GT(darkness(cut), 450);
+        EXPECT_NEAR(qRed(cut), qBlue(cut), 16);
+    }
 }
 
 } // namespace

@@ -1,21 +1,26 @@
 // Takes the pictures of the main window shown in the documentation: the
 // program's own windows with a design open, grabbed once the view has drawn
 // it. With --select-last the design's last face is selected in Select Faces
-// mode, so the picture shows the selection box and the move handle. Run by
-// docs/make-screenshot.sh on a virtual display.
+// mode, so the picture shows the selection box and the move handle; with
+// --text the text is put in front of the design by Edit > Input Text Shape
+// in DejaVu Sans at the program's first size. Run by docs/make-screenshot.sh
+// on a virtual display.
 //
-//   vornel-screenshot DESIGN.vnl OUTPUT.png [--select-last]
+//   vornel-screenshot DESIGN.vnl OUTPUT.png [--select-last | --text TEXT]
 
 #include "app/CMainFrame.h"
 #include "app/CVornelApp.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/dialogs/InputStringDialog.h"
 #include "view/render/CVornelView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,9 +30,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setOrganizationName("orlith");
     QApplication::setApplicationName("vornel");
-    const bool selectLast = argc == 4 && QString::fromLocal8Bit(argv[3]) == "--select-last";
-    if (argc != 3 && !selectLast) {
-        std::fprintf(stderr, "usage: %s DESIGN.vnl OUTPUT.png [--select-last]\n", argv[0]);
+    const QString option = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool selectLast = argc == 4 && option == "--select-last";
+    const bool placeText = argc == 5 && option == "--text";
+    if (argc != 3 && !selectLast && !placeText) {
+        std::fprintf(stderr, "usage: %s DESIGN.vnl OUTPUT.png [--select-last | --text TEXT]\n", argv[0]);
         return 2;
     }
     const QString design = QString::fromLocal8Bit(argv[1]);
@@ -52,6 +59,21 @@ int main(int argc, char** argv)
         model.designFaces.back()->isSelected = true;
         model.collectSelection();
         frame.commands().updateStates();
+    }
+    if (placeText) {
+        // Standing on the base in front of the design.
+        vornel.workspace().model->editPlaneOffset = 50;
+        const QString text = QString::fromLocal8Bit(argv[4]);
+        QTimer::singleShot(0, [text] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<CInputString*>(widget); dialog && dialog->isVisible()) {
+                    dialog->textField()->setText(text);
+                    dialog->fontField()->setCurrentText("DejaVu Sans");
+                    dialog->accept();
+                }
+            }
+        });
+        frame.commands().action(cmd::InputTextShape)->trigger();
     }
     frame.view().redraw();
 

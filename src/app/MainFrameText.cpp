@@ -1,0 +1,43 @@
+// Edit > Input Text Shape: a line of text made into faces of the design.
+
+#include "app/CMainFrame.h"
+
+#include "app/dialogs/InputStringDialog.h"
+#include "editing/FontOutlineGenerator.h"
+#include "editing/FreeTypeGlyphSource.h"
+#include "model/UserInterface.h"
+
+void CMainFrame::inputTextShape()
+{
+    CInputString dialog(textShape_.lastTextFont, textShape_.lastTextSize, ui_, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.text().isEmpty())
+        return;
+
+    CardModel& card = model();
+    // Letters stand upright; the plane stays where it was.
+    if (card.editPlaneKind == PlaneKind::Horizontal)
+        card.editPlaneKind = PlaneKind::Vertical;
+    card.clearSelection();
+    card.clearInputPoints();
+    textShape_.lastTextFont = dialog.fontName();
+    textShape_.lastTextSize = dialog.size();
+
+    // Without a usable font every character fails and says so; the text
+    // still takes its undo step, as the command has begun.
+    FreeTypeGlyphSource glyphs(dialog.fontName(), dialog.size());
+    if (glyphs.status() == FreeTypeGlyphSource::Status::FontNotCreated)
+        ui_.showMessage(QStringLiteral("Error: Create Font Failed"));
+    else if (glyphs.status() == FreeTypeGlyphSource::Status::SizeNotSet)
+        ui_.showMessage(QStringLiteral("Error: Set Font Failed"));
+
+    // One undo step takes back the whole text.
+    card.pushSnapshot();
+    CFontOutlineGenerator generator(dialog.text(), glyphs, card, dialog.segmentLength());
+    if (generator.generate() == CFontOutlineGenerator::Outcome::GlyphMissing)
+        ui_.showMessage(QStringLiteral("Error: GetGlyphOutline Failed"));
+
+    // The text is selected, ready to be moved into place. Unlike the Select
+    // Faces command this leaves the opening angle and the animation alone.
+    workspace_.state.editMode = EditMode::SelectFaces;
+    workspace_.state.showInternalStructure = true;
+}

@@ -1,0 +1,96 @@
+#include "app/dialogs/InputStringDialog.h"
+
+#include "app/dialogs/DialogParts.h"
+#include "editing/FreeTypeGlyphSource.h"
+#include "model/UserInterface.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+CInputString::CInputString(const QString& font, int size, UserInterface& ui, QWidget* parent)
+    : QDialog(parent), ui_(ui)
+{
+    setWindowTitle("Input Text Shape");
+
+    text_ = new QLineEdit(this);
+
+    QStringList families = scalableFontFamilies();
+    std::sort(families.begin(), families.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    font_ = new QComboBox(this);
+    font_->setEditable(true);
+    // A typed name is used as it is; the list keeps showing the installed
+    // families only.
+    font_->setInsertPolicy(QComboBox::NoInsert);
+    font_->addItems(families);
+    font_->setCurrentText(font);
+
+    size_ = new QSpinBox(this);
+    size_->setRange(kSmallestSize, kLargestSize);
+    size_->setValue(size);
+
+    segment_ = new QLineEdit(QLocale::c().toString(segmentLength_), this);
+
+    auto* fields = new QGridLayout;
+    const auto addRow = [&](int row, const QString& label, QWidget* field, const QString& unit) {
+        fields->addWidget(new QLabel(label, this), row, 0);
+        fields->addWidget(field, row, 1);
+        if (!unit.isEmpty())
+            fields->addWidget(new QLabel(unit, this), row, 2);
+    };
+    addRow(0, "Text", text_, {});
+    addRow(1, "Font", font_, {});
+    addRow(2, "Size", size_, "mm");
+    addRow(3, "Outline Segment Length", segment_, "mm");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(dialogparts::okCancel(*this));
+    text_->setFocus();
+}
+
+QString CInputString::text() const
+{
+    return text_->text();
+}
+
+QString CInputString::fontName() const
+{
+    return font_->currentText();
+}
+
+int CInputString::size() const
+{
+    return size_->value();
+}
+
+void CInputString::accept()
+{
+    // What was typed into the size box counts, not the last value the arrows
+    // left there; a number it cannot become is refused, not put back.
+    if (!size_->hasAcceptableInput()) {
+        ui_.showMessage(QString("Please enter an integer between %1 and %2.").arg(kSmallestSize).arg(kLargestSize));
+        return;
+    }
+    size_->interpretText();
+    bool ok = false;
+    const double length = QLocale::c().toDouble(segment_->text().trimmed(), &ok);
+    if (!ok) {
+        ui_.showMessage(QStringLiteral("Please enter a number."));
+        return;
+    }
+    if (!(length >= kShortestSegment && length <= kLongestSegment)) {
+        ui_.showMessage(QString::asprintf("Please enter %0.2f - 5.", kShortestSegment));
+        return;
+    }
+    segmentLength_ = length;
+    QDialog::accept();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class UserInterface;
+
+// The font and size of the last text, offered for the next one while the
+// program runs (they are not saved).
+struct TextShapeChoice {
+    QString lastTextFont = QStringLiteral("Microsoft Sans Serif");
+    int lastTextSize = 30;
+};
+
+// Edit > Input Text Shape: the text, its font and size, and how finely its
+// curves are cut into straight sides.
+class CInputString : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSmallestSize = 10;
+    static constexpr int kLargestSize = 200;
+    static constexpr double kShortestSegment = 0.2;
+    static constexpr double kLongestSegment = 5.0;
+
+    CInputString(const QString& font, int size, UserInterface& ui, QWidget* parent = nullptr);
+
+    QString text() const;
+    QString fontName() const;
+    int size() const;
+    double segmentLength() const { return segmentLength_; }
+
+    QLineEdit* textField() const { return text_; }
+    QComboBox* fontField() const { return font_; }
+    QSpinBox* sizeField() const { return size_; }
+    QLineEdit* segmentField() const { return segment_; }
+
+public slots:
+    // Closes only for a size of 10 to 200 and a segment length of 0.2 to 5;
+    // otherwise says what to enter and stays open.
+    void accept() override;
+
+private:
+    UserInterface& ui_;
+    QLineEdit* text_ = nullptr;
+    QComboBox* font_ = nullptr;
+    QSpinBox* size_ = nullptr;
+    QLineEdit* segment_ = nullptr;
+    double segmentLength_ = 1.0;
+};

@@ -1,0 +1,254 @@
+// Text shapes: glyph outlines flattened into faces of the design.
+
+#include "editing/FontOutlineGenerator.h"
+
+#include "editing/SegmentIntersection.h"
+#include "model/CardModel.h"
+
+#include <QList>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSamplesPerPiece = 100;  // t = 0.01 ... 0.99 within a piece
+
+// Far above and to the right of any glyph (an em is at most 267 pixels).
+constexpr double kFarAway = 1000.0;
+
+Point2d midpoint(const Point2d& a, const Point2d& b)
+{
+    return {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5};
+}
+
+Point2d quadraticAt(const Point2d& p0, const Point2d& c, const Point2d& p1, double t)
+{
+    const double s = 1.0 - t;
+    return {s * s * p0.x + 2 * s * t * c.x + t * t * p1.x, s * s * p0.y + 2 * s * t * c.y + t * t * p1.y};
+}
+
+Point2d cubicAt(const Point2d& p0, const Point2d& c0, const Point2d& c1, const Point2d& p1, double t)
+{
+    const double s = 1.0 - t;
+    const double a = s * s * s;
+    const double b = 3 * s * s * t;
+    const double c = 3 * s * t * t;
+    const double d = t * t * t;
+    return {a * p0.x + b * c0.x + c * c1.x + d * p1.x, a * p0.y + b * c0.y + c * c1.y + d * p1.y};
+}
+
+// Appends the points of one contour, keeping a curve sample only once it
+// lies a segment length from the last point kept: short letters stay light,
+// long curves stay smooth.
+class ContourBuilder {
+public:
+    ContourBuilder(std::vector<Point2d>& out, double segmentLength) : out_(out), segmentLength_(segmentLength) {}
+
+    // `work` is the point the record starts from followed by its points.
+    void addRecord(OutlineRecord::Type type, const std::vector<Point2d>& work)
+    {
+        if (type == OutlineRecord::Type::Line || work.size() < 3) {
+            out_.insert(out_.end(), work.begin(), work.end());
+            return;
+        }
+        last_ = work.front();
+        if (type == OutlineRecord::Type::Conic)
+            addQuadraticRun(work);
+        else
+            addCubicRun(work);
+    }
+
+private:
+    // A run of off-curve points is a chain of quadratic pieces joined at the
+    // midpoints between them; flattening the run as one curve of high
+    // degree would pull the letter away from its outline.
+    void addQuadraticRun(const std::vector<Point2d>& work)
+    {
+        const std::size_t lastControl = work.size() - 2;
+        Point2d from = work.front();
+        for (std::size_t i = 1; i <= lastControl; ++i) {
+            const Point2d to = i == lastControl ? work.back() : midpoint(work[i], work[i + 1]);
+            addPiece([&](double t) { return quadraticAt(from, work[i], to, t); }, to);
+            from = to;
+        }
+    }
+
+    void addCubicRun(const std::vector<Point2d>& work)
+    {
+        Point2d from = work.front();
+        std::size_t i = 1;
+        for (; i + 2 < work.size(); i += 3) {
+            const Point2d to = work[i + 2];
+            addPiece([&](double t) { return cubicAt(from, work[i], work[i + 1], to, t); }, to);
+            from = to;
+        }
+        // A short run at the end: one control point makes a quadratic piece,
+        // none a straight side.
+        if (i + 1 < work.size())
+            addPiece([&](double t) { return quadraticAt(from, work[i], work[i + 1], t); }, work[i + 1]);
+        else if (i < work.size())
+            keep(work[i]);
+    }
+
+    template <class Curve>
+    void addPiece(const Curve& curve, const Point2d& end)
+    {
+        for (int k = 1; k < kSamplesPerPiece; ++k) {
+            const Point2d p = curve(static_cast<double>(k) / kSamplesPerPiece);
+            if (std::hypot(p.x - last_.x, p.y - last_.y) >= segmentLength_)
+                keep(p);
+        }
+        // The on-curve points are where the font puts its extremes and
+        // joins; the letter passes through them exactly.
+        keep(end);
+    }
+
+    void keep(const Point2d& p)
+    {
+        out_.push_back(p);
+        last_ = p;
+    }
+
+    std::vector<Point2d>& out_;
+    double segmentLength_;
+    Point2d last_;
+};
+
+// Whether the contour lies inside an odd number of the others: the ray from
+// its top point up to the far right crosses their sides an odd number of
+// times.
+bool isHole(const std::vector<std::vector<Point2d>>& contours, std::size_t index)
+{
+    const std::vector<Point2d>& contour = contours[index];
+    if (contour.empty())
+        return false;
+    Point2d top = contour.front();
+    for (const Point2d& p : contour)
+        if (p.y > top.y)
+            top = p;
+    const Point2d far{top.x + kFarAway, kFarAway};
+
+    int crossings = 0;
+    for (std::size_t other = 0; other < contours.size(); ++other) {
+        if (other == index)
+            continue;
+        const std::vector<Point2d>& sides = contours[other];
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            const Point2d& a = sides[i];
+            const Point2d& b = sides[(i + 1) % sides.size()];
+            if (segmentsIntersect(top, far, a, b, false))
+                ++crossings;
+        }
+    }
+    return crossings % 2 == 1;
+}
+
+} // namespace
+
+CFontOutlineGenerator::CFontOutlineGenerator(QString text, GlyphSource& glyphs, CardModel& model,
+                                             double segmentLength)
+    : text_(std::move(text)), glyphs_(glyphs), model_(model), segmentLength_(segmentLength)
+{
+}
+
+CFontOutlineGenerator::Outcome CFontOutlineGenerator::generate()
+{
+    AppState& app = model_.app();
+    const EditMode mode = app.editMode;
+    const PlaneKind kind = model_.editPlaneKind;
+    model_.clearInputPoints();
+
+    Outcome outcome = Outcome::Done;
+    double penX = 0.0;
+    // By character, not by UTF-16 unit: a character beyond the 16-bit range
+    // is one glyph, not two halves the font has no outline for.
+    for (const uint character : text_.toUcs4()) {
+        const std::optional<GlyphOutline> outline = glyphs_.glyph(static_cast<char32_t>(character));
+        if (!outline) {
+            outcome = Outcome::GlyphMissing;
+            break;
+        }
+        addGlyph(*outline, penX);
+        penX += outline->advance;
+    }
+
+    // Even when a character failed, what was made before it is finished like
+    // a whole text: left selected, centred and in the derived structure,
+    // with the edit plane as it was.
+    app.editMode = mode;
+    model_.collectSelection();
+    model_.moveSelection(-penX / 2, 0, 0);
+    model_.rebuildStructure();
+    model_.updateSelectionBounds();
+    model_.editPlaneKind = kind;
+    return outcome;
+}
+
+void CFontOutlineGenerator::addGlyph(const GlyphOutline& outline, double penX)
+{
+    std::vector<std::vector<Point2d>> contours;
+    contours.reserve(outline.contours.size());
+    for (const OutlineContour& contour : outline.contours)
+        contours.push_back(flatten(contour));
+    std::vector<bool> holes(contours.size());
+    for (std::size_t i = 0; i < contours.size(); ++i)
+        holes[i] = isHole(contours, i);
+
+    // Each contour becomes a face as a drawn outline does, but in the Select
+    // Faces mode the text ends in: there, as for pasted faces, the structure
+    // is not derived after every face, which for a long line of text would
+    // take seconds; `generate` derives it once at the end.
+    model_.app().editMode = EditMode::SelectFaces;
+    const auto addFace = [&](const std::vector<Point2d>& contour, auto toModel) {
+        for (const Point2d& p : contour) {
+            const Point3d m = toModel(p);
+            model_.inputPoints.push_back({m, modelToSheet(m)});
+        }
+        std::unique_ptr<Face> face = model_.orientedFaceFromInput();
+        Face* added = face.get();
+        if (model_.addDesignFace(std::move(face)))
+            added->isSelected = true;
+        model_.clearInputPoints();
+    };
+
+    // The letter stands on the base with its baseline at height 0, at the
+    // depth of the edit plane.
+    const double depth = model_.editPlaneOffset;
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        if (holes[i])
+            continue;
+        model_.editPlaneKind = PlaneKind::Vertical;
+        addFace(contours[i], [&](const Point2d& p) { return Point3d{penX + p.x, depth, p.y}; });
+    }
+
+    // A hole covers the same sheet area as on the letter but lies on the
+    // base; coming after the letter in the design, it takes that area from
+    // it, so the letter gets its hole and the paper inside stays down.
+    model_.editPlaneKind = PlaneKind::Horizontal;
+    model_.editPlaneOffset = 0.0;
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        if (holes[i])
+            addFace(contours[i], [&](const Point2d& p) { return Point3d{penX + p.x, depth - p.y, 0.0}; });
+    }
+    model_.editPlaneOffset = depth;
+}
+
+std::vector<Point2d> CFontOutlineGenerator::flatten(const OutlineContour& contour) const
+{
+    std::vector<Point2d> points;
+    ContourBuilder builder(points, segmentLength_);
+    std::vector<Point2d> work{contour.start};
+    OutlineRecord::Type lastType = OutlineRecord::Type::Line;
+    for (const OutlineRecord& record : contour.records) {
+        if (record.points.empty())
+            continue;
+        work.insert(work.end(), record.points.begin(), record.points.end());
+        builder.addRecord(record.type, work);
+        work = {work.back()};
+        lastType = record.type;
+    }
+    // The contour closes back to where it started.
+    work.push_back(contour.start);
+    builder.addRecord(lastType, work);
+    return points;
+}

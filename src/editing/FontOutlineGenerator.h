@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editing/GlyphOutline.h"
+#include "model/Geometry.h"
+
+#include <QString>
+
+#include <vector>
+
+class CardModel;
+
+// Turns a line of text into faces of the design: each letter stands on the
+// base at the depth of the edit plane, the holes of the letters (the inside
+// of an o) lie flat on the base, and the text ends up centred across the
+// card and selected. Lives for one Input Text Shape command.
+class CFontOutlineGenerator {
+public:
+    enum class Outcome {
+        Done,
+        // The font gave no outline for a character: the text stops before
+        // it, and what was made of the characters before it stays, centred
+        // and selected like a whole text.
+        GlyphMissing,
+    };
+
+    // `segmentLength` (mm) is the shortest step along a curve.
+    CFontOutlineGenerator(QString text, GlyphSource& glyphs, CardModel& model, double segmentLength);
+    virtual ~CFontOutlineGenerator() = default;
+
+    // Adds the faces of the whole text, selected. Takes no snapshot: the
+    // command takes one for the whole text.
+    Outcome generate();
+    // Adds the faces of one glyph whose origin lies `penX` along the fold,
+    // marked selected but not collected, and without deriving the structure.
+    // Leaves the edit plane horizontal and the mode Select Faces.
+    void addGlyph(const GlyphOutline& outline, double penX);
+    // The contour as a polygon: lines as they are, every curve piece
+    // sampled in steps of t = 0.01, keeping a sample once it lies
+    // `segmentLength` from the last point kept; the on-curve points are
+    // kept too. Points may repeat (the start of a line run repeats the end
+    // of the run before it); the faces keep them.
+    std::vector<Point2d> flatten(const OutlineContour& contour) const;
+
+private:
+    QString text_;
+    GlyphSource& glyphs_;
+    CardModel& model_;
+    double segmentLength_;
+};
