@@ -1,7 +1,9 @@
 #include "DesignGenerators.h"
 
 #include <cmath>
+#include <numbers>
 #include <random>
+#include <vector>
 
 namespace bench_designs {
 namespace {
@@ -74,6 +76,68 @@ std::unique_ptr<CardModel> overlappingFaces(AppState& app, int faceCount)
         const PlaneKind kind = p % 2 == 0 ? PlaneKind::Vertical : PlaneKind::Horizontal;
         const double offset = 10.0 * (p / 2 + 1);
         model->designFaces.push_back(rect(kind, offset, x0, y0, x0 + size(rng), y0 + size(rng)));
+    }
+    return model;
+}
+
+namespace {
+
+// A face built in one go and tessellated once, as a design file reader does.
+void addFace(CardModel& model, PlaneKind kind, double offset, const std::vector<std::vector<Point2d>>& loops)
+{
+    auto face = std::make_unique<Face>(kind, offset);
+    for (const auto& loop : loops)
+        face->loops.add(loop, false);
+    face->tessellate();
+    model.designFaces.push_back(std::move(face));
+}
+
+std::vector<Point2d> ring(Point2d centre, double radius, int points, int step)
+{
+    std::vector<Point2d> loop;
+    for (int k = 0; k < points; ++k) {
+        const double a = 2 * std::numbers::pi * static_cast<double>(k) * step / points;
+        loop.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    return loop;
+}
+
+} // namespace
+
+std::unique_ptr<CardModel> repeatedTriangle(AppState& app, int copies)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    const std::vector<Point2d> triangle{{0, 10}, {5, 10}, {2, 14}};
+    addFace(*model, PlaneKind::Vertical, 20, std::vector<std::vector<Point2d>>(static_cast<std::size_t>(copies), triangle));
+    return model;
+}
+
+std::unique_ptr<CardModel> selfCrossingStar(AppState& app, int points)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    addFace(*model, PlaneKind::Vertical, 20, {ring({0, 80}, 60, points, (points - 1) / 2)});
+    return model;
+}
+
+std::unique_ptr<CardModel> finelySampledCircle(AppState& app, int points)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    addFace(*model, PlaneKind::Vertical, 20, {ring({0, 60}, 30, points, 1)});
+    return model;
+}
+
+std::unique_ptr<CardModel> weave(AppState& app, int strips)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    const double pitchX = 190.0 / strips;
+    const double pitchY = 185.0 / strips;
+    for (int i = 0; i < strips; ++i) {
+        const double x = -95 + i * pitchX;
+        addFace(*model, PlaneKind::Vertical, 10 + i, {{{x, 0}, {x + pitchX * 0.5, 0}, {x + pitchX * 0.5, 190}, {x, 190}}});
+    }
+    for (int i = 0; i < strips; ++i) {
+        const double y = 5 + i * pitchY;
+        addFace(*model, PlaneKind::Horizontal, 10 + i, {{{-98, y}, {98, y}, {98, y + pitchY * 0.5}, {-98, y + pitchY * 0.5}}});
     }
     return model;
 }

@@ -19,4 +19,14 @@ std::unique_ptr<CardModel> windowGrid(AppState& app, int faceCount);
 // Many overlapping rectangles on a few planes, from a fixed seed.
 std::unique_ptr<CardModel> overlappingFaces(AppState& app, int faceCount);
 
+// Hostile but well-formed designs, sized by the argument:
+// one face made of `copies` copies of the same small triangle,
+std::unique_ptr<CardModel> repeatedTriangle(AppState& app, int copies);
+// the star polygon {points/(points-1)/2} of radius 60 (points odd),
+std::unique_ptr<CardModel> selfCrossingStar(AppState& app, int points);
+// a circle of radius 30 sampled at `points` points,
+std::unique_ptr<CardModel> finelySampledCircle(AppState& app, int points);
+// `strips` upright strips at their own depths crossed by as many lying ones.
+std::unique_ptr<CardModel> weave(AppState& app, int strips);
+
 } // namespace bench_designs

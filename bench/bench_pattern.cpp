@@ -93,4 +93,11 @@ VORNEL_PATTERN_BENCHMARKS(staircase, "staircase");
 VORNEL_PATTERN_BENCHMARKS(windowGrid, "windowGrid");
 VORNEL_PATTERN_BENCHMARKS(overlappingFaces, "overlapping");
 
+BENCHMARK(generateAndCollect<bench_designs::selfCrossingStar>)
+    ->Name("generatePattern+collect/selfCrossingStar")->Arg(201)->Arg(401)->Unit(benchmark::kMillisecond);
+BENCHMARK(generateAndCollect<bench_designs::finelySampledCircle>)
+    ->Name("generatePattern+collect/finelySampledCircle")->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(generateAndCollect<bench_designs::weave>)
+    ->Name("generatePattern+collect/weave")->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,9 +1,12 @@
 #include "model/Tessellation.h"
 
+#include "model/EvenOddLoops.h"
+
 #include <GL/glu.h>
 
 #include <array>
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -72,6 +75,23 @@ private:
     GLUtesselator* tess_;
 };
 
+// The loops the tessellator is given: copies of one closed path cancel in
+// pairs under its odd winding rule.
+std::vector<bool> loopsTakingPart(const geom::Polygons& loops)
+{
+    std::vector<const std::vector<Point2d>*> points;
+    points.reserve(loops.size());
+    for (const auto& loop : loops)
+        points.push_back(&loop->points);
+    const auto less = [](const Point2d& a, const Point2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    // 0.0 and -0.0 are the same coordinate.
+    const auto hash = [](const Point2d& p) {
+        const std::hash<double> h;
+        return h(p.x == 0.0 ? 0.0 : p.x) * 31 ^ h(p.y == 0.0 ? 0.0 : p.y);
+    };
+    return geom::evenodd::loopsLeftByEvenOdd(points, less, hash);
+}
+
 } // namespace
 
 std::vector<Triangle> tessellateLoops(const geom::Polygons& loops)
@@ -97,9 +117,11 @@ std::vector<Triangle> tessellateLoops(const geom::Polygons& loops)
     gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
     gluTessNormal(tess, 0.0, 0.0, 1.0);
 
+    const std::vector<bool> taking = loopsTakingPart(loops);
     gluTessBeginPolygon(tess, &ctx);
+    std::size_t index = 0;
     for (const auto& loop : loops) {
-        if (loop->points.size() < 3)
+        if (!taking[index++] || loop->points.size() < 3)
             continue;
         gluTessBeginContour(tess);
         for (const Point2d& p : loop->points) {

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -19,6 +22,13 @@ struct SheetPoint {
 double distance(const SheetPoint& a, const SheetPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// distance(a, b) < tolerance, without the square root when one coordinate
+// alone is already too far apart (the distance is never below either).
+bool within(const SheetPoint& a, const SheetPoint& b, double tolerance)
+{
+    return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance && distance(a, b) < tolerance;
 }
 
 LineType lineTypeOf(LineKind kind)
@@ -58,9 +68,176 @@ bool joinedEnds(const std::array<SheetPoint, 4>& ends, bool alongY, SheetPoint& 
     return hasLow && hasHigh;
 }
 
+// Side of the square cells under which segments are listed, and how many
+// cells a segment may cross, or a search may cover, before it is kept on a
+// list of its own, or the search looks at every segment of its type.
+constexpr double kCell = 2.0;
+constexpr std::int64_t kMaxColumns = 16384;
+constexpr std::int64_t kMaxSearchCells = 256;
+
+std::int64_t cellOf(double v)
+{
+    constexpr double kLimit = 1e15;
+    const double q = std::floor(v / kCell);
+    if (!(q > -kLimit))
+        return static_cast<std::int64_t>(-kLimit);
+    if (!(q < kLimit))
+        return static_cast<std::int64_t>(kLimit);
+    return static_cast<std::int64_t>(q);
+}
+
+// Calls visit(column, row) for every cell the segment passes through, and
+// the cells beside them across its course. Returns false, visiting nothing,
+// for a segment crossing too many cells or reaching beyond all numbers.
+template <class Visit>
+bool forCellsAlong(const PatternSegment& s, Visit visit)
+{
+    if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) || !std::isfinite(s.y2))
+        return false;
+    const bool alongX = std::abs(s.x2 - s.x1) >= std::abs(s.y2 - s.y1);
+    // Walk along the longer axis, one column of cells at a time.
+    double a1 = alongX ? s.x1 : s.y1, b1 = alongX ? s.y1 : s.x1;
+    double a2 = alongX ? s.x2 : s.y2, b2 = alongX ? s.y2 : s.x2;
+    if (a2 < a1) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const std::int64_t first = cellOf(a1);
+    const std::int64_t last = cellOf(a2);
+    if (last - first + 1 > kMaxColumns)
+        return false;
+    const double slope = a2 > a1 ? (b2 - b1) / (a2 - a1) : 0.0;
+    for (std::int64_t k = first; k <= last; ++k) {
+        const double from = std::max(a1, static_cast<double>(k) * kCell);
+        const double to = std::min(a2, static_cast<double>(k + 1) * kCell);
+        const double bFrom = b1 + (from - a1) * slope;
+        const double bTo = b1 + (to - a1) * slope;
+        const std::int64_t low = cellOf(std::min(bFrom, bTo)) - 1;
+        const std::int64_t high = cellOf(std::max(bFrom, bTo)) + 1;
+        for (std::int64_t j = low; j <= high; ++j)
+            alongX ? visit(k, j) : visit(j, k);
+    }
+    return true;
+}
+
+struct CellHash {
+    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& c) const noexcept
+    {
+        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(c.first) * 0x9E3779B97F4A7C15ULL ^
+                                          static_cast<std::uint64_t>(c.second));
+    }
+};
+
 } // namespace
 
+// The segments of each line type by the cells they pass through. Every
+// search of addSegment looks for segments that reach near the new piece: a
+// duplicate has its ends within the tolerance of the piece's, and a piece
+// that may be joined lies, all along, within 2 tolerance / length of the
+// piece's line and overlaps it along its axis. The exact tests then run on
+// those alone, and "first in the list" is the one added earliest, since the
+// list only ever grows at its end.
+struct CEdgeDataHolder::Index {
+    struct Listed {
+        PatternSegment* segment = nullptr;
+        std::uint64_t order = 0;
+        std::uint64_t seen = 0;
+    };
+    using Cell = std::pair<std::int64_t, std::int64_t>;
+    struct Layer {
+        std::unordered_map<Cell, std::vector<Listed*>, CellHash> cells;
+        std::vector<Listed*> wide;
+    };
+
+    std::unordered_map<const PatternSegment*, std::unique_ptr<Listed>> listed;
+    std::array<Layer, kLineTypeCount> layers;
+    std::uint64_t nextOrder = 0;
+    std::uint64_t search = 0;
+
+    Layer& layer(LineType type) { return layers.at(static_cast<std::size_t>(type)); }
+
+    void add(PatternSegment* s)
+    {
+        auto& entry = listed[s];
+        entry = std::make_unique<Listed>(Listed{s, nextOrder++, 0});
+        Listed* l = entry.get();
+        Layer& ly = layer(s->lineType);
+        if (!forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells[{cx, cy}].push_back(l); }))
+            ly.wide.push_back(l);
+    }
+
+    void remove(PatternSegment* s)
+    {
+        Listed* l = listed.at(s).get();
+        const auto drop = [l](std::vector<Listed*>& list) {
+            const auto it = std::find(list.begin(), list.end(), l);
+            if (it != list.end()) {
+                *it = list.back();
+                list.pop_back();
+            }
+        };
+        Layer& ly = layer(s->lineType);
+        const bool listedInCells = forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) {
+            const auto it = ly.cells.find({cx, cy});
+            if (it != ly.cells.end())
+                drop(it->second);
+        });
+        if (!listedInCells)
+            drop(ly.wide);
+        listed.erase(s);
+    }
+
+    // The segments of the type that pass through the box, each once, in no
+    // particular order.
+    void within(LineType type, double xlo, double ylo, double xhi, double yhi,
+                const std::vector<std::unique_ptr<PatternSegment>>& all, std::vector<const Listed*>& found)
+    {
+        found.clear();
+        const std::int64_t c0 = cellOf(xlo), c1 = cellOf(xhi), r0 = cellOf(ylo), r1 = cellOf(yhi);
+        const bool tooWide = !(xhi - xlo < kCell * kMaxSearchCells) || !(yhi - ylo < kCell * kMaxSearchCells) ||
+                             (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxSearchCells;
+        if (tooWide) {
+            for (const auto& s : all)
+                if (s->lineType == type)
+                    found.push_back(listed.at(s.get()).get());
+            return;
+        }
+        ++search;
+        const auto take = [&](Listed* l) {
+            if (l->seen != search) {
+                l->seen = search;
+                found.push_back(l);
+            }
+        };
+        Layer& ly = layer(type);
+        for (std::int64_t cx = c0; cx <= c1; ++cx)
+            for (std::int64_t cy = r0; cy <= r1; ++cy) {
+                const auto it = ly.cells.find({cx, cy});
+                if (it != ly.cells.end())
+                    for (Listed* l : it->second)
+                        take(l);
+            }
+        for (Listed* l : ly.wide)
+            take(l);
+    }
+};
+
+CEdgeDataHolder::CEdgeDataHolder() = default;
 CEdgeDataHolder::~CEdgeDataHolder() = default;
+CEdgeDataHolder::CEdgeDataHolder(CEdgeDataHolder&&) noexcept = default;
+CEdgeDataHolder& CEdgeDataHolder::operator=(CEdgeDataHolder&&) noexcept = default;
+
+CEdgeDataHolder::Index& CEdgeDataHolder::index()
+{
+    const bool current = index_ && index_->listed.size() == segments.size() &&
+                         (segments.empty() || index_->listed.count(segments.back().get()) == 1);
+    if (!current) {
+        index_ = std::make_unique<Index>();
+        for (const auto& s : segments)
+            index_->add(s.get());
+    }
+    return *index_;
+}
 
 void CEdgeDataHolder::collectFromModel(const CardModel& model, const PatternLines& lines)
 {
@@ -79,36 +256,46 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
 {
     SheetPoint p1{x1, y1};
     SheetPoint p2{x2, y2};
+    Index& idx = index();
+    std::vector<const Index::Listed*> near;
 
     for (;;) {
-        for (const auto& s : segments) {
-            if (s->lineType != lineType)
-                continue;
-            const SheetPoint q1{s->x1, s->y1};
-            const SheetPoint q2{s->x2, s->y2};
-            const bool same = distance(p1, q1) < kJoinTolerance && distance(q2, p2) < kJoinTolerance;
-            const bool reversed = distance(q2, p1) < kJoinTolerance && distance(q1, p2) < kJoinTolerance;
+        // Measure along the new piece's own direction.
+        const bool alongY = std::abs(p1.y - p2.y) > std::abs(p1.x - p2.x);
+        auto c = [alongY](const SheetPoint& p) { return alongY ? p.y : p.x; };
+        // A piece that may be joined lies within 2 tolerance / length of
+        // this one's line (the tests are not scaled by length) and overlaps
+        // it along the axis; the reach leaves room for both and for rounding.
+        const double length = distance(p1, p2);
+        const double reach = length > 0.0 ? 2 * kJoinTolerance + 4 * kJoinTolerance / length
+                                          : std::numeric_limits<double>::infinity();
+        idx.within(lineType, std::min(p1.x, p2.x) - reach, std::min(p1.y, p2.y) - reach,
+                   std::max(p1.x, p2.x) + reach, std::max(p1.y, p2.y) + reach, segments, near);
+
+        for (const Index::Listed* l : near) {
+            const SheetPoint q1{l->segment->x1, l->segment->y1};
+            const SheetPoint q2{l->segment->x2, l->segment->y2};
+            const bool same = within(p1, q1, kJoinTolerance) && within(q2, p2, kJoinTolerance);
+            const bool reversed = within(q2, p1, kJoinTolerance) && within(q1, p2, kJoinTolerance);
             if (same || reversed)
                 return;
         }
 
-        bool joined = false;
-        for (auto it = segments.begin(); it != segments.end(); ++it) {
-            const PatternSegment& s = **it;
-            if (s.lineType != lineType)
+        // The earliest added of the pieces it joins.
+        const Index::Listed* joinedWith = nullptr;
+        SheetPoint joinedLow{};
+        SheetPoint joinedHigh{};
+        for (const Index::Listed* l : near) {
+            if (joinedWith && l->order > joinedWith->order)
                 continue;
-            const SheetPoint q1{s.x1, s.y1};
-            const SheetPoint q2{s.x2, s.y2};
+            const SheetPoint q1{l->segment->x1, l->segment->y1};
+            const SheetPoint q2{l->segment->x2, l->segment->y2};
             const double parallel = (q1.x - q2.x) * (p1.y - p2.y) - (q1.y - q2.y) * (p1.x - p2.x);
             if (std::abs(parallel) > kJoinTolerance)
                 continue;
             const double sameLine = (p1.x - q2.x) * (p1.y - p2.y) - (p1.y - q2.y) * (p1.x - p2.x);
             if (std::abs(sameLine) > kJoinTolerance)
                 continue;
-
-            // Measure along the new piece's own direction.
-            const bool alongY = std::abs(p1.y - p2.y) > std::abs(p1.x - p2.x);
-            auto c = [alongY](const SheetPoint& p) { return alongY ? p.y : p.x; };
             if (std::min(c(q1), c(q2)) - kJoinTolerance > std::max(c(p1), c(p2)) ||
                 std::min(c(p1), c(p2)) - kJoinTolerance > std::max(c(q1), c(q2)))
                 continue;
@@ -117,16 +304,25 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
             SheetPoint high{};
             if (!joinedEnds({p1, p2, q1, q2}, alongY, low, high))
                 continue;
-
-            segments.erase(it);
-            p1 = low;
-            p2 = high;
-            joined = true;
-            break;
+            joinedWith = l;
+            joinedLow = low;
+            joinedHigh = high;
         }
-        if (!joined)
+        if (!joinedWith)
             break;
+
+        // The list is in the order of adding, so the piece is found by halving.
+        const std::uint64_t order = joinedWith->order;
+        PatternSegment* const joined = joinedWith->segment;
+        const auto it = std::lower_bound(segments.begin(), segments.end(), order, [&idx](const auto& s, std::uint64_t o) {
+            return idx.listed.at(s.get())->order < o;
+        });
+        idx.remove(joined);
+        segments.erase(it);
+        p1 = joinedLow;
+        p2 = joinedHigh;
     }
 
     segments.push_back(std::make_unique<PatternSegment>(PatternSegment{p1.x, p1.y, p2.x, p2.y, lineType}));
+    idx.add(segments.back().get());
 }

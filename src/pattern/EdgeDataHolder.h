@@ -49,8 +49,10 @@ struct PatternSegment {
 // that touch or overlap joined into one line.
 class CEdgeDataHolder {
 public:
-    CEdgeDataHolder() = default;
+    CEdgeDataHolder();
     virtual ~CEdgeDataHolder();
+    CEdgeDataHolder(CEdgeDataHolder&&) noexcept;
+    CEdgeDataHolder& operator=(CEdgeDataHolder&&) noexcept;
 
     // Adds the records of the model's last generated pattern, in order:
     // those of the chosen line types, mirrored about the fold's middle when
@@ -59,4 +61,11 @@ public:
     void addSegment(double x1, double y1, double x2, double y2, LineType lineType);
 
     std::vector<std::unique_ptr<PatternSegment>> segments;
+
+private:
+    // Where the segments lie along each axis, so that adding one looks only
+    // at those it could meet; rebuilt when `segments` was changed directly.
+    struct Index;
+    Index& index();
+    std::unique_ptr<Index> index_;
 };

@@ -5,18 +5,33 @@
 // on their line in space, so that a fold is shared by exactly the stretch where
 // a vertical and a horizontal piece meet. A record that ends up with pieces of
 // both kinds is a fold; everything else is cut free.
+//
+// Corners, records and edges are looked up through grids of cells a few
+// tolerances wide, so the work grows with the size of the design and not
+// with its square; every lookup then applies the same exact test to the
+// few entries near the place, and takes the first in creation order, as a
+// walk through all of them would.
 
 #include "model/CardModel.h"
 #include "pattern/PatternEdge.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 constexpr double kSameTolerance = 0.01;   // points coincide, an edge is parallel
 constexpr double kFoldSideOffset = 0.001; // test point beside a fold
+
+// How near an edge of the other kind must come to a slightly slanted edge
+// before the two might end up sharing a fold record. Records are matched
+// within kSameTolerance of the record's first maker, so any two edges on one
+// record lie within twice that of each other; the reach leaves room beyond.
+constexpr double kFoldReach = 3 * kSameTolerance;
 
 // Where a sheet point of the face stands with the card open at exactly 90
 // degrees. The general placement goes through sin and cos of a rounded pi and
@@ -52,6 +67,91 @@ bool insideTriangle(const Triangle& t, const Point2d& p)
     return side(t.b, t.c) == ab && side(t.c, t.a) == ab;
 }
 
+// A cell of a grid over one, two or three coordinates.
+using Cell = std::array<std::int64_t, 3>;
+
+struct CellHash {
+    std::size_t operator()(const Cell& c) const noexcept
+    {
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+        for (const std::int64_t v : c)
+            h = (h ^ static_cast<std::uint64_t>(v)) * 0x100000001B3ULL;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+// Coordinates beyond any card (or not numbers at all) share the outermost
+// cells; the exact tests decide about them as before.
+std::int64_t cellOf(double v, double size)
+{
+    constexpr double kLimit = 1e15;
+    const double q = std::floor(v / size);
+    if (!(q > -kLimit))
+        return static_cast<std::int64_t>(-kLimit);
+    if (!(q < kLimit))
+        return static_cast<std::int64_t>(kLimit);
+    return static_cast<std::int64_t>(q);
+}
+
+template <class Entry>
+using Grid = std::unordered_map<Cell, std::vector<Entry>, CellHash>;
+
+// Calls visit(entry) for every entry of the cells around `centre` (the cell
+// and its neighbours on each used axis).
+template <class Entry, class Visit>
+void visitAround(const Grid<Entry>& grid, const Cell& centre, int axes, Visit visit)
+{
+    const int spanB = axes >= 2 ? 1 : 0;
+    const int spanC = axes >= 3 ? 1 : 0;
+    for (int da = -1; da <= 1; ++da)
+        for (int db = -spanB; db <= spanB; ++db)
+            for (int dc = -spanC; dc <= spanC; ++dc) {
+                const auto it = grid.find(Cell{centre[0] + da, centre[1] + db, centre[2] + dc});
+                if (it != grid.end())
+                    for (const Entry& e : it->second)
+                        visit(e);
+            }
+}
+
+// A corner of a piece, placed upright: where it stands across the fold
+// direction (depth, height) and along it.
+struct Corner {
+    double y;
+    double z;
+    double x;
+};
+
+// An edge that rises little, placed upright: its two ends across the fold
+// direction and its stretch along it.
+struct LowEdge {
+    double ay, az, by, bz;
+    double lowX, highX;
+};
+
+constexpr double kCornerCell = 2 * kSameTolerance;
+constexpr double kRecordCell = 2 * kSameTolerance;
+// Edges that rise little are listed by their first end. One that may fold
+// with the edge asked about has an end within kFoldReach of one of that
+// edge's ends, so its first end lies within its own rise (below kFoldReach)
+// plus kFoldReach plus the other's rise (below kSameTolerance) of the other's
+// first end: inside the neighbouring cells.
+constexpr double kLowEdgeCell = 3 * kFoldReach;
+
+Cell cell2(double y, double z, double size)
+{
+    return {cellOf(y, size), cellOf(z, size), 0};
+}
+
+Cell cell3(const Point3d& p)
+{
+    return {cellOf(p.x, kRecordCell), cellOf(p.y, kRecordCell), cellOf(p.z, kRecordCell)};
+}
+
+int kindIndex(PlaneKind kind)
+{
+    return kind == PlaneKind::Vertical ? 0 : 1;
+}
+
 class PatternBuilder {
 public:
     explicit PatternBuilder(CardModel& model) : model_(model) {}
@@ -61,6 +161,7 @@ public:
         for (const auto& face : model_.derivedFaces)
             face->edges.clear();
         model_.patternEdges.clear();
+        indexFaces();
 
         for (const auto& face : model_.derivedFaces)
             for (const auto& loop : face->loops)
@@ -77,11 +178,16 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const Point2d& p = points[i];
             const Point2d& q = points[(i + 1) % n];
-            if (std::abs(p.y - q.y) < kSameTolerance) {
+            const double rise = std::abs(p.y - q.y);
+            if (rise < kSameTolerance && (rise == 0.0 || mayFold(face, p, q))) {
                 addParallelEdge(face, p, q);
             } else {
                 // Edges across the fold direction can never fold; each piece
-                // keeps its own record of them.
+                // keeps its own record of them. So does an edge that only
+                // nearly runs along the fold where no piece of the other kind
+                // comes near: laid flat it would lose its rise, and an outline
+                // sampled finer than the tolerance would fall apart into steps
+                // and lose its steep parts.
                 PatternEdge& edge = append(placeUpright(face, p), placeUpright(face, q));
                 attach(face, edge);
             }
@@ -97,17 +203,11 @@ private:
         // Corners of pieces of the other kind that stand on this edge's line
         // in space split it, so each stretch can fold or be cut on its own.
         std::vector<double> splitValues{p.x, q.x};
-        for (const auto& other : model_.derivedFaces) {
-            if (other->kind == face.kind)
-                continue;
-            for (const auto& loop : other->loops) {
-                for (const Point2d& r : loop->points) {
-                    const Point3d c = placeUpright(*other, r);
-                    if (std::hypot(a.y - c.y, a.z - c.z) < kSameTolerance && r.x > lowX && r.x < highX)
-                        splitValues.push_back(r.x);
-                }
-            }
-        }
+        const auto& corners = corners_[1 - kindIndex(face.kind)];
+        visitAround(corners, cell2(a.y, a.z, kCornerCell), 2, [&](const Corner& c) {
+            if (std::hypot(a.y - c.y, a.z - c.z) < kSameTolerance && c.x > lowX && c.x < highX)
+                splitValues.push_back(c.x);
+        });
         std::sort(splitValues.begin(), splitValues.end());
         // Two corners at the same place would give a stretch of no length.
         splitValues.erase(std::unique(splitValues.begin(), splitValues.end()), splitValues.end());
@@ -122,15 +222,25 @@ private:
         }
     }
 
+    // The first record, in creation order, that runs between the two
+    // points either way round.
     PatternEdge* findSegment(const Point3d& s1, const Point3d& s2) const
     {
-        for (const auto& edge : model_.patternEdges) {
-            const bool forward = distance(edge->start, s1) < kSameTolerance && distance(edge->end, s2) < kSameTolerance;
-            const bool backward = distance(edge->end, s1) < kSameTolerance && distance(edge->start, s2) < kSameTolerance;
+        constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        std::size_t first = kNone;
+        const auto consider = [&](std::size_t index) {
+            if (index >= first)
+                return;
+            const PatternEdge& edge = *model_.patternEdges[index];
+            const bool forward = distance(edge.start, s1) < kSameTolerance && distance(edge.end, s2) < kSameTolerance;
+            const bool backward = distance(edge.end, s1) < kSameTolerance && distance(edge.start, s2) < kSameTolerance;
             if (forward || backward)
-                return edge.get();
-        }
-        return nullptr;
+                first = index;
+        };
+        const Cell around = cell3(s1);
+        visitAround(recordsByStart_, around, 3, consider);
+        visitAround(recordsByEnd_, around, 3, consider);
+        return first == kNone ? nullptr : model_.patternEdges[first].get();
     }
 
     PatternEdge& append(const Point3d& start, const Point3d& end)
@@ -139,8 +249,60 @@ private:
         edge->kind = LineKind::Cut;
         edge->start = start;
         edge->end = end;
+        const std::size_t index = model_.patternEdges.size();
+        recordsByStart_[cell3(start)].push_back(index);
+        recordsByEnd_[cell3(end)].push_back(index);
         model_.patternEdges.push_back(std::move(edge));
         return *model_.patternEdges.back();
+    }
+
+    // The corners of the pieces, and their edges that rise little, of each
+    // kind, by where they stand upright.
+    void indexFaces()
+    {
+        for (auto& grid : corners_)
+            grid.clear();
+        for (auto& grid : lowEdges_)
+            grid.clear();
+        recordsByStart_.clear();
+        recordsByEnd_.clear();
+        for (const auto& face : model_.derivedFaces) {
+            const int kind = kindIndex(face->kind);
+            for (const auto& loop : face->loops) {
+                const auto& points = loop->points;
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    const Point2d& p = points[i];
+                    const Point2d& q = points[(i + 1) % points.size()];
+                    const Point3d a = placeUpright(*face, p);
+                    corners_[kind][cell2(a.y, a.z, kCornerCell)].push_back({a.y, a.z, p.x});
+                    if (std::abs(p.y - q.y) >= kFoldReach)
+                        continue;
+                    const Point3d b = placeUpright(*face, q);
+                    lowEdges_[kind][cell2(a.y, a.z, kLowEdgeCell)].push_back(
+                        {a.y, a.z, b.y, b.z, std::min(p.x, q.x), std::max(p.x, q.x)});
+                }
+            }
+        }
+    }
+
+    // Whether some edge of a piece of the other kind runs near enough along
+    // the edge P -> Q in space that the two could share a fold record. The
+    // test is the same seen from either edge.
+    bool mayFold(const Face& face, const Point2d& p, const Point2d& q) const
+    {
+        const Point3d a = placeUpright(face, p);
+        const Point3d b = placeUpright(face, q);
+        const double lowX = std::min(p.x, q.x);
+        const double highX = std::max(p.x, q.x);
+        bool found = false;
+        visitAround(lowEdges_[1 - kindIndex(face.kind)], cell2(a.y, a.z, kLowEdgeCell), 2, [&](const LowEdge& e) {
+            if (found || e.highX < lowX - kFoldReach || e.lowX > highX + kFoldReach)
+                return;
+            const double nearest = std::min({std::hypot(a.y - e.ay, a.z - e.az), std::hypot(a.y - e.by, a.z - e.bz),
+                                             std::hypot(b.y - e.ay, b.z - e.az), std::hypot(b.y - e.by, b.z - e.bz)});
+            found = nearest <= kFoldReach;
+        });
+        return found;
     }
 
     // A fold whose vertical piece lies just above it on the sheet is that
@@ -162,6 +324,10 @@ private:
     }
 
     CardModel& model_;
+    std::array<Grid<Corner>, 2> corners_;
+    std::array<Grid<LowEdge>, 2> lowEdges_;
+    Grid<std::size_t> recordsByStart_;
+    Grid<std::size_t> recordsByEnd_;
 };
 
 } // namespace

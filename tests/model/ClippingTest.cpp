@@ -1,4 +1,5 @@
 #include "model/Clipping.h"
+#include "support/ModelBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,40 @@ TEST(Clipping, GridPointsSurviveBitForBit)
                 const bool onGridY = std::find(ys.begin(), ys.end(), p.y) != ys.end() || p.y == 40 * q;
                 EXPECT_TRUE(onGridX && onGridY) << std::hexfloat << p.x << ", " << p.y;
             }
+    }
+}
+
+// Under the even-odd rule two copies of one closed path add nothing, so
+// copies are dropped in pairs before clipping and tessellating; a path with
+// another first point or the other way round is still the same path, the
+// same corners in another order are not.
+TEST(Clipping, CopiesOfOneLoopCancelInPairs)
+{
+    const std::vector<Point2d> t{{0, 0}, {5, 0}, {2, 4}};  // 10 mm²
+    const std::vector<Point2d> tLater{{5, 0}, {2, 4}, {0, 0}};
+    const std::vector<Point2d> tBackwards{{2, 4}, {5, 0}, {0, 0}};
+    const std::vector<Point2d> square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const std::vector<Point2d> bowTie{{0, 0}, {4, 4}, {4, 0}, {0, 4}};  // two triangles of 4 mm² in the square
+    const std::vector<Point2d> away{{10, 0}, {13, 0}, {13, 3}, {10, 3}};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Point2d>> loops;
+        double area;
+    };
+    const Case cases[] = {
+        {"two copies", {t, t}, 0},
+        {"three copies, one starting later and one backwards", {t, tLater, tBackwards}, 10},
+        {"four copies around another loop", {t, tBackwards, away, tLater, t}, 9},
+        {"same corners in another order", {square, bowTie}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Face face(PlaneKind::Vertical, 0);
+        for (const auto& loop : c.loops)
+            face.loops.add(loop, false);
+        face.tessellate();
+        EXPECT_NEAR(geom::area(face.loops), c.area, 1e-9);
+        EXPECT_NEAR(testing_support::triangleArea(face), c.area, 1e-9);
     }
 }
 

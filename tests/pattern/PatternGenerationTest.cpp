@@ -1,3 +1,4 @@
+#include "pattern/EdgeDataHolder.h"
 #include "pattern/PatternEdge.h"
 #include "support/ModelBuilders.h"
 #include "support/PatternDesigns.h"
@@ -5,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <ostream>
 #include <tuple>
 #include <vector>
@@ -247,6 +250,100 @@ TEST(PatternGeneration, UsesTheUprightPoseWhateverTheViewShows)
         EXPECT_EQ(model->patternEdges[i]->end, upright[i].end);
         EXPECT_EQ(model->patternEdges[i]->kind, upright[i].kind);
     }
+}
+
+// The drawn cut lines lying on a circle: how many separate pieces they
+// form, how many of their ends touch no other line, and their length. A
+// line touches another where one of its ends lies on it, give or take
+// 0.005 mm: the holder joins nearly collinear pieces into chords that stray
+// some thousandths of a millimetre from the circle, so two neighbouring
+// chords may overlap a little instead of meeting end to end.
+struct CutOnCircle {
+    int pieces = 0;
+    int looseEnds = 0;
+    double length = 0.0;
+};
+
+CutOnCircle cutOnCircle(const CEdgeDataHolder& holder, Point2d centre, double radius)
+{
+    std::vector<const PatternSegment*> lines;
+    for (const auto& s : holder.segments)
+        if (s->lineType == CutLine && std::fabs(std::hypot(s->x1 - centre.x, s->y1 - centre.y) - radius) < 0.01 &&
+            std::fabs(std::hypot(s->x2 - centre.x, s->y2 - centre.y) - radius) < 0.01)
+            lines.push_back(s.get());
+    const auto onLine = [](double x, double y, const PatternSegment& s) {
+        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+        const double t = std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(s.x1 + t * dx - x, s.y1 + t * dy - y) < 0.005;
+    };
+    std::vector<std::size_t> group(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        group[i] = i;
+    const auto root = [&](std::size_t i) {
+        while (group[i] != i)
+            i = group[i] = group[group[i]];
+        return i;
+    };
+    CutOnCircle result;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const PatternSegment& a = *lines[i];
+        result.length += std::hypot(a.x2 - a.x1, a.y2 - a.y1);
+        for (const auto& [x, y] : {std::pair{a.x1, a.y1}, std::pair{a.x2, a.y2}}) {
+            bool touches = false;
+            for (std::size_t j = 0; j < lines.size(); ++j)
+                if (j != i && onLine(x, y, *lines[j])) {
+                    touches = true;
+                    group[root(i)] = root(j);
+                }
+            result.looseEnds += touches ? 0 : 1;
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        result.pieces += root(i) == i ? 1 : 0;
+    return result;
+}
+
+// An outline sampled finer than the fold tolerance: every edge of this
+// circle rises less than 0.01 mm, and none lies on a fold. Laid flat along
+// the fold direction they would give thousands of dashes and no steep sides.
+TEST(PatternGeneration, FinelySampledOutlineIsCutAsOneClosedLine)
+{
+    constexpr int kPoints = 20000;
+    constexpr double kRadius = 30.0;
+    const Point2d centre{0, 60};
+    std::vector<Point2d> circle;
+    for (int k = 0; k < kPoints; ++k) {
+        const double a = 2 * std::numbers::pi * k / kPoints;
+        circle.push_back({centre.x + kRadius * std::cos(a), centre.y + kRadius * std::sin(a)});
+    }
+    ASSERT_LT(2 * std::numbers::pi * kRadius / kPoints, 0.01);
+
+    AppState app;
+    CardModel model(app, 160, 160);
+    appendFace(model, makeFace(PlaneKind::Vertical, 20, circle));
+    model.rebuildStructure();
+    model.generatePattern();
+    CEdgeDataHolder holder;
+    holder.collectFromModel(model);
+
+    const CutOnCircle cut = cutOnCircle(holder, centre, kRadius);
+    EXPECT_EQ(cut.pieces, 1);
+    EXPECT_EQ(cut.looseEnds, 0);
+    EXPECT_NEAR(cut.length, 2 * std::numbers::pi * kRadius, 0.05);
+}
+
+// A fold still takes an edge that rises a little, laid along the fold, as
+// before: a lid whose front edge rises 0.005 mm on the front it rests on.
+TEST(PatternGeneration, SlightlySlantedEdgeOnAFoldStaysAFold)
+{
+    AppState app;
+    CardModel model(app);
+    addDerived(model, PlaneKind::Vertical, 20, -40, -30, 40, 0);  // 0: top edge at sheet y 0, height 20
+    model.derivedFaces.push_back(makeFace(PlaneKind::Horizontal, 20, {{-40, 0}, {40, 0.005}, {40, 30}, {-40, 30}}));
+    model.generatePattern();
+
+    const std::vector<Line> expected = {line(LineKind::Mountain, {-40, 0}, {40, 0}, 0, 1)};
+    EXPECT_EQ(linesAlong(model, 0), expected);
 }
 
 TEST(PatternGeneration, NoDerivedFacesLeaveNoRecordsBehind)
