@@ -11,6 +11,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-16 libclang-rt-16-dev llvm-16
   xvfb xauth
   librsvg2-bin ghostscript python3-ezdxf
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin groff-base

@@ -3,6 +3,7 @@
 #include "pattern/PatternEdge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 CardModel::CardModel(AppState& app) : app_(app)
@@ -30,8 +31,15 @@ CardModel::~CardModel() = default;
 
 int CardModel::snapToGrid(double v) const
 {
-    const int n = static_cast<int>(v / gridSize + 0.5);
-    return static_cast<int>(n * gridSize);
+    // The step count stays a double: with a grid much finer than a value (a
+    // grid of 1e-300 mm) it lies far beyond int, and converting it would be
+    // undefined. The snapped value itself is held at the ends of int.
+    const double steps = std::trunc(v / gridSize + 0.5);
+    const double snapped = std::trunc(steps * gridSize);
+    if (std::isnan(snapped))
+        return 0;
+    return static_cast<int>(std::clamp(snapped, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void CardModel::setGridSize(double g)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 #include <vector>
 
 using namespace testing_support;
@@ -131,6 +132,27 @@ TEST(SnapToGrid, RoundsToTheGridThenTruncatesToWholeMillimetres)
     const Case cases[] = {
         {10, 44.9, 40}, {10, 45, 50},  {10, 0, 0},   {10, 4.99, 0},
         {2.5, 7.4, 7},  {2.5, 1.2, 0}, {2.5, 8.8, 10}, {0.3125, 1.0, 0},
+    };
+    AppState app;
+    CardModel model(app, 160, 80);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grid " << c.grid << " value " << c.value);
+        model.setGridSize(c.grid);
+        EXPECT_EQ(model.snapToGrid(c.value), c.expected);
+    }
+}
+
+TEST(SnapToGrid, ValuesBeyondIntStopAtItsEnds)
+{
+    struct Case {
+        double grid, value;
+        int expected;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    // The last two take more grid steps than an int holds.
+    const Case cases[] = {
+        {10, 1e12, kMax}, {10, -1e12, kMin}, {1e-300, 1e10, kMax}, {1e-300, -1e10, kMin},
     };
     AppState app;
     CardModel model(app, 160, 80);
