@@ -8,7 +8,10 @@
 # to files that are checked after the suite, and undefined behaviour aborts,
 # instead of relying on exit codes.
 # Arguments go to ctest. The Debian package test is left out: it checks
-# packaging, not the code, and the normal suite runs it.
+# packaging, not the code, and the normal suite runs it. So are the hostile
+# designs: they measure how much work huge designs take, which the normal
+# suite shows, and under the sanitizers they would take most of the run; the
+# fuzzer puts the same code under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -36,7 +39,7 @@ export LSAN_OPTIONS="$common"
 
 status=0
 (cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure --timeout 900 -E '^Packaging\.' "$@") || status=$?
+  ctest --output-on-failure --timeout 900 -E '^(Packaging|HostileDesigns)\.' "$@") || status=$?
 
 shopt -s nullglob
 found=0
