@@ -34,8 +34,8 @@ export UBSAN_OPTIONS="$common:print_stacktrace=1:abort_on_error=1"
 ulimit -c 0
 # The GUI suites get their suppressions (tests/sanitizers/lsan-gui.supp)
 # from their launcher (tests/CMakeLists.txt); everything else gets the full
-# leak check.
-export LSAN_OPTIONS="$common"
+# leak check but for fontconfig's own configuration block.
+export LSAN_OPTIONS="$common:suppressions=$root/tests/sanitizers/lsan-fontconfig.supp:print_suppressions=0"
 
 status=0
 (cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" \
