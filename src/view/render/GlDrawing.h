@@ -14,6 +14,15 @@ inline void vertex(const Point3d& p)
     glVertex3d(p.x, p.y, p.z);
 }
 
+// A point of the given size in pixels.
+inline void dot(const Point3d& p, float size)
+{
+    glPointSize(size);
+    glBegin(GL_POINTS);
+    vertex(p);
+    glEnd();
+}
+
 inline void line(const Point3d& a, const Point3d& b)
 {
     glBegin(GL_LINES);

@@ -1,18 +1,6 @@
 #include "view/render/FrameContext.h"
 #include "view/render/Overlays.h"
 
-namespace {
-
-void dot(const Point3d& p, float size)
-{
-    glPointSize(size);
-    glBegin(GL_POINTS);
-    gldraw::vertex(p);
-    glEnd();
-}
-
-} // namespace
-
 void drawImageFrame(const FrameContext& frame)
 {
     const bool front = frame.app.editMode == EditMode::EditFrontImage;
@@ -40,9 +28,9 @@ void drawImageFrame(const FrameContext& frame)
     for (const Point3d& handle : {at(r, t), at(r, m), at(r, b), at(image.x, t), at(image.x, b), at(l, t), at(l, m),
                                   at(l, b)}) {
         glColor3d(0.0, 0.0, 0.0);
-        dot(handle, 9.0f);
+        gldraw::dot(handle, 9.0f);
         glColor3d(1.0, 1.0, 1.0);
-        dot(handle, 7.0f);
+        gldraw::dot(handle, 7.0f);
     }
     glEnable(GL_DEPTH_TEST);
 }

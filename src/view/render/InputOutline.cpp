@@ -1,18 +1,6 @@
 #include "view/render/FrameContext.h"
 #include "view/render/Overlays.h"
 
-namespace {
-
-void dot(const Point3d& p, float size)
-{
-    glPointSize(size);
-    glBegin(GL_POINTS);
-    gldraw::vertex(p);
-    glEnd();
-}
-
-} // namespace
-
 void drawInputOutline(const FrameContext& frame)
 {
     const auto& points = frame.model.inputPoints;
@@ -46,12 +34,12 @@ void drawInputOutline(const FrameContext& frame)
 
     frame.setColor(outlineColor);
     for (const InputPoint& p : points)
-        dot(p.model, 7.0f);
+        gldraw::dot(p.model, 7.0f);
     // The first point shows as a ring: where to click to close the shape.
     glColor3d(1.0, 1.0, 1.0);
-    dot(points.front().model, 5.0f);
+    gldraw::dot(points.front().model, 5.0f);
     frame.setColor(outlineColor);
-    dot(points.front().model, 3.0f);
+    gldraw::dot(points.front().model, 3.0f);
 
     if (frame.app.editMode == EditMode::Trim && frame.marks.trimRubberPoint) {
         const Point3d f = points.front().model;
