@@ -20,18 +20,6 @@ namespace {
 // wide along it.
 constexpr double kRoundingWidth = 1e-6;
 
-double perimeter(const Face& face)
-{
-    double total = 0.0;
-    for (const auto& loop : face.loops)
-        for (std::size_t i = 0; i < loop->points.size(); ++i) {
-            const Point2d& a = loop->points[i];
-            const Point2d& b = loop->points[(i + 1) % loop->points.size()];
-            total += std::hypot(b.x - a.x, b.y - a.y);
-        }
-    return total;
-}
-
 struct Box {
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
 };
@@ -121,18 +109,18 @@ void checkDerivedFaces(const CardModel& model)
         EXPECT_TRUE(b.minX >= -hw && b.maxX <= hw && b.minY >= -h && b.maxY <= h)
             << "box x " << b.minX << " .. " << b.maxX << ", y " << b.minY << " .. " << b.maxY;
         const double area = faceArea(f);
-        EXPECT_GT(area, kRoundingWidth * perimeter(f));
+        EXPECT_GT(area, kRoundingWidth * testing_support::perimeter(f));
         EXPECT_NEAR(triangleArea(f), area, 1e-6 * std::max(1.0, area));
         EXPECT_NEAR(loopArea(f), area, 1e-6 * std::max(1.0, area));
         derivedAreaSum += area;
-        boundaryLength += perimeter(f);
+        boundaryLength += testing_support::perimeter(f);
         unionOfDerived = geom::unite(unionOfDerived, f.loops);
 
         for (std::size_t j = 0; j < i; ++j) {
             const Face& g = *derived[j];
             if (!boxesShareArea(b, boxOf(g)))
                 continue;
-            EXPECT_LT(geom::area(geom::intersection(f.loops, g.loops)), kRoundingWidth * std::min(perimeter(f), perimeter(g)))
+            EXPECT_LT(geom::area(geom::intersection(f.loops, g.loops)), kRoundingWidth * std::min(testing_support::perimeter(f), testing_support::perimeter(g)))
                 << "overlaps face " << j;
             if (f.kind == g.kind && f.offset == g.offset) {
                 EXPECT_FALSE(shareAnEdge(f, g)) << "shares an edge with face " << j << " of its plane";

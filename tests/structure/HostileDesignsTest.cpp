@@ -133,18 +133,6 @@ const Case kCases[] = {
      Plane{PlaneKind::Vertical, 9000}, [](const CardModel&) { return 1000.0 * 1000.0; }},
 };
 
-double perimeter(const Face& face)
-{
-    double total = 0.0;
-    for (const auto& loop : face.loops)
-        for (std::size_t i = 0; i < loop->points.size(); ++i) {
-            const Point2d& a = loop->points[i];
-            const Point2d& b = loop->points[(i + 1) % loop->points.size()];
-            total += std::hypot(b.x - a.x, b.y - a.y);
-        }
-    return total;
-}
-
 bool finite(const Point3d& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -173,7 +161,7 @@ TEST(HostileDesigns, FinishWithTheAreaKeptAndFiniteLines)
             EXPECT_FALSE(face->triangles.empty());
             const double area = loopArea(*face);
             total += area;
-            boundary += perimeter(*face);
+            boundary += testing_support::perimeter(*face);
             if (c.plane && face->kind == c.plane->kind && face->offset == c.plane->offset)
                 onPlane += area;
         }
@@ -205,7 +193,7 @@ TEST(HostileDesigns, FinishWithTheAreaKeptAndFiniteLines)
                     length += std::hypot(b.x - a.x, b.y - a.y);
                 }
             }
-            EXPECT_NEAR(length, perimeter(*model->designFaces.back()), 0.05);
+            EXPECT_NEAR(length, testing_support::perimeter(*model->designFaces.back()), 0.05);
         }
     }
 }

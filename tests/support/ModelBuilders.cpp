@@ -63,4 +63,16 @@ double loopArea(const Face& face)
     return total;
 }
 
+double perimeter(const Face& face)
+{
+    double total = 0.0;
+    for (const auto& loop : face.loops)
+        for (std::size_t i = 0; i < loop->points.size(); ++i) {
+            const Point2d& a = loop->points[i];
+            const Point2d& b = loop->points[(i + 1) % loop->points.size()];
+            total += std::hypot(b.x - a.x, b.y - a.y);
+        }
+    return total;
+}
+
 } // namespace testing_support

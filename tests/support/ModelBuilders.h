@@ -29,4 +29,7 @@ double triangleArea(const Face& face);
 // Sum over loops: outlines positive, holes negative (absolute loop areas).
 double loopArea(const Face& face);
 
+// Total length of the sides of all of a face's loops.
+double perimeter(const Face& face);
+
 } // namespace testing_support
