@@ -8,9 +8,9 @@
 # The seed is fixed, so every run tries the same inputs in the same order and
 # a longer run only goes further; a failure is always there to be found again.
 #
-# Inputs are limited to 4 KiB: every seed design is far smaller, and larger
-# inputs mostly spend the time budget on the slow paths already known (huge
-# derivations) instead of on new code.
+# Inputs are limited to 4 KiB, libFuzzer's own choice for seeds this small,
+# fixed here so that a larger seed added later does not change it. Each input
+# then takes milliseconds, and a minute tries over ten thousand of them.
 #
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
