@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-16 libclang-rt-16-dev llvm-16
   xvfb xauth
-  librsvg2-bin ghostscript python3-ezdxf
+  librsvg2-bin ghostscript python3-ezdxf poppler-utils fonts-ipafont-gothic
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin groff-base
 )
 
