@@ -9,12 +9,12 @@
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("About Vornel");
+    setWindowTitle(tr("About Vornel"));
     auto* icon = new QLabel(this);
     icon->setPixmap(toolbaricons::programIcon().pixmap(32, 32));
     auto* text = new QVBoxLayout;
-    text->addWidget(new QLabel(QStringLiteral("Vornel Ver." VORNEL_VERSION), this));
-    text->addWidget(new QLabel("Design tool for 90-degree pop-up cards", this));
+    text->addWidget(new QLabel(tr("Vornel Ver.%1").arg(QStringLiteral(VORNEL_VERSION)), this));
+    text->addWidget(new QLabel(tr("Design tool for 90-degree pop-up cards"), this));
     auto* row = new QHBoxLayout;
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addLayout(text);

@@ -46,7 +46,6 @@ QString defaultDesignFolder()
 
 void loadSettings(const QSettings& store, AppSettings& settings, CColorHolder& colors)
 {
-    readInt(store, "iUI_Language", settings.uiLanguage);
     settings.defaultFileDir = defaultDesignFolder();
     readString(store, "defaultFileDir", settings.defaultFileDir);
     readString(store, "defaultImageDir", settings.defaultImageDir);

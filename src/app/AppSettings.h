@@ -8,7 +8,9 @@ class QSettings;
 // The values the program keeps between runs besides the window's placement.
 // They are read when the main window is created and written when it closes.
 struct AppSettings {
-    int uiLanguage = 0;  // 0 English, 1 Japanese
+    // 0 English, 1 Japanese: the language in use, decided at start-up
+    // before the main window exists (see InterfaceLanguage.h).
+    int uiLanguage = 0;
     bool firstLaunch = true;
     QString defaultFileDir;   // where Open starts; see defaultDesignFolder()
     QString defaultImageDir;  // where picture files are looked for first

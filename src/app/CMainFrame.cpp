@@ -54,7 +54,8 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
       settings_(settings),
       ui_(ui),
       fileChooser_(std::make_unique<QtFileChooser>()),
-      urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+      urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      restarter_(startNewInstance)
 {
     initGlutOnce();
     setWindowIcon(toolbaricons::programIcon());
@@ -104,7 +105,7 @@ void CMainFrame::setFileChooser(std::unique_ptr<FileChooser> chooser)
 
 void CMainFrame::createToolBar()
 {
-    toolBar_ = addToolBar("Toolbar");
+    toolBar_ = addToolBar(tr("Toolbar"));
     toolBar_->setObjectName("MainToolBar");
     toolBar_->setIconSize(QSize(toolbaricons::kWidth, toolbaricons::kHeight));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -138,7 +139,7 @@ QString CMainFrame::cardStatusText() const
     const CardModel& m = *workspace_.model;
     // Formatted the way the string table has it; Qt's own formatting uses
     // the decimal point whatever the user's locale.
-    return QString::asprintf(strings::text(strings::StatusCardAndGrid).toLatin1().constData(), m.cardWidth,
+    return QString::asprintf(strings::text(strings::StatusCardAndGrid).toUtf8().constData(), m.cardWidth,
                              m.cardHeight, m.gridSize);
 }
 
@@ -245,7 +246,7 @@ void CMainFrame::savePlacement()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (!maySaveChanges()) {
+    if (!restarting_ && !maySaveChanges()) {
         event->ignore();
         return;
     }

@@ -4,7 +4,9 @@
 #include "app/CVornelDoc.h"
 #include "app/Command.h"
 #include "app/PatternClipboard.h"
+#include "app/PatternPrinter.h"
 #include "app/RecentFileList.h"
+#include "app/UpdateCheck.h"
 #include "app/Workspace.h"
 #include "app/dialogs/InputStringDialog.h"
 
@@ -28,6 +30,9 @@ class QLabel;
 class QToolBar;
 class UserInterface;
 
+// Starts the program again as a separate process; false when it cannot.
+bool startNewInstance();
+
 // The main window: menu, toolbar, status bar and the 3-D view of the card.
 // Every command of the menu, the toolbar and the keys is routed from here to
 // the part of the program that carries it out. Creating the window loads the
@@ -50,11 +55,20 @@ public:
     CImageEditDialog& imageEditDialog() { return *imageEditDialog_; }
     // Pane 0 shows the prompt, pane 1 the card size and grid.
     QLabel& statusPane(int index);
+    // The printer and the print settings, kept from start to exit.
+    PatternPrinter& printing() { return printing_; }
 
     // Tests answer the file dialogs themselves.
     void setFileChooser(std::unique_ptr<FileChooser> chooser);
     // How web pages are shown (the desktop's browser); tests look instead.
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
+    // Help > Check for application updates; tests point it at their own server.
+    UpdateCheck& updateCheck();
+    // The update questions and the silent check, once the window is shown.
+    void checkForUpdatesAtStart();
+    // How a new instance is started for a change of language; false when it
+    // could not be. Tests look instead.
+    void setRestarter(std::function<bool()> restarter) { restarter_ = std::move(restarter); }
 
     // Opens a design the way a dropped file or a recent-file entry does: the
     // design folder of the Open dialog is left alone. On failure the user has
@@ -112,6 +126,10 @@ private:
     // MainFrameText.cpp: Edit > Input Text Shape.
     void inputTextShape();
 
+    // MainFrameLanguage.cpp: Setting > Language... and the restart.
+    void chooseLanguage();
+    void restartProgram();
+
     void createToolBar();
     void createStatusBar();
     void restorePlacement();
@@ -130,6 +148,9 @@ private:
     RecentFileList recentFiles_;
     std::unique_ptr<FileChooser> fileChooser_;
     std::function<bool(const QUrl&)> urlOpener_;
+    std::unique_ptr<UpdateCheck> updateCheck_;  // made on first use
+    std::function<bool()> restarter_;
+    bool restarting_ = false;
     CVornelView* view_ = nullptr;
     std::unique_ptr<EditController> editor_;
     CommandRouter* commands_ = nullptr;
@@ -142,4 +163,5 @@ private:
     bool stateUpdatePending_ = false;
     bool animationPanelPlaced_ = false;
     TextShapeChoice textShape_;
+    PatternPrinter printing_;
 };

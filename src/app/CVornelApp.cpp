@@ -2,15 +2,22 @@
 
 #include "app/CMainFrame.h"
 #include "app/GlutStartup.h"
+#include "app/SettingsStore.h"
+
+#include <QLocale>
+#include <QTimer>
 
 #include <clocale>
 
-CVornelApp::CVornelApp()
+CVornelApp::CVornelApp(const QString& catalogueFolder)
 {
     // Texts follow the user's locale, but numbers are always read and
     // written with a decimal point.
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
+    const std::optional<int> stored = language::storedLanguage(*settingsstore::openSettings());
+    settings_.uiLanguage =
+        catalogues_.install(stored.value_or(language::languageOfLocale(QLocale::system())), catalogueFolder);
     initGlutOnce();
 }
 
@@ -23,4 +30,9 @@ void CVornelApp::start(const QString& designPath)
     frame_->show();
     if (!designPath.isEmpty())
         frame_->openDesignFile(designPath);
+}
+
+void CVornelApp::checkForUpdatesOnceShown()
+{
+    QTimer::singleShot(0, frame_.get(), [this] { frame_->checkForUpdatesAtStart(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "app/InterfaceLanguage.h"
 #include "app/QtUserInterface.h"
 #include "app/Workspace.h"
 
@@ -14,7 +15,9 @@ class CMainFrame;
 // settings, the message boxes and the main window.
 class CVornelApp {
 public:
-    CVornelApp();
+    // Chooses the language: the stored one, else the locale's; its
+    // catalogue is looked for in `catalogueFolder`.
+    explicit CVornelApp(const QString& catalogueFolder = language::catalogueFolder());
     ~CVornelApp();
 
     // Creates the main window with the start-up card and shows it; with a
@@ -22,11 +25,17 @@ public:
     // that design is opened as a file given by the system. A design that
     // cannot be read is reported and the new card stays.
     void start(const QString& designPath = {});
+    // After start: the update questions and the check at start-up, run by
+    // the event loop once it has put the window up. Left to the program
+    // itself, since nobody would answer them in a test or a screenshot run.
+    void checkForUpdatesOnceShown();
 
     CMainFrame& mainFrame() { return *frame_; }
     Workspace& workspace() { return workspace_; }
+    const AppSettings& settings() const { return settings_; }
 
 private:
+    language::Catalogues catalogues_;
     Workspace workspace_;
     AppSettings settings_;
     QtUserInterface ui_;

@@ -8,7 +8,7 @@
 
 CCardSizeDialog::CCardSizeDialog(int widthCm, int heightCm, int gridMm, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("New Document");
+    setWindowTitle(tr("New Document"));
     width_ = sizechoices::makeList(this);
     height_ = sizechoices::makeList(this);
     grid_ = sizechoices::makeList(this);
@@ -17,9 +17,9 @@ CCardSizeDialog::CCardSizeDialog(int widthCm, int heightCm, int gridMm, QWidget*
     sizechoices::select(*grid_, gridMm);
 
     auto* grid = new QGridLayout;
-    sizechoices::addRow(*grid, 0, "Width", width_, "cm");
-    sizechoices::addRow(*grid, 1, "Height", height_, "cm");
-    sizechoices::addRow(*grid, 2, "Grid Size", grid_, "mm");
+    sizechoices::addRow(*grid, 0, tr("Width"), width_, tr("cm"));
+    sizechoices::addRow(*grid, 1, tr("Height"), height_, tr("cm"));
+    sizechoices::addRow(*grid, 2, tr("Grid Size"), grid_, tr("mm"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -12,14 +12,14 @@ CCardSizeEditDialog::CCardSizeEditDialog(Workspace& workspace, UserInterface& ui
                                          QWidget* parent)
     : QDialog(parent), workspace_(workspace), ui_(ui), changed_(std::move(changed))
 {
-    setWindowTitle("Size of Base Sheet");
+    setWindowTitle(tr("Size of Base Sheet"));
     setModal(false);
     width_ = sizechoices::makeList(this);
     height_ = sizechoices::makeList(this);
 
     auto* grid = new QGridLayout;
-    sizechoices::addRow(*grid, 0, "Width", width_, "cm");
-    sizechoices::addRow(*grid, 1, "Height", height_, "cm");
+    sizechoices::addRow(*grid, 0, tr("Width"), width_, tr("cm"));
+    sizechoices::addRow(*grid, 1, tr("Height"), height_, tr("cm"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CCardSizeEditDialog::accept);

@@ -1,6 +1,7 @@
 #include "app/CommandRouter.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -39,11 +40,12 @@ QMenu* CommandRouter::menuFor(QMenuBar& menuBar, const QString& path)
         return it->second;
     const qsizetype slash = path.lastIndexOf('/');
     QMenu* menu = nullptr;
+    const QString title = QCoreApplication::translate("Menu", path.mid(slash + 1).toUtf8().constData());
     if (slash < 0) {
-        menu = menuBar.addMenu(path);
+        menu = menuBar.addMenu(title);
     } else {
         QMenu* parent = menuFor(menuBar, path.left(slash));
-        menu = parent->addMenu(path.mid(slash + 1));
+        menu = parent->addMenu(title);
     }
     // The states are refreshed whenever a menu opens, so a rule that depends
     // on something the view changed shows right.

@@ -12,11 +12,11 @@
 CGridSizeDialog::CGridSizeDialog(float gridSize, UserInterface& ui, QWidget* parent)
     : QDialog(parent), ui_(ui), gridSize_(gridSize)
 {
-    setWindowTitle("Grid Setting");
+    setWindowTitle(tr("Grid Setting"));
     field_ = new QLineEdit(QLocale::c().toString(gridSize, 'g', 6), this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(dialogparts::fieldRow(this, "Grid Size", field_, "mm  (0.2 - 20)"));
+    layout->addLayout(dialogparts::fieldRow(this, tr("Grid Size"), field_, tr("mm  (0.2 - 20)")));
     layout->addWidget(dialogparts::okCancel(*this));
 }
 
@@ -25,7 +25,7 @@ void CGridSizeDialog::accept()
     bool ok = false;
     const float value = QLocale::c().toFloat(field_->text().trimmed(), &ok);
     if (!ok) {
-        ui_.showMessage(QStringLiteral("Please enter a number."));
+        ui_.showMessage(tr("Please enter a number."));
         return;
     }
     if (!(value >= kSmallest && value <= kLargest)) {

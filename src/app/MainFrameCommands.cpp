@@ -1,6 +1,6 @@
 // The command table of the main window: every menu item, toolbar button and
-// key with what it does and when it is enabled and checked. Commands whose
-// tools are not part of the program yet have no handler and show disabled.
+// key with what it does and when it is enabled and checked. The texts are
+// translated where they are written; the menu titles when the menus are made.
 
 #include "app/CMainFrame.h"
 
@@ -19,16 +19,17 @@
 
 namespace {
 
-const QString kFile = "&File";
-const QString kEdit = "&Edit";
-const QString kEditPlaneSwitch = "&Edit/Switch Edit Plane\tSpace";
-const QString kEditMode = "&Edit/Edit Mode\tCtrl+Space";
-const QString kChangeOrder = "&Edit/Change &Order of Selected Polygons";
-const QString kView = "&View";
-const QString kDisplayMode = "&View/Display Mode";
-const QString kEditPlane = "Edit &Plane";
-const QString kSetting = "&Setting";
-const QString kHelp = "&Help";
+// Menu titles, translated one by one when the menus are made.
+const QString kFile = QT_TRANSLATE_NOOP("Menu", "&File");
+const QString kEdit = QT_TRANSLATE_NOOP("Menu", "&Edit");
+const QString kEditPlaneSwitch = kEdit + '/' + QT_TRANSLATE_NOOP("Menu", "Switch Edit Plane\tSpace");
+const QString kEditMode = kEdit + '/' + QT_TRANSLATE_NOOP("Menu", "Edit Mode\tCtrl+Space");
+const QString kChangeOrder = kEdit + '/' + QT_TRANSLATE_NOOP("Menu", "Change &Order of Selected Polygons");
+const QString kView = QT_TRANSLATE_NOOP("Menu", "&View");
+const QString kDisplayMode = kView + '/' + QT_TRANSLATE_NOOP("Menu", "Display Mode");
+const QString kEditPlane = QT_TRANSLATE_NOOP("Menu", "Edit &Plane");
+const QString kSetting = QT_TRANSLATE_NOOP("Menu", "&Setting");
+const QString kHelp = QT_TRANSLATE_NOOP("Menu", "&Help");
 
 QList<QKeySequence> keys(std::initializer_list<QKeySequence> list)
 {
@@ -50,41 +51,44 @@ std::vector<Command> CMainFrame::commandTable()
 std::vector<Command> CMainFrame::fileCommands()
 {
     std::vector<Command> table = {
-        {.id = cmd::NewFile, .menuPath = kFile, .text = "&New File\tCtrl+N", .keys = keys({QKeySequence("Ctrl+N")}),
-         .commandString = "Start a new card of a chosen size\nNew File",
+        {.id = cmd::NewFile, .menuPath = kFile, .text = tr("&New File\tCtrl+N"), .keys = keys({QKeySequence("Ctrl+N")}),
+         .commandString = tr("Start a new card of a chosen size\nNew File"),
          .handler = [this] { newFile(); }},
-        {.id = cmd::Open, .menuPath = kFile, .text = "&Open...\tCtrl+O", .keys = keys({QKeySequence("Ctrl+O")}),
-         .commandString = "Open a design file\nOpen", .handler = [this] { open(); }},
-        {.id = cmd::Save, .menuPath = kFile, .text = "&Save\tCtrl+S", .keys = keys({QKeySequence("Ctrl+S")}),
-         .commandString = "Save the design\nSave", .handler = [this] { save(); }},
-        {.id = cmd::SaveAs, .menuPath = kFile, .text = "Save &As...",
-         .commandString = "Save the design under a new name\nSave As", .handler = [this] { saveAs(); }},
-        {.id = cmd::ExportPattern, .menuPath = kFile, .text = "&Export Pattern...",
-         .commandString = "Write the cutting pattern as SVG, DXF, EPS or BMP\nExport Pattern",
+        {.id = cmd::Open, .menuPath = kFile, .text = tr("&Open...\tCtrl+O"), .keys = keys({QKeySequence("Ctrl+O")}),
+         .commandString = tr("Open a design file\nOpen"), .handler = [this] { open(); }},
+        {.id = cmd::Save, .menuPath = kFile, .text = tr("&Save\tCtrl+S"), .keys = keys({QKeySequence("Ctrl+S")}),
+         .commandString = tr("Save the design\nSave"), .handler = [this] { save(); }},
+        {.id = cmd::SaveAs, .menuPath = kFile, .text = tr("Save &As..."),
+         .commandString = tr("Save the design under a new name\nSave As"), .handler = [this] { saveAs(); }},
+        {.id = cmd::ExportPattern, .menuPath = kFile, .text = tr("&Export Pattern..."),
+         .commandString = tr("Write the cutting pattern as SVG, DXF, EPS or BMP\nExport Pattern"),
          .separatorBefore = true, .handler = [this] { exportPatternFile(); }},
-        {.id = cmd::Print, .menuPath = kFile, .text = "&Print...\tCtrl+P", .keys = keys({QKeySequence("Ctrl+P")}),
-         .commandString = "Print the cutting pattern\nPrint", .separatorBefore = true},
-        {.id = cmd::PrintPreview, .menuPath = kFile, .text = "Print pre&view",
-         .commandString = "Show the printed page\nPrint Preview"},
-        {.id = cmd::PrinterSetting, .menuPath = kFile, .text = "P&rinter Setting...",
-         .commandString = "Choose the printer and its paper\nPrinter Setting"},
+        {.id = cmd::Print, .menuPath = kFile, .text = tr("&Print...\tCtrl+P"), .keys = keys({QKeySequence("Ctrl+P")}),
+         .commandString = tr("Print the cutting pattern\nPrint"), .separatorBefore = true,
+         .handler = [this] { printing_.print(model(), ui_, this); }},
+        {.id = cmd::PrintPreview, .menuPath = kFile, .text = tr("Print pre&view"),
+         .commandString = tr("Show the printed page\nPrint Preview"),
+         .handler = [this] { printing_.preview(model(), ui_, this); }},
+        {.id = cmd::PrinterSetting, .menuPath = kFile, .text = tr("P&rinter Setting..."),
+         .commandString = tr("Choose the printer and its paper\nPrinter Setting"),
+         .handler = [this] { printing_.chooseSetup(this); }},
     };
     for (int i = 0; i < cmd::kRecentFileCount; ++i) {
         table.push_back(
-            {.id = cmd::RecentFile1 + i, .menuPath = kFile, .text = "Resentry Used File",
-             .commandString = "Open this design\nOpen Recent File", .separatorBefore = i == 0,
+            {.id = cmd::RecentFile1 + i, .menuPath = kFile, .text = tr("Resentry Used File"),
+             .commandString = tr("Open this design\nOpen Recent File"), .separatorBefore = i == 0,
              .handler = [this, i] { openRecentFile(i); },
              .enabled = [this, i] { return i < recentFiles_.files().size(); },
              .dynamicText =
                  [this, i] {
                      const QStringList& files = recentFiles_.files();
                      if (i >= files.size())
-                         return QString("Resentry Used File");
+                         return tr("Resentry Used File");
                      return QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]));
                  },
              .visible = [this, i] { return i == 0 || i < recentFiles_.files().size(); }});
     }
-    table.push_back({.id = cmd::Exit, .menuPath = kFile, .text = "E&xit", .commandString = "Close Vornel\nExit",
+    table.push_back({.id = cmd::Exit, .menuPath = kFile, .text = tr("E&xit"), .commandString = tr("Close Vornel\nExit"),
                      .separatorBefore = true, .handler = [this] { close(); }});
     return table;
 }
@@ -94,56 +98,56 @@ std::vector<Command> CMainFrame::editCommands()
     const auto modeIs = [this](EditMode mode) { return [this, mode] { return workspace_.state.editMode == mode; }; };
     AppState& state = workspace_.state;
     return {
-        {.id = cmd::EditPlaneVertical, .menuPath = kEditPlaneSwitch, .text = "Vertical",
-         .commandString = "Switch the edit plane between vertical and horizontal\nVertical Edit Plane",
+        {.id = cmd::EditPlaneVertical, .menuPath = kEditPlaneSwitch, .text = tr("Vertical"),
+         .commandString = tr("Switch the edit plane between vertical and horizontal\nVertical Edit Plane"),
          .handler = [this] { switchEditPlane(model()); },
          .checked = [this] { return model().editPlaneKind == PlaneKind::Vertical; }},
-        {.id = cmd::EditPlaneHorizontal, .menuPath = kEditPlaneSwitch, .text = "Horizontal",
-         .commandString = "Switch the edit plane between vertical and horizontal\nHorizontal Edit Plane",
+        {.id = cmd::EditPlaneHorizontal, .menuPath = kEditPlaneSwitch, .text = tr("Horizontal"),
+         .commandString = tr("Switch the edit plane between vertical and horizontal\nHorizontal Edit Plane"),
          .handler = [this] { switchEditPlane(model()); },
          .checked = [this] { return model().editPlaneKind == PlaneKind::Horizontal; }},
 
-        {.id = cmd::ModePolygon, .menuPath = kEditMode, .text = "Polygon",
-         .commandString = "Draw a face point by point\nPolygon",
+        {.id = cmd::ModePolygon, .menuPath = kEditMode, .text = tr("Polygon"),
+         .commandString = tr("Draw a face point by point\nPolygon"),
          .handler = [this] { setEditMode(EditMode::Polygon); }, .checked = modeIs(EditMode::Polygon)},
-        {.id = cmd::ModeRectangle, .menuPath = kEditMode, .text = "Rectangle(click 3 points)",
-         .commandString = "Draw a rectangle by three corners\nRectangle",
+        {.id = cmd::ModeRectangle, .menuPath = kEditMode, .text = tr("Rectangle(click 3 points)"),
+         .commandString = tr("Draw a rectangle by three corners\nRectangle"),
          .handler = [this] { setEditMode(EditMode::Rectangle); }, .checked = modeIs(EditMode::Rectangle)},
-        {.id = cmd::ModeOpening, .menuPath = kEditMode, .text = "Opening",
-         .commandString = "Cut an opening that folds out of the plane behind\nOpening",
+        {.id = cmd::ModeOpening, .menuPath = kEditMode, .text = tr("Opening"),
+         .commandString = tr("Cut an opening that folds out of the plane behind\nOpening"),
          .handler = [this] { setEditMode(EditMode::Opening); }, .checked = modeIs(EditMode::Opening)},
-        {.id = cmd::ModeTrim, .menuPath = kEditMode, .text = "Trim",
-         .commandString = "Cut a rectangle out of the faces on the edit plane\nTrim",
+        {.id = cmd::ModeTrim, .menuPath = kEditMode, .text = tr("Trim"),
+         .commandString = tr("Cut a rectangle out of the faces on the edit plane\nTrim"),
          .handler = [this] { setEditMode(EditMode::Trim); }, .checked = modeIs(EditMode::Trim)},
-        {.id = cmd::ModeSelectFaces, .menuPath = kEditMode, .text = "Select Faces",
-         .commandString = "Select faces to move, copy or delete them\nSelect Faces", .separatorBefore = true,
+        {.id = cmd::ModeSelectFaces, .menuPath = kEditMode, .text = tr("Select Faces"),
+         .commandString = tr("Select faces to move, copy or delete them\nSelect Faces"), .separatorBefore = true,
          .handler = [this] { setEditMode(EditMode::SelectFaces); },
          .checked = modeIs(EditMode::SelectFaces)},
-        {.id = cmd::ModeMoveVertex, .menuPath = kEditMode, .text = "Move Vertex",
-         .commandString = "Drag the corners of a face\nMove Vertex",
+        {.id = cmd::ModeMoveVertex, .menuPath = kEditMode, .text = tr("Move Vertex"),
+         .commandString = tr("Drag the corners of a face\nMove Vertex"),
          .handler = [this] { setEditMode(EditMode::MoveVertex); },
          .checked = modeIs(EditMode::MoveVertex)},
-        {.id = cmd::ModeSubdivide, .menuPath = kEditMode, .text = "Subdivide Between 2 Points",
-         .commandString = "Split a face between two of its corners\nSubdivide",
+        {.id = cmd::ModeSubdivide, .menuPath = kEditMode, .text = tr("Subdivide Between 2 Points"),
+         .commandString = tr("Split a face between two of its corners\nSubdivide"),
          .handler = [this] { setEditMode(EditMode::Subdivide); },
          .checked = modeIs(EditMode::Subdivide)},
-        {.id = cmd::ModeEditFrontImage, .menuPath = kEditMode, .text = "Edit Front Reference Image",
-         .commandString = "Place the picture on the back\nEdit Front Reference Image", .separatorBefore = true,
+        {.id = cmd::ModeEditFrontImage, .menuPath = kEditMode, .text = tr("Edit Front Reference Image"),
+         .commandString = tr("Place the picture on the back\nEdit Front Reference Image"), .separatorBefore = true,
          .handler = [this] { setEditMode(EditMode::EditFrontImage); },
          .enabled = [this] { return model().frontImage.hasImage(); },
          .checked = modeIs(EditMode::EditFrontImage)},
-        {.id = cmd::ModeEditTopImage, .menuPath = kEditMode, .text = "Edit Top Reference Image",
-         .commandString = "Place the picture on the base\nEdit Top Reference Image",
+        {.id = cmd::ModeEditTopImage, .menuPath = kEditMode, .text = tr("Edit Top Reference Image"),
+         .commandString = tr("Place the picture on the base\nEdit Top Reference Image"),
          .handler = [this] { setEditMode(EditMode::EditTopImage); },
          .enabled = [this] { return model().topImage.hasImage(); }, .checked = modeIs(EditMode::EditTopImage)},
 
-        {.id = cmd::MirrorEdit, .menuPath = kEdit, .text = "&Mirror Edit",
-         .commandString = "Draw every face together with its mirror image\nMirror Edit",
+        {.id = cmd::MirrorEdit, .menuPath = kEdit, .text = tr("&Mirror Edit"),
+         .commandString = tr("Draw every face together with its mirror image\nMirror Edit"),
          .handler = [&state] { state.mirrorEdit = !state.mirrorEdit; },
          .enabled = [&state] { return state.editMode != EditMode::SelectFaces; },
          .checked = [&state] { return state.mirrorEdit; }},
-        {.id = cmd::InputTextShape, .menuPath = kEdit, .text = "&Input Text Shape",
-         .commandString = "Make faces from the letters of a text\nInput Text Shape", .separatorBefore = true,
+        {.id = cmd::InputTextShape, .menuPath = kEdit, .text = tr("&Input Text Shape"),
+         .commandString = tr("Make faces from the letters of a text\nInput Text Shape"), .separatorBefore = true,
          .handler = [this] { inputTextShape(); }},
     };
 }
@@ -152,36 +156,36 @@ std::vector<Command> CMainFrame::editCommands()
 std::vector<Command> CMainFrame::historyCommands()
 {
     return {
-        {.id = cmd::Undo, .menuPath = kEdit, .text = "&Undo\tCtrl+Z",
+        {.id = cmd::Undo, .menuPath = kEdit, .text = tr("&Undo\tCtrl+Z"),
          .keys = keys({QKeySequence("Ctrl+Z"), QKeySequence(Qt::ALT | Qt::Key_Backspace)}),
-         .commandString = "Take back the last change\nUndo", .separatorBefore = true,
+         .commandString = tr("Take back the last change\nUndo"), .separatorBefore = true,
          .handler =
              [this] {
                  model().undo();
                  editor_->interruptDrags();
              },
          .enabled = [this] { return model().canUndo(); }},
-        {.id = cmd::Redo, .menuPath = kEdit, .text = "&Redo\tCtrl+Y", .keys = keys({QKeySequence("Ctrl+Y")}),
-         .commandString = "Do the undone change again\nRedo",
+        {.id = cmd::Redo, .menuPath = kEdit, .text = tr("&Redo\tCtrl+Y"), .keys = keys({QKeySequence("Ctrl+Y")}),
+         .commandString = tr("Do the undone change again\nRedo"),
          .handler =
              [this] {
                  model().redo();
                  editor_->interruptDrags();
              },
          .enabled = [this] { return model().canRedo(); }},
-        {.id = cmd::CopyPatternToClipboard, .menuPath = kEdit, .text = "Copy the Pattern to C&lipboard",
-         .commandString = "Put the cutting pattern on the clipboard as a picture\nCopy the Pattern",
+        {.id = cmd::CopyPatternToClipboard, .menuPath = kEdit, .text = tr("Copy the Pattern to C&lipboard"),
+         .commandString = tr("Put the cutting pattern on the clipboard as a picture\nCopy the Pattern"),
          .separatorBefore = true,
          .handler = [this] { copyPatternToClipboard(model(), ui_, outputQuestions()); }},
 
         // The standard clipboard keys reach the window but do nothing here,
         // so they do not fall through to the view as Delete or Insert.
         {.id = cmd::StandardCopy, .keys = keys({QKeySequence(Qt::CTRL | Qt::Key_Insert)}),
-         .commandString = "Copy\nCopy", .handler = [] {}},
+         .commandString = tr("Copy\nCopy"), .handler = [] {}},
         {.id = cmd::StandardCut, .keys = keys({QKeySequence(Qt::SHIFT | Qt::Key_Delete)}),
-         .commandString = "Cut\nCut", .handler = [] {}},
+         .commandString = tr("Cut\nCut"), .handler = [] {}},
         {.id = cmd::StandardPaste, .keys = keys({QKeySequence(Qt::SHIFT | Qt::Key_Insert)}),
-         .commandString = "Paste\nPaste", .handler = [] {}},
+         .commandString = tr("Paste\nPaste"), .handler = [] {}},
     };
 }
 
@@ -192,33 +196,33 @@ std::vector<Command> CMainFrame::selectionCommands()
     const auto hasSelection = [this] { return !model().selectedFaces.empty(); };
     const auto reorder = [this](OrderChange change) { return [this, change] { model().reorderSelection(change); }; };
     return {
-        {.id = cmd::ScaleSelection, .menuPath = kEdit, .text = "&Scale Selected Polygons",
-         .commandString = "Enlarge or reduce the selected faces\nScale", .handler = [this] { scaleSelection(); },
+        {.id = cmd::ScaleSelection, .menuPath = kEdit, .text = tr("&Scale Selected Polygons"),
+         .commandString = tr("Enlarge or reduce the selected faces\nScale"), .handler = [this] { scaleSelection(); },
          .enabled = hasSelection},
-        {.id = cmd::CopySelection, .menuPath = kEdit, .text = "&Copy Selected Polygons\tCtrl+C",
-         .keys = keys({QKeySequence("Ctrl+C")}), .commandString = "Copy the selected faces\nCopy",
+        {.id = cmd::CopySelection, .menuPath = kEdit, .text = tr("&Copy Selected Polygons\tCtrl+C"),
+         .keys = keys({QKeySequence("Ctrl+C")}), .commandString = tr("Copy the selected faces\nCopy"),
          .separatorBefore = true, .handler = [this] { model().copySelection(); }, .enabled = hasSelection},
-        {.id = cmd::CutSelection, .menuPath = kEdit, .text = "Cut Selected Polygons(&X)\tCtrl+X",
-         .keys = keys({QKeySequence("Ctrl+X")}), .commandString = "Copy the selected faces and remove them\nCut",
+        {.id = cmd::CutSelection, .menuPath = kEdit, .text = tr("Cut Selected Polygons(&X)\tCtrl+X"),
+         .keys = keys({QKeySequence("Ctrl+X")}), .commandString = tr("Copy the selected faces and remove them\nCut"),
          .handler = [this] { model().cutSelection(); }, .enabled = hasSelection},
-        {.id = cmd::PastePolygons, .menuPath = kEdit, .text = "Paste Polygons(&V)\tCtrl+V",
-         .keys = keys({QKeySequence("Ctrl+V")}), .commandString = "Insert the copied faces\nPaste",
+        {.id = cmd::PastePolygons, .menuPath = kEdit, .text = tr("Paste Polygons(&V)\tCtrl+V"),
+         .keys = keys({QKeySequence("Ctrl+V")}), .commandString = tr("Insert the copied faces\nPaste"),
          .handler = [this] { model().pasteClipboard(); },
          .enabled = [this] { return !model().clipboardFaces.empty(); }},
-        {.id = cmd::DeleteSelection, .menuPath = kEdit, .text = "&Delete Selected Polygons\tCtrl+D",
-         .keys = keys({QKeySequence("Ctrl+D")}), .commandString = "Remove the selected faces\nDelete",
+        {.id = cmd::DeleteSelection, .menuPath = kEdit, .text = tr("&Delete Selected Polygons\tCtrl+D"),
+         .keys = keys({QKeySequence("Ctrl+D")}), .commandString = tr("Remove the selected faces\nDelete"),
          .handler = [this] { model().deleteSelection(); }, .enabled = hasSelection},
-        {.id = cmd::MoveToTop, .menuPath = kChangeOrder, .text = "Move To Top",
-         .commandString = "Put the selected faces in front of all others\nMove To Top",
+        {.id = cmd::MoveToTop, .menuPath = kChangeOrder, .text = tr("Move To Top"),
+         .commandString = tr("Put the selected faces in front of all others\nMove To Top"),
          .handler = reorder(OrderChange::Top), .enabled = hasSelection},
-        {.id = cmd::MoveUp, .menuPath = kChangeOrder, .text = "Up",
-         .commandString = "Move the selected faces one place forward\nUp", .handler = reorder(OrderChange::Up),
+        {.id = cmd::MoveUp, .menuPath = kChangeOrder, .text = tr("Up"),
+         .commandString = tr("Move the selected faces one place forward\nUp"), .handler = reorder(OrderChange::Up),
          .enabled = hasSelection},
-        {.id = cmd::MoveDown, .menuPath = kChangeOrder, .text = "Down",
-         .commandString = "Move the selected faces one place back\nDown", .handler = reorder(OrderChange::Down),
+        {.id = cmd::MoveDown, .menuPath = kChangeOrder, .text = tr("Down"),
+         .commandString = tr("Move the selected faces one place back\nDown"), .handler = reorder(OrderChange::Down),
          .enabled = hasSelection},
-        {.id = cmd::MoveToBottom, .menuPath = kChangeOrder, .text = "Move To Bottom",
-         .commandString = "Put the selected faces behind all others\nMove To Bottom",
+        {.id = cmd::MoveToBottom, .menuPath = kChangeOrder, .text = tr("Move To Bottom"),
+         .commandString = tr("Put the selected faces behind all others\nMove To Bottom"),
          .handler = reorder(OrderChange::Bottom), .enabled = hasSelection},
     };
 }
@@ -227,47 +231,47 @@ std::vector<Command> CMainFrame::viewCommands()
 {
     AppState& state = workspace_.state;
     return {
-        {.id = cmd::InternalStructure, .menuPath = kDisplayMode, .text = "Internal Structure",
-         .commandString = "Show the faces as they were drawn\nInternal Structure",
+        {.id = cmd::InternalStructure, .menuPath = kDisplayMode, .text = tr("Internal Structure"),
+         .commandString = tr("Show the faces as they were drawn\nInternal Structure"),
          .handler = [this] { showInternalStructure(); },
          .checked = [&state] { return state.showInternalStructure; }},
-        {.id = cmd::FinishedDesignPreview, .menuPath = kDisplayMode, .text = "Finished Design Preview",
-         .commandString = "Show the pop-up as the cut sheet forms it\nFinished Design Preview",
+        {.id = cmd::FinishedDesignPreview, .menuPath = kDisplayMode, .text = tr("Finished Design Preview"),
+         .commandString = tr("Show the pop-up as the cut sheet forms it\nFinished Design Preview"),
          .handler = [this] { showFinishedDesign(); },
          .checked = [&state] { return !state.showInternalStructure; }},
-        {.id = cmd::ResetView, .menuPath = kView, .text = "&Reset View",
-         .commandString = "Return the camera to its start position\nReset View",
+        {.id = cmd::ResetView, .menuPath = kView, .text = tr("&Reset View"),
+         .commandString = tr("Return the camera to its start position\nReset View"),
          .handler = [this] { view_->resetView(); }},
-        {.id = cmd::OrthogonalProjection, .menuPath = kView, .text = "Orthogonal Projection\tCtrl+R",
+        {.id = cmd::OrthogonalProjection, .menuPath = kView, .text = tr("Orthogonal Projection\tCtrl+R"),
          .keys = keys({QKeySequence("Ctrl+R")}),
-         .commandString = "Switch between parallel and perspective projection\nOrthogonal Projection",
+         .commandString = tr("Switch between parallel and perspective projection\nOrthogonal Projection"),
          .handler = [&state] { state.orthographicProjection = !state.orthographicProjection; },
          .checked = [&state] { return state.orthographicProjection; }},
-        {.id = cmd::ViewInfo, .menuPath = kView, .text = "&View Info",
-         .commandString = "Set the view angles and scale as numbers\nView Info",
+        {.id = cmd::ViewInfo, .menuPath = kView, .text = tr("&View Info"),
+         .commandString = tr("Set the view angles and scale as numbers\nView Info"),
          .handler = [this] { CViewInfoDialog(view_->camera(), this).exec(); }},
-        {.id = cmd::ShowReferenceImage, .menuPath = kView, .text = "&Show Reference Image",
-         .commandString = "Show or hide the reference pictures\nShow Reference Image",
+        {.id = cmd::ShowReferenceImage, .menuPath = kView, .text = tr("&Show Reference Image"),
+         .commandString = tr("Show or hide the reference pictures\nShow Reference Image"),
          .handler = [&state] { state.showReferenceImage = !state.showReferenceImage; },
          .enabled = [this] { return model().frontImage.hasImage() || model().topImage.hasImage(); },
          .checked = [&state] { return state.showReferenceImage; }},
-        {.id = cmd::OpenCloseAnimation, .menuPath = kView, .text = "Open/Close &Animation",
-         .commandString = "Open and close the card\nAnimation", .handler = [this] { openAnimationPanel(); }},
-        {.id = cmd::ShowToolbar, .menuPath = kView, .text = "Show &Toolbar",
-         .commandString = "Show or hide the toolbar\nToolbar", .separatorBefore = true,
+        {.id = cmd::OpenCloseAnimation, .menuPath = kView, .text = tr("Open/Close &Animation"),
+         .commandString = tr("Open and close the card\nAnimation"), .handler = [this] { openAnimationPanel(); }},
+        {.id = cmd::ShowToolbar, .menuPath = kView, .text = tr("Show &Toolbar"),
+         .commandString = tr("Show or hide the toolbar\nToolbar"), .separatorBefore = true,
          .handler = [this] { toolBar_->setVisible(!toolBar_->isVisibleTo(this)); },
          .checked = [this] { return toolBar_ && toolBar_->isVisibleTo(this); }},
 
-        {.id = cmd::MakeGridSmaller, .menuPath = kEditPlane, .text = "Make Grid &Smaller\tCtrl+K",
-         .keys = keys({QKeySequence("Ctrl+K")}), .commandString = "Make Grid Smaller\nMake Grid Smaller",
+        {.id = cmd::MakeGridSmaller, .menuPath = kEditPlane, .text = tr("Make Grid &Smaller\tCtrl+K"),
+         .keys = keys({QKeySequence("Ctrl+K")}), .commandString = tr("Make Grid Smaller\nMake Grid Smaller"),
          .handler = [this] { model().makeGridSmaller(); },
          .enabled = [this] { return model().canMakeGridSmaller(); }},
-        {.id = cmd::MakeGridLarger, .menuPath = kEditPlane, .text = "Make Grid &Larger\tCtrl+L",
-         .keys = keys({QKeySequence("Ctrl+L")}), .commandString = "Make Grid Larger\nMake Grid Larger",
+        {.id = cmd::MakeGridLarger, .menuPath = kEditPlane, .text = tr("Make Grid &Larger\tCtrl+L"),
+         .keys = keys({QKeySequence("Ctrl+L")}), .commandString = tr("Make Grid Larger\nMake Grid Larger"),
          .handler = [this] { model().makeGridLarger(); },
          .enabled = [this] { return model().canMakeGridLarger(); }},
-        {.id = cmd::HideEditPlane, .menuPath = kEditPlane, .text = "&Hide Edit Plane\tCtrl+H",
-         .keys = keys({QKeySequence("Ctrl+H")}), .commandString = "Hide or show the edit plane\nHide Edit Plane",
+        {.id = cmd::HideEditPlane, .menuPath = kEditPlane, .text = tr("&Hide Edit Plane\tCtrl+H"),
+         .keys = keys({QKeySequence("Ctrl+H")}), .commandString = tr("Hide or show the edit plane\nHide Edit Plane"),
          .handler =
              [this, &state] {
                  state.showEditPlane = !state.showEditPlane;
@@ -280,26 +284,27 @@ std::vector<Command> CMainFrame::viewCommands()
 std::vector<Command> CMainFrame::settingCommands()
 {
     return {
-        {.id = cmd::GridSize, .menuPath = kSetting, .text = "&Grid Size...",
-         .commandString = "Set the grid of the edit plane\nGrid Size", .handler = [this] { chooseGridSize(); }},
-        {.id = cmd::Colors, .menuPath = kSetting, .text = "C&olors...",
-         .commandString = "Choose the colours of the view\nColors",
+        {.id = cmd::GridSize, .menuPath = kSetting, .text = tr("&Grid Size..."),
+         .commandString = tr("Set the grid of the edit plane\nGrid Size"), .handler = [this] { chooseGridSize(); }},
+        {.id = cmd::Colors, .menuPath = kSetting, .text = tr("C&olors..."),
+         .commandString = tr("Choose the colours of the view\nColors"),
          .handler = [this] { CColorConfigDialog(workspace_, this).exec(); }},
-        {.id = cmd::ReferenceImage, .menuPath = kSetting, .text = "&Reference Image...",
-         .commandString = "Lay pictures on the back and the base for tracing\nReference Image",
+        {.id = cmd::ReferenceImage, .menuPath = kSetting, .text = tr("&Reference Image..."),
+         .commandString = tr("Lay pictures on the back and the base for tracing\nReference Image"),
          .handler = [this] { showImageEditDialog(); }},
-        {.id = cmd::SizeOfCard, .menuPath = kSetting, .text = "&Size of the Card...",
-         .commandString = "Change the size of the card and keep the design\nSize of the Card",
+        {.id = cmd::SizeOfCard, .menuPath = kSetting, .text = tr("&Size of the Card..."),
+         .commandString = tr("Change the size of the card and keep the design\nSize of the Card"),
          .handler = [this] { cardSizeEditDialog_->showForCurrentCard(); }},
-        {.id = cmd::Language, .menuPath = kSetting, .text = "Language...",
-         .commandString = "Choose the language of the program\nLanguage"},
+        {.id = cmd::Language, .menuPath = kSetting, .text = tr("Language..."),
+         .commandString = tr("Choose the language of the program\nLanguage"), .handler = [this] { chooseLanguage(); }},
 
-        {.id = cmd::OnlineHelp, .menuPath = kHelp, .text = "&Open Online Help Page...",
-         .commandString = "Open the how-to page in the web browser\nOnline Help", .handler = [this] { openHelpPage(); }},
-        {.id = cmd::CheckForUpdates, .menuPath = kHelp, .text = "&Check for application updates...",
-         .commandString = "Ask whether a newer version of Vornel is out\nCheck for Updates"},
-        {.id = cmd::VersionInfo, .menuPath = kHelp, .text = "&Version Info...",
-         .commandString = "Show the version of Vornel\nVersion Info",
+        {.id = cmd::OnlineHelp, .menuPath = kHelp, .text = tr("&Open Online Help Page..."),
+         .commandString = tr("Open the how-to page in the web browser\nOnline Help"), .handler = [this] { openHelpPage(); }},
+        {.id = cmd::CheckForUpdates, .menuPath = kHelp, .text = tr("&Check for application updates..."),
+         .commandString = tr("Ask whether a newer version of Vornel is out\nCheck for Updates"),
+         .handler = [this] { updateCheck().checkForUpdates(true); }},
+        {.id = cmd::VersionInfo, .menuPath = kHelp, .text = tr("&Version Info..."),
+         .commandString = tr("Show the version of Vornel\nVersion Info"),
          .handler = [this] { CAboutDialog(this).exec(); }},
     };
 }

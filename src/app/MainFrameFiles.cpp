@@ -17,7 +17,7 @@ bool CMainFrame::maySaveChanges()
 {
     if (!document_.isModified(model()))
         return true;
-    switch (ui_.askSaveChanges(QStringLiteral("Save changes to %1?").arg(document_.title()))) {
+    switch (ui_.askSaveChanges(tr("Save changes to %1?").arg(document_.title()))) {
     case SaveChoice::Save:
         // A save that fails or is cancelled keeps the design on screen.
         return save();

@@ -26,15 +26,15 @@ void CMainFrame::inputTextShape()
     // still takes its undo step, as the command has begun.
     FreeTypeGlyphSource glyphs(dialog.fontName(), dialog.size());
     if (glyphs.status() == FreeTypeGlyphSource::Status::FontNotCreated)
-        ui_.showMessage(QStringLiteral("Error: Create Font Failed"));
+        ui_.showMessage(tr("Error: Create Font Failed"));
     else if (glyphs.status() == FreeTypeGlyphSource::Status::SizeNotSet)
-        ui_.showMessage(QStringLiteral("Error: Set Font Failed"));
+        ui_.showMessage(tr("Error: Set Font Failed"));
 
     // One undo step takes back the whole text.
     card.pushSnapshot();
     CFontOutlineGenerator generator(dialog.text(), glyphs, card, dialog.segmentLength());
     if (generator.generate() == CFontOutlineGenerator::Outcome::GlyphMissing)
-        ui_.showMessage(QStringLiteral("Error: GetGlyphOutline Failed"));
+        ui_.showMessage(tr("Error: GetGlyphOutline Failed"));
 
     // The text is selected, ready to be moved into place. Unlike the Select
     // Faces command this leaves the opening angle and the animation alone.

@@ -8,10 +8,10 @@
 
 COutLineDialog::COutLineDialog(UserInterface& ui, QWidget* parent) : QDialog(parent), ui_(ui)
 {
-    setWindowTitle("Output Lines");
-    cutBox_ = new QCheckBox("Cut Line", this);
-    mountainBox_ = new QCheckBox("Mountain Line", this);
-    valleyBox_ = new QCheckBox("Valley Line", this);
+    setWindowTitle(tr("Output Lines"));
+    cutBox_ = new QCheckBox(tr("Cut Line"), this);
+    mountainBox_ = new QCheckBox(tr("Mountain Line"), this);
+    valleyBox_ = new QCheckBox(tr("Valley Line"), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &COutLineDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

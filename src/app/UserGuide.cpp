@@ -3,6 +3,7 @@
 #include "app/ProgramPaths.h"
 #include "model/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,10 +16,10 @@ void showUserGuide(const QString& page, const std::function<bool(const QUrl&)>& 
 {
     const QString shownPath = QDir::toNativeSeparators(page);
     if (!QFileInfo(page).isFile()) {
-        ui.showMessage(QStringLiteral("The user guide was not found. It belongs here:\n%1").arg(shownPath));
+        ui.showMessage(QCoreApplication::translate("UserGuide", "The user guide was not found. It belongs here:\n%1").arg(shownPath));
         return;
     }
     if (!openUrl(QUrl::fromLocalFile(page)))
         ui.showMessage(
-            QStringLiteral("No web browser could show the user guide. Open this page in one:\n%1").arg(shownPath));
+            QCoreApplication::translate("UserGuide", "No web browser could show the user guide. Open this page in one:\n%1").arg(shownPath));
 }

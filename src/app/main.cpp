@@ -34,5 +34,6 @@ int main(int argc, char** argv)
     }
     CVornelApp vornel;
     vornel.start(args.designPath);
+    vornel.checkForUpdatesOnceShown();
     return QApplication::exec();
 }

@@ -38,6 +38,11 @@ int runExport(const ExportOptions& options, UserInterface& ui)
     PatternOutputQuestions answers;
     answers.lineFilter = [&] { return std::optional<unsigned>(options.lineFilter); };
     answers.bitmap = [&] { return std::optional<BitmapChoice>({options.bitmapWidth, false}); };
+    // The mirror image comes with the lines below, as for every format.
+    answers.pdfPage = [&] {
+        const PrintSettings layout{.printFitToSheet = options.fitToSheet, .printMargin = options.printMargin};
+        return std::optional<PdfPage>(PdfPage{options.paper, layout});
+    };
 
     switch (exportPattern(*model, options.outputPath, ui, answers, {options.lineFilter, options.flip})) {
     case ExportOutcome::Written:

@@ -24,6 +24,32 @@ std::optional<unsigned> parseLineSet(const QString& value, QString& error)
     return filter;
 }
 
+// The papers a PDF can be written on, by the names the command line takes.
+std::optional<QPageSize::PageSizeId> parsePaper(const QString& value, QString& error)
+{
+    static constexpr struct {
+        const char* name;
+        QPageSize::PageSizeId id;
+    } papers[] = {{"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"Letter", QPageSize::Letter}};
+    for (const auto& paper : papers)
+        if (value.compare(QLatin1String(paper.name), Qt::CaseInsensitive) == 0)
+            return paper.id;
+    error = QStringLiteral("Unknown paper \"%1\": use A4, A3 or Letter.").arg(value);
+    return std::nullopt;
+}
+
+// A whole number from `min` to `max`, refused as the program's dialogs refuse it.
+std::optional<int> parseIntegerBetween(const QString& value, int min, int max, QString& error)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < min || number > max) {
+        error = QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
+        return std::nullopt;
+    }
+    return number;
+}
+
 } // namespace
 
 std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString& error)
@@ -32,13 +58,21 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
     QStringList positional;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        const auto takeValue = [&](QString& value) {
+        // The option's value, read by `parse` into `target`; false, with
+        // `error` set, when it is missing or refused.
+        const auto takeValue = [&](auto parse, auto& target) {
             if (i + 1 >= args.size()) {
                 error = QStringLiteral("%1 needs a value.").arg(arg);
                 return false;
             }
-            value = args[++i];
+            const auto parsed = parse(args[++i]);
+            if (!parsed)
+                return false;
+            target = *parsed;
             return true;
+        };
+        const auto integerBetween = [&](int min, int max) {
+            return [&error, min, max](const QString& value) { return parseIntegerBetween(value, min, max, error); };
         };
 
         if (arg == u"--help" || arg == u"-h") {
@@ -51,27 +85,20 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
         }
         if (arg == u"--flip") {
             options.flip = true;
+        } else if (arg == u"--fit") {
+            options.fitToSheet = true;
         } else if (arg == u"--lines") {
-            QString value;
-            if (!takeValue(value))
+            if (!takeValue([&](const QString& value) { return parseLineSet(value, error); }, options.lineFilter))
                 return std::nullopt;
-            const auto filter = parseLineSet(value, error);
-            if (!filter)
-                return std::nullopt;
-            options.lineFilter = *filter;
         } else if (arg == u"--width") {
-            QString value;
-            if (!takeValue(value))
+            if (!takeValue(integerBetween(kMinBitmapWidth, kMaxBitmapWidth), options.bitmapWidth))
                 return std::nullopt;
-            bool ok = false;
-            const int width = value.toInt(&ok);
-            if (!ok || width < kMinBitmapWidth || width > kMaxBitmapWidth) {
-                error = QStringLiteral("Please enter an integer between %1 and %2.")
-                            .arg(kMinBitmapWidth)
-                            .arg(kMaxBitmapWidth);
+        } else if (arg == u"--margin") {
+            if (!takeValue(integerBetween(kMinPrintMargin, kMaxPrintMargin), options.printMargin))
                 return std::nullopt;
-            }
-            options.bitmapWidth = width;
+        } else if (arg == u"--paper") {
+            if (!takeValue([&](const QString& value) { return parsePaper(value, error); }, options.paper))
+                return std::nullopt;
         } else if (arg.startsWith(u"--")) {
             error = QStringLiteral("Unknown option %1.").arg(arg);
             return std::nullopt;
@@ -92,16 +119,22 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
 QString exportUsage()
 {
     return QStringLiteral(
-        "Usage: vornel-export DESIGN.vnl OUTPUT.(svg|dxf|eps|bmp) [--lines cut,mountain,valley]\n"
-        "                     [--width N] [--flip]\n"
+        "Usage: vornel-export DESIGN.vnl OUTPUT.(svg|dxf|eps|bmp|pdf)\n"
+        "                     [--lines cut,mountain,valley] [--width N]\n"
+        "                     [--paper A4|A3|Letter] [--margin MM] [--fit] [--flip]\n"
         "\n"
         "Writes the cutting pattern of a Vornel design. The format follows the output's\n"
-        "extension (svg, dxf, eps or bmp, in any case).\n"
+        "extension (svg, dxf, eps, bmp or pdf, in any case); a PDF is one page drawn as\n"
+        "the program prints it.\n"
         "\n"
         "  --lines LIST  line types written, separated by commas, for every format\n"
         "                (default: cut,mountain,valley)\n"
         "  --width N     width of a BMP picture in pixels, 100 to 1600 (default 400);\n"
         "                the height follows from the card\n"
+        "  --paper NAME  paper of a PDF: A4, A3 or Letter (default A4)\n"
+        "  --margin MM   margin of a PDF page in millimetres, 5 to 50 (default 15)\n"
+        "  --fit         scale a PDF's pattern to fill the paper inside the margins\n"
+        "                (default: actual size)\n"
         "  --flip        mirror the pattern left to right, for every format\n"
         "  --help        show this text\n"
         "  --version     show the program's version\n"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "output/PatternPrinting.h"
+
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +15,11 @@ struct ExportOptions {
     unsigned lineFilter = 0b111;  // bit 1 << line type: cut, mountain, valley
     int bitmapWidth = 400;
     bool flip = false;
+    // The page of a PDF, laid out as the Print Setting dialog lays the
+    // printed page, but at actual size unless fitting is asked for.
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    int printMargin = kDefaultPrintMargin;
+    bool fitToSheet = false;
     bool help = false;
     bool version = false;
 };

@@ -29,7 +29,7 @@ public:
         if (!readInt(width) || !readInt(height) || !readNumber(grid))
             return false;
         if (width <= 0 || height <= 0 || !isUsableGrid(grid))
-            return fail("the card size or the grid is damaged");
+            return fail(QT_TRANSLATE_NOOP("DesignFile", "the card size or the grid is damaged"));
         model_.cardWidth = width;
         model_.cardHeight = height;
         model_.setGridSize(grid);
@@ -55,7 +55,7 @@ private:
         if (!readInt(count))
             return false;
         if (count < 0 || static_cast<std::size_t>(count) > bytes_.remaining() / recordSize)
-            return fail("a count does not fit the rest of the file (it is cut short or damaged)");
+            return fail(QT_TRANSLATE_NOOP("DesignFile", "a count does not fit the rest of the file (it is cut short or damaged)"));
         return true;
     }
 
@@ -70,7 +70,7 @@ private:
     {
         if (!bytes_.readDouble(value))
             return fail(ReadFailure::kEndsEarly);
-        return std::isfinite(value) || fail("a number is damaged");
+        return std::isfinite(value) || fail(QT_TRANSLATE_NOOP("DesignFile", "a number is damaged"));
     }
 
     bool readImage(StoredImage& image)
@@ -86,7 +86,7 @@ private:
             !readNumber(image.height) || !readInt(pathLength))
             return false;
         if (pathLength < 0 || pathLength > kMaxStoredPathBytes)
-            return fail("the path of a reference picture is damaged");
+            return fail(QT_TRANSLATE_NOOP("DesignFile", "the path of a reference picture is damaged"));
         if (!bytes_.readBytes(static_cast<std::size_t>(pathLength), path))
             return fail(ReadFailure::kEndsEarly);
         image.path = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
@@ -151,7 +151,7 @@ bool readBinaryDesign(std::string_view file, CardModel& model, StoredImages& ima
 {
     const auto body = binaryPart(file);
     if (!body) {
-        failure = QStringLiteral("the file ends inside its header");
+        failure = QCoreApplication::translate("DesignFile", "the file ends inside its header");
         return false;
     }
     BinaryDesignReader reader(*body, model, images);

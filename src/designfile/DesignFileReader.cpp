@@ -7,6 +7,7 @@
 #include "designfile/DesignReading.h"
 #include "model/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
 {
     QFile file(path);
     if (QFileInfo(path).isDir()) {
-        failure = QStringLiteral("it is a folder");
+        failure = QCoreApplication::translate("DesignFile", "it is a folder");
         return nullptr;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -90,7 +91,7 @@ std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserIn
     if (!model) {
         app.mirrorEdit = mirrorEditBefore;
         if (failure.isEmpty())
-            failure = QStringLiteral("it cannot be read as a design");
+            failure = QCoreApplication::translate("DesignFile", "it cannot be read as a design");
         ui.showMessage(strings::text(strings::UnableToOpenFile), QDir::toNativeSeparators(path) + ": " + failure);
     }
     return model;

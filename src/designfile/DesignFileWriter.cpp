@@ -6,6 +6,7 @@
 #include "designfile/DesignFormat.h"
 #include "model/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -88,8 +89,8 @@ bool writeDesign(const CardModel& model, const QString& path, UserInterface& ui)
         return false;
     }
     for (const QString& picture : leftOut)
-        ui.showMessage(QStringLiteral("The path of this picture is too long to be kept in the design file; "
-                                      "the design was saved without it:\n") +
+        ui.showMessage(QCoreApplication::translate("DesignFile", "The path of this picture is too long to be kept in the design file; "
+                                                                "the design was saved without it:\n") +
                        picture);
     return true;
 }

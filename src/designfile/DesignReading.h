@@ -4,6 +4,7 @@
 
 #include "model/CardModel.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
@@ -58,13 +59,14 @@ inline bool isUsableGrid(double grid)
 
 // Why a reading failed, in words for the user: the first fault found.
 struct ReadFailure {
-    static constexpr const char* kEndsEarly = "the file ends too early (it is cut short)";
+    static constexpr const char* kEndsEarly = QT_TRANSLATE_NOOP("DesignFile", "the file ends too early (it is cut short)");
 
-    // Always false, so a reader can `return fail(...)`.
+    // Always false, so a reader can `return fail(...)`. The reason is one
+    // of the texts marked for translation in the "DesignFile" context.
     bool fail(const char* why)
     {
         if (reason.isEmpty())
-            reason = QString::fromLatin1(why);
+            reason = QCoreApplication::translate("DesignFile", why);
         return false;
     }
 

@@ -51,7 +51,7 @@ private:
         }
         const double value = leadingDouble(*word);
         if (!std::isfinite(value)) {
-            fail("a number is damaged");
+            fail(QT_TRANSLATE_NOOP("DesignFile", "a number is damaged"));
             return std::nullopt;
         }
         return value;
@@ -74,7 +74,7 @@ private:
                     return TextReadResult::Failed;
                 if (*major < 2 || *major > 4) {
                     ui_.showMessage(*major < 2 ? strings::FileTooOld : strings::FileTooNew);
-                    failure.reason = QStringLiteral("version %1.%2 is not a version this program reads")
+                    failure.reason = QCoreApplication::translate("DesignFile", "version %1.%2 is not a version this program reads")
                                   .arg(*major)
                                   .arg(*minor);
                     return TextReadResult::Failed;
@@ -94,7 +94,7 @@ private:
                     return TextReadResult::Failed;
             } else if (*word == "end_header") {
                 if (width <= 0 || height <= 0 || !isUsableGrid(grid)) {
-                    fail("the card size or the grid is damaged");
+                    fail(QT_TRANSLATE_NOOP("DesignFile", "the card size or the grid is damaged"));
                     return TextReadResult::Failed;
                 }
                 model_.cardWidth = width;
@@ -103,7 +103,8 @@ private:
                 return TextReadResult::Read;
             }
         }
-        fail(headerSeen ? "the file ends inside its header" : "it is not a Vornel design file");
+        fail(headerSeen ? QT_TRANSLATE_NOOP("DesignFile", "the file ends inside its header")
+                        : QT_TRANSLATE_NOOP("DesignFile", "it is not a Vornel design file"));
         return TextReadResult::Failed;
     }
 

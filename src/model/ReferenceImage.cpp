@@ -2,6 +2,7 @@
 
 #include "model/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -70,12 +71,12 @@ bool ReferenceImage::load(const QString& file, UserInterface& ui)
         decoded = reader.read();
     }
     if (decoded.isNull()) {
-        ui.showMessage(QStringLiteral("Error: Unable to read the picture in this file.\n") + file);
+        ui.showMessage(QCoreApplication::translate("ReferenceImage", "Error: Unable to read the picture in this file.\n") + file);
         return false;
     }
     const QImage picture = decoded.convertToFormat(QImage::Format_RGB888);
     if (picture.isNull()) {
-        ui.showMessage(QStringLiteral("Error: memory allocation failed."));
+        ui.showMessage(QCoreApplication::translate("ReferenceImage", "Error: memory allocation failed."));
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "output/AtomicFileWrite.h"
 #include "pattern/EdgeDataHolder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 
@@ -93,8 +94,9 @@ bool isMakeableBitmap(QSize size)
 
 QString bitmapTooLargeMessage(QSize size)
 {
-    return QStringLiteral("The bitmap of this card would be %1 x %2 pixels, more than can be made "
-                          "(at most %3 pixels a side and %4 MB). Please choose a smaller width.")
+    return QCoreApplication::translate("PatternBitmap",
+                                       "The bitmap of this card would be %1 x %2 pixels, more than can be made "
+                                       "(at most %3 pixels a side and %4 MB). Please choose a smaller width.")
         .arg(size.width())
         .arg(size.height())
         .arg(kMaxBitmapSide)

@@ -56,6 +56,24 @@ ExportOutcome exportBmp(CardModel& model, const QString& path, UserInterface& ui
                                                                               : ExportOutcome::Unreported;
 }
 
+ExportOutcome exportPdf(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
+                        const PatternLines& lines)
+{
+    if (!ask.pdfPage) {
+        ui.showMessage(strings::InvalidFileType);
+        return ExportOutcome::Refused;
+    }
+    std::optional<PdfPage> page = ask.pdfPage();
+    if (!page)
+        return ExportOutcome::Cancelled;
+    page->layout.printFlip = page->layout.printFlip || lines.mirror;
+    if (!writePatternPdf(model, path, *page, lines.lineFilter)) {
+        ui.showMessage(strings::FailedToSave);
+        return ExportOutcome::Refused;
+    }
+    return ExportOutcome::Written;
+}
+
 template <typename Exporter>
 ExportOutcome exportVector(CardModel& model, const QString& path, UserInterface& ui, const PatternLines& lines)
 {
@@ -81,6 +99,8 @@ ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface
         return exportVector<CExporterDXF>(model, path, ui, lines);
     case PatternFormat::Bmp:
         return exportBmp(model, path, ui, ask, lines);
+    case PatternFormat::Pdf:
+        return exportPdf(model, path, ui, ask, lines);
     case PatternFormat::Invalid:
         break;
     }

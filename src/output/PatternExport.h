@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/PatternPdf.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ struct BitmapChoice {
 struct PatternOutputQuestions {
     std::function<std::optional<unsigned>()> lineFilter;  // EPS: which lines
     std::function<std::optional<BitmapChoice>()> bitmap;  // BMP: size, flip
+    // PDF: the paper and the layout of the page. The desktop program asks
+    // nothing here (it prints instead, a PDF file too) and so refuses the type.
+    std::function<std::optional<PdfPage>()> pdfPage{};
 };
 
 enum class ExportOutcome {
@@ -31,10 +35,11 @@ enum class ExportOutcome {
 };
 
 // Export Pattern once the file is chosen: the format follows the extension
-// (svg, eps, dxf, bmp, in any case); anything else is refused with message
-// 186. The pattern is generated right before it is written. `lines` limits
-// and mirrors the lines of every format; the line types asked for an EPS
-// file and the flip asked for a bitmap come on top. The desktop program and
+// (svg, eps, dxf, bmp, in any case, and pdf where `ask.pdfPage` is given);
+// anything else is refused with message 186. The pattern is generated right
+// before it is written. `lines` limits and mirrors the lines of every format;
+// the line types asked for an EPS file and the flip asked for a bitmap or a
+// PDF page come on top. The desktop program and
 // the command-line exporter both go through here.
 ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui,
                             const PatternOutputQuestions& ask, const PatternLines& lines = {});

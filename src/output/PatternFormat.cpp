@@ -15,6 +15,7 @@ PatternFormat patternFormatForPath(const QString& path)
         {"eps", PatternFormat::Eps},
         {"dxf", PatternFormat::Dxf},
         {"bmp", PatternFormat::Bmp},
+        {"pdf", PatternFormat::Pdf},
     };
     for (const Known& k : known)
         if (extension.compare(QLatin1String(k.extension), Qt::CaseInsensitive) == 0)

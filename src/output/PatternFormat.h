@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The pattern file formats, chosen by the extension of the file name.
-enum class PatternFormat { Svg, Eps, Dxf, Bmp, Invalid };
+// The pattern file formats, chosen by the extension of the file name. A PDF
+// is the printed page (the command-line exporter writes it).
+enum class PatternFormat { Svg, Eps, Dxf, Bmp, Pdf, Invalid };
 
 // The format named by the text after the last dot of the path, compared
 // without regard to case; Invalid for any other extension or none.

@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <vector>
+
 // Numbers of the texts of the string table. The numbers are part of the
 // program's resources and stay as they are; the Japanese catalog replaces
-// the texts by number.
+// the texts, each marked with its number.
 namespace strings {
 
 enum Id : int {
@@ -39,7 +41,12 @@ enum Id : int {
     ApplicationTitle = 57344,
 };
 
-// The English text of a string; an empty string for an unknown number.
+// The text of a string in the language of the interface; an empty string
+// for an unknown number.
 QString text(int id);
+// The built-in English text, whatever the language.
+QString englishText(int id);
+// Every number of the table, in increasing order.
+std::vector<int> allIds();
 
 } // namespace strings

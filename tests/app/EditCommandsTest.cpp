@@ -338,20 +338,14 @@ TEST_F(EditCommandsTest, EachModeStartsWithWhatItNeeds)
     }
 }
 
-TEST_F(EditCommandsTest, OnlyTheCommandsOfLaterWorkAreWithoutAHandler)
+TEST_F(EditCommandsTest, EveryCommandHasAHandler)
 {
-    const std::set<int> laterWork = {cmd::Print,    cmd::PrintPreview,   cmd::PrinterSetting,
-                                     cmd::Language, cmd::CheckForUpdates};
     std::set<int> withoutHandler;
     for (const Command& command : frame->commands().table())
         if (!command.handler)
             withoutHandler.insert(command.id);
-    EXPECT_EQ(withoutHandler, laterWork);
-    for (const int id : laterWork) {
-        SCOPED_TRACE(id);
-        EXPECT_FALSE(enabled(id));
-    }
-    // The picture modes have a handler and wait for a picture.
+    EXPECT_EQ(withoutHandler, std::set<int>{});
+    // The picture modes wait for a picture.
     EXPECT_FALSE(enabled(cmd::ModeEditFrontImage));
     EXPECT_FALSE(enabled(cmd::ModeEditTopImage));
 }

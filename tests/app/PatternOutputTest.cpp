@@ -44,6 +44,8 @@ TEST(PatternOutput, TheExtensionChoosesTheFormat)
         {"p.svg", "<?xml", false}, {"p.SVG", "<?xml", false}, {"p.dxf", "  0\r\nSECTION", false},
         {"p.eps", "%!PS-Adobe-2.0 EPSF-2.0", false}, {"p.bmp", "BM", false},
         {"p.txt", "", true}, {"pattern", "", true},
+        // The program prints a PDF instead; only the exporter writes one.
+        {"p.pdf", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "designfile/DesignFile.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/RecordingUserInterface.h"
+#include "support/RenderedPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,11 @@ TEST_F(ExportCli, EverySampleExportsToEveryFormat)
     const struct {
         const char* extension;
         QByteArray start;
-    } formats[] = {{"svg", "<?xml"}, {"dxf", "  0\r\nSECTION"}, {"eps", "%!PS-Adobe-2.0 EPSF-2.0"}, {"bmp", "BM"}};
+    } formats[] = {{"svg", "<?xml"},
+                   {"dxf", "  0\r\nSECTION"},
+                   {"eps", "%!PS-Adobe-2.0 EPSF-2.0"},
+                   {"bmp", "BM"},
+                   {"pdf", "%PDF-"}};
     for (const QString& name : samples) {
         for (const auto& format : formats) {
             SCOPED_TRACE(name.toStdString() + " -> " + format.extension);
@@ -88,6 +93,11 @@ TEST_F(ExportCli, BadInputIsRefusedWithTheProgramsMessage)
         {"empty line set for a bitmap", {sample("box-step.vnl"), out("a.bmp"), "--lines", ""}, 2,
          "Please select line type."},
         {"unknown line type", {sample("box-step.vnl"), out("a.eps"), "--lines", "cut,fold"}, 2, "fold"},
+        {"unknown paper", {sample("box-step.vnl"), out("a.pdf"), "--paper", "B5"}, 2, "A4, A3 or Letter"},
+        {"no paper", {sample("box-step.vnl"), out("a.pdf"), "--paper"}, 2, "--paper needs a value."},
+        {"margin too small", {sample("box-step.vnl"), out("a.pdf"), "--margin", "4"}, 2, "between 5 and 50"},
+        {"margin too large", {sample("box-step.vnl"), out("a.pdf"), "--margin", "51"}, 2, "between 5 and 50"},
+        {"margin not whole", {sample("box-step.vnl"), out("a.pdf"), "--margin", "7.5"}, 2, "between 5 and 50"},
         {"one file only", {sample("box-step.vnl")}, 2, "Usage:"},
     };
     for (const auto& c : cases) {
@@ -98,6 +108,7 @@ TEST_F(ExportCli, BadInputIsRefusedWithTheProgramsMessage)
     }
     EXPECT_FALSE(QFile::exists(out("a.svg")));
     EXPECT_FALSE(QFile::exists(out("a.bmp")));
+    EXPECT_FALSE(QFile::exists(out("a.pdf")));
 }
 
 TEST_F(ExportCli, ABitmapTooLargeIsRefusedNotMade)
@@ -118,7 +129,8 @@ TEST_F(ExportCli, HelpDescribesTheOptionsAndVersionNamesTheRelease)
 {
     const RunResult r = runExporter({QStringLiteral("--help")});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* word : {"Usage: vornel-export", "--lines", "--width", "--flip", "--version"})
+    for (const char* word :
+         {"Usage: vornel-export", "--lines", "--width", "--paper", "--margin", "--fit", "--flip", "--version"})
         EXPECT_TRUE(r.out.contains(word)) << word;
     const RunResult version = runExporter({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
@@ -194,6 +206,47 @@ TEST_F(ExportCli, LinesFilterTheEpsAndWidthAndFlipShapeTheBitmap)
     EXPECT_EQ(width, 800);
     EXPECT_EQ(plain.size(), flipped.size());
     EXPECT_NE(plain, flipped);
+}
+
+TEST_F(ExportCli, APdfIsThePrintedPageOnTheChosenPaper)
+{
+    // An empty card: its fold is one valley line between the sheet's top
+    // and bottom cut edges. The page has no margins of its own, so the
+    // sheet's top edge lies the margin below the paper's.
+    AppState app;
+    CardModel card(app, 160, 80);
+    RecordingUserInterface quiet;
+    ASSERT_TRUE(writeDesign(card, out("card.vnl"), quiet));
+    constexpr int dpi = 100;
+    const struct {
+        const char* what;
+        QStringList options;
+        QSizeF paperMm;
+        double margin;
+        double k;
+    } cases[] = {
+        {"defaults: A4, 15 mm, actual size", {}, {210, 297}, 15, 1.0},
+        {"Letter fitted inside 30 mm", {"--paper", "Letter", "--margin", "30", "--fit"}, {215.9, 279.4}, 30, 0.974375},
+        {"A3 fitted", {"--paper", "a3", "--fit", "--flip"}, {297, 420}, 15, 1.66875},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pdf = out("card.pdf");
+        const RunResult r = runExporter(QStringList{out("card.vnl"), pdf} + c.options);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QImage page = testing_support::renderPdfPage(pdf, dpi);
+        ASSERT_FALSE(page.isNull());
+        // The page is the paper, in whole points.
+        EXPECT_NEAR(page.width(), testing_support::pixelsFromMm(c.paperMm.width(), dpi), 2);
+        EXPECT_NEAR(page.height(), testing_support::pixelsFromMm(c.paperMm.height(), dpi), 2);
+
+        const int minDark = static_cast<int>(testing_support::pixelsFromMm(80 * c.k, dpi));
+        const std::vector<double> across = testing_support::linesAlong(page, Qt::Horizontal, minDark);
+        ASSERT_EQ(across.size(), 3u);
+        const double expected[] = {c.margin, c.margin + 80 * c.k, c.margin + 160 * c.k};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(across[i] / dpi * 25.4, expected[i], 0.5) << "line " << i;
+    }
 }
 
 } // namespace

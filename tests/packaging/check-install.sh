@@ -35,6 +35,7 @@ expected=(
   share/mime/packages/vornel.xml
   share/man/man1/vornel-export.1
   share/icons/hicolor/scalable/apps/vornel.svg
+  share/vornel/translations/rs_Japanese.qm
 )
 for sample in "$source"/sample_data/*; do
   expected+=("share/vornel/sample_data/${sample##*/}")
@@ -106,7 +107,8 @@ if command -v dpkg-deb >/dev/null; then
   grep -q '^ Section: graphics$' <<<"$info" || fail "the package is not in section graphics"
   contents=$(dpkg-deb -c "${debs[0]}")
   for path in usr/bin/vornel usr/bin/vornel-export usr/share/applications/vornel.desktop \
-    usr/share/mime/packages/vornel.xml usr/share/vornel/sample_data/house.vnl; do
+    usr/share/mime/packages/vornel.xml usr/share/vornel/sample_data/house.vnl \
+    usr/share/vornel/translations/rs_Japanese.qm; do
     grep -q " \./$path$" <<<"$contents" || fail "the package lacks $path"
   done
   echo "$depends"

@@ -2,6 +2,7 @@
 
 #include "model/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -33,7 +34,21 @@ std::optional<int> readInteger(const QLineEdit& field, UserInterface& ui)
     bool ok = false;
     const int value = QLocale::c().toInt(field.text().trimmed(), &ok);
     if (!ok) {
-        ui.showMessage(QStringLiteral("Please enter an integer."));
+        ui.showMessage(QCoreApplication::translate("DialogParts", "Please enter an integer."));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> readIntegerBetween(const QLineEdit& field, int min, int max, UserInterface& ui)
+{
+    const std::optional<int> value = readInteger(field, ui);
+    if (!value)
+        return std::nullopt;
+    if (*value < min || *value > max) {
+        ui.showMessage(QCoreApplication::translate("DialogParts", "Please enter an integer between %1 and %2.")
+                           .arg(min)
+                           .arg(max));
         return std::nullopt;
     }
     return value;

@@ -21,5 +21,8 @@ QHBoxLayout* fieldRow(QWidget* parent, const QString& label, QLineEdit* field, c
 QDialogButtonBox* okCancel(QDialog& dialog);
 // The field's whole number; otherwise the user is asked for one.
 std::optional<int> readInteger(const QLineEdit& field, UserInterface& ui);
+// The field's whole number from `min` to `max`; otherwise the user is told
+// the bounds.
+std::optional<int> readIntegerBetween(const QLineEdit& field, int min, int max, UserInterface& ui);
 
 } // namespace dialogparts

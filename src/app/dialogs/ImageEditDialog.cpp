@@ -8,17 +8,17 @@
 
 CImageEditDialog::CImageEditDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("Reference Image");
+    setWindowTitle(tr("Reference Image"));
     setModal(false);
-    front_ = new QRadioButton("Front", this);
-    top_ = new QRadioButton("Top", this);
-    keepRatio_ = new QCheckBox("Keep Ratio", this);
-    snap_ = new QCheckBox("Snap to Grid", this);
-    open_ = new QPushButton("Open File...", this);
-    home_ = new QPushButton("Home Position", this);
-    initialize_ = new QPushButton("Initialize", this);
-    delete_ = new QPushButton("Delete", this);
-    close_ = new QPushButton("Close", this);
+    front_ = new QRadioButton(tr("Front"), this);
+    top_ = new QRadioButton(tr("Top"), this);
+    keepRatio_ = new QCheckBox(tr("Keep Ratio"), this);
+    snap_ = new QCheckBox(tr("Snap to Grid"), this);
+    open_ = new QPushButton(tr("Open File..."), this);
+    home_ = new QPushButton(tr("Home Position"), this);
+    initialize_ = new QPushButton(tr("Initialize"), this);
+    delete_ = new QPushButton(tr("Delete"), this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setDefault(true);
     front_->setChecked(true);
 

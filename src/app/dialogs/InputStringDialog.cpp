@@ -18,7 +18,7 @@
 CInputString::CInputString(const QString& font, int size, UserInterface& ui, QWidget* parent)
     : QDialog(parent), ui_(ui)
 {
-    setWindowTitle("Input Text Shape");
+    setWindowTitle(tr("Input Text Shape"));
 
     text_ = new QLineEdit(this);
 
@@ -46,10 +46,10 @@ CInputString::CInputString(const QString& font, int size, UserInterface& ui, QWi
         if (!unit.isEmpty())
             fields->addWidget(new QLabel(unit, this), row, 2);
     };
-    addRow(0, "Text", text_, {});
-    addRow(1, "Font", font_, {});
-    addRow(2, "Size", size_, "mm");
-    addRow(3, "Outline Segment Length", segment_, "mm");
+    addRow(0, tr("Text"), text_, {});
+    addRow(1, tr("Font"), font_, {});
+    addRow(2, tr("Size"), size_, tr("mm"));
+    addRow(3, tr("Outline Segment Length"), segment_, tr("mm"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -77,18 +77,18 @@ void CInputString::accept()
     // What was typed into the size box counts, not the last value the arrows
     // left there; a number it cannot become is refused, not put back.
     if (!size_->hasAcceptableInput()) {
-        ui_.showMessage(QString("Please enter an integer between %1 and %2.").arg(kSmallestSize).arg(kLargestSize));
+        ui_.showMessage(tr("Please enter an integer between %1 and %2.").arg(kSmallestSize).arg(kLargestSize));
         return;
     }
     size_->interpretText();
     bool ok = false;
     const double length = QLocale::c().toDouble(segment_->text().trimmed(), &ok);
     if (!ok) {
-        ui_.showMessage(QStringLiteral("Please enter a number."));
+        ui_.showMessage(tr("Please enter a number."));
         return;
     }
     if (!(length >= kShortestSegment && length <= kLongestSegment)) {
-        ui_.showMessage(QString::asprintf("Please enter %0.2f - 5.", kShortestSegment));
+        ui_.showMessage(QString::asprintf(tr("Please enter %0.2f - 5.").toUtf8().constData(), kShortestSegment));
         return;
     }
     segmentLength_ = length;

@@ -9,11 +9,11 @@
 
 CScaleDialog::CScaleDialog(UserInterface& ui, QWidget* parent) : QDialog(parent), ui_(ui)
 {
-    setWindowTitle("Change size");
+    setWindowTitle(tr("Change size"));
     field_ = new QLineEdit(QString::number(percent_), this);
     field_->selectAll();
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(dialogparts::fieldRow(this, "Scale", field_, "%"));
+    layout->addLayout(dialogparts::fieldRow(this, tr("Scale"), field_, tr("%")));
     layout->addWidget(dialogparts::okCancel(*this));
 }
 

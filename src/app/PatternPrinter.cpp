@@ -1,0 +1,81 @@
+#include "app/PatternPrinter.h"
+
+#include "app/dialogs/PrintSettingDialog.h"
+#include "model/CardModel.h"
+#include "model/UserInterface.h"
+
+#include <QCoreApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+void reportFailure(PrintOutcome outcome, UserInterface& ui)
+{
+    switch (outcome) {
+    case PrintOutcome::Printed:
+        return;
+    case PrintOutcome::NoRoom:
+        ui.showMessage(QCoreApplication::translate(
+            "PatternPrinter", "The margins leave no room for the pattern on this paper. Please choose a "
+                              "smaller margin or a larger paper."));
+        return;
+    case PrintOutcome::DeviceFailed:
+        ui.showMessage(QCoreApplication::translate("PatternPrinter", "The pattern could not be printed."));
+        return;
+    }
+}
+
+} // namespace
+
+PatternPrinter::PatternPrinter() = default;
+PatternPrinter::~PatternPrinter() = default;
+
+QPrinter& PatternPrinter::printer()
+{
+    // At the printer's own resolution: the pattern's lines are placed on
+    // whole device dots.
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool PatternPrinter::askSettings(UserInterface& ui, QWidget* parent)
+{
+    CPrintSettingDialog dialog(ui, settings_, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings_ = dialog.settings();
+    return true;
+}
+
+void PatternPrinter::print(CardModel& model, UserInterface& ui, QWidget* parent)
+{
+    if (!askSettings(ui, parent))
+        return;
+    QPrintDialog dialog(&printer(), parent);
+    // The pattern is always one page.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    reportFailure(printPatternPage(printer(), model, settings_), ui);
+}
+
+void PatternPrinter::preview(CardModel& model, UserInterface& ui, QWidget* parent)
+{
+    if (!askSettings(ui, parent))
+        return;
+    QPrintPreviewDialog preview(&printer(), parent);
+    // Drawn again for every paper and zoom the window shows, and once more
+    // when its own Print button is pressed. A page without room stays blank.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* target) { printPatternPage(*target, model, settings_); });
+    preview.exec();
+}
+
+void PatternPrinter::chooseSetup(QWidget* parent)
+{
+    QPageSetupDialog(&printer(), parent).exec();
+}

@@ -1,0 +1,1325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>About Vornel</source>
+        <translation>Vornel について</translation>
+    </message>
+    <message>
+        <source>Vornel Ver.%1</source>
+        <translation>Vornel バージョン %1</translation>
+    </message>
+    <message>
+        <source>Design tool for 90-degree pop-up cards</source>
+        <translation>90度ポップアップカードのデザインツール</translation>
+    </message>
+</context>
+<context>
+    <name>CAngleDialog</name>
+    <message>
+        <source>Animation</source>
+        <translation>アニメーション</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>90deg.</source>
+        <translation>90度</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>deg.</source>
+        <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>CBMPSizeDialog</name>
+    <message>
+        <source>BMP Size</source>
+        <translation>BMP のサイズ</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>pix</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Height is automatically calculated</source>
+        <translation>高さは自動的に計算されます</translation>
+    </message>
+</context>
+<context>
+    <name>CCardSizeDialog</name>
+    <message>
+        <source>New Document</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>グリッドの間隔</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>CCardSizeEditDialog</name>
+    <message>
+        <source>Size of Base Sheet</source>
+        <translation>台紙のサイズ</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>CColorConfigDialog</name>
+    <message>
+        <source>Background (Top)</source>
+        <translation>背景（上）</translation>
+    </message>
+    <message>
+        <source>Background (Bottom)</source>
+        <translation>背景（下）</translation>
+    </message>
+    <message>
+        <source>Horizontal Polygons</source>
+        <translation>水平の面</translation>
+    </message>
+    <message>
+        <source>Vertical Polygons</source>
+        <translation>垂直の面</translation>
+    </message>
+    <message>
+        <source>Color Settings</source>
+        <translation>色の設定</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>初期設定に戻す</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CGridSizeDialog</name>
+    <message>
+        <source>Grid Setting</source>
+        <translation>グリッドの設定</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>グリッドの間隔</translation>
+    </message>
+    <message>
+        <source>mm  (0.2 - 20)</source>
+        <translation>mm（0.2～20）</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>数値を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CImageEditDialog</name>
+    <message>
+        <source>Reference Image</source>
+        <translation>下絵</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面（背面の板）</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上面（底面の板）</translation>
+    </message>
+    <message>
+        <source>Keep Ratio</source>
+        <translation>縦横比を保つ</translation>
+    </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>グリッドに合わせる</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>ファイルを開く...</translation>
+    </message>
+    <message>
+        <source>Home Position</source>
+        <translation>初期位置</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>CInputString</name>
+    <message>
+        <source>Input Text Shape</source>
+        <translation>文字の形を入力</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Outline Segment Length</source>
+        <translation>輪郭の線分の長さ</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter %0.2f - 5.</source>
+        <translation>%0.2f～5 の値を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>&amp;New File	Ctrl+N</source>
+        <translation>新規作成(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Start a new card of a chosen size
+New File</source>
+        <translation>大きさを選んで新しいカードを始めます
+新規作成</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>開く(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open a design file
+Open</source>
+        <translation>デザインファイルを開きます
+開く</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>上書き保存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save the design
+Save</source>
+        <translation>デザインを保存します
+上書き保存</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the design under a new name
+Save As</source>
+        <translation>デザインを新しい名前で保存します
+名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>&amp;Export Pattern...</source>
+        <translation>展開図の書き出し(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Write the cutting pattern as SVG, DXF, EPS or BMP
+Export Pattern</source>
+        <translation>展開図を SVG、DXF、EPS、BMP で書き出します
+展開図の書き出し</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>印刷(&amp;P)...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print the cutting pattern
+Print</source>
+        <translation>展開図を印刷します
+印刷</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view</source>
+        <translation>印刷プレビュー(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Show the printed page
+Print Preview</source>
+        <translation>印刷されるページを表示します
+印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter Setting...</source>
+        <translation>プリンターの設定(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Choose the printer and its paper
+Printer Setting</source>
+        <translation>プリンターと用紙を選びます
+プリンターの設定</translation>
+    </message>
+    <message>
+        <source>Resentry Used File</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>Open this design
+Open Recent File</source>
+        <translation>このデザインを開きます
+最近使ったファイルを開く</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Close Vornel
+Exit</source>
+        <translation>Vornel を終了します
+終了</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Switch the edit plane between vertical and horizontal
+Vertical Edit Plane</source>
+        <translation>編集面を垂直と水平で切り替えます
+垂直の編集面</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Switch the edit plane between vertical and horizontal
+Horizontal Edit Plane</source>
+        <translation>編集面を垂直と水平で切り替えます
+水平の編集面</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多角形</translation>
+    </message>
+    <message>
+        <source>Draw a face point by point
+Polygon</source>
+        <translation>点を順にクリックして面を描きます
+多角形</translation>
+    </message>
+    <message>
+        <source>Rectangle(click 3 points)</source>
+        <translation>長方形（3点をクリック）</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle by three corners
+Rectangle</source>
+        <translation>3つの角を指定して長方形を描きます
+長方形</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>開口部</translation>
+    </message>
+    <message>
+        <source>Cut an opening that folds out of the plane behind
+Opening</source>
+        <translation>後ろの面から折り出す開口部を切り抜きます
+開口部</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Cut a rectangle out of the faces on the edit plane
+Trim</source>
+        <translation>編集面上の面から長方形を切り取ります
+トリミング</translation>
+    </message>
+    <message>
+        <source>Select Faces</source>
+        <translation>面の選択</translation>
+    </message>
+    <message>
+        <source>Select faces to move, copy or delete them
+Select Faces</source>
+        <translation>移動・コピー・削除する面を選びます
+面の選択</translation>
+    </message>
+    <message>
+        <source>Move Vertex</source>
+        <translation>頂点の移動</translation>
+    </message>
+    <message>
+        <source>Drag the corners of a face
+Move Vertex</source>
+        <translation>面の頂点をドラッグして動かします
+頂点の移動</translation>
+    </message>
+    <message>
+        <source>Subdivide Between 2 Points</source>
+        <translation>2点間で分割</translation>
+    </message>
+    <message>
+        <source>Split a face between two of its corners
+Subdivide</source>
+        <translation>面を2つの頂点の間で分割します
+分割</translation>
+    </message>
+    <message>
+        <source>Edit Front Reference Image</source>
+        <translation>正面の下絵を編集</translation>
+    </message>
+    <message>
+        <source>Place the picture on the back
+Edit Front Reference Image</source>
+        <translation>背面の板に置く下絵を配置します
+正面の下絵を編集</translation>
+    </message>
+    <message>
+        <source>Edit Top Reference Image</source>
+        <translation>上面の下絵を編集</translation>
+    </message>
+    <message>
+        <source>Place the picture on the base
+Edit Top Reference Image</source>
+        <translation>底面の板に置く下絵を配置します
+上面の下絵を編集</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Edit</source>
+        <translation>ミラー編集(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Draw every face together with its mirror image
+Mirror Edit</source>
+        <translation>すべての面を左右対称の鏡像と一緒に描きます
+ミラー編集</translation>
+    </message>
+    <message>
+        <source>&amp;Input Text Shape</source>
+        <translation>文字の形を入力(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Make faces from the letters of a text
+Input Text Shape</source>
+        <translation>入力した文字の形から面を作ります
+文字の形を入力</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>元に戻す(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Take back the last change
+Undo</source>
+        <translation>直前の変更を取り消します
+元に戻す</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>やり直し(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Do the undone change again
+Redo</source>
+        <translation>取り消した変更をもう一度行います
+やり直し</translation>
+    </message>
+    <message>
+        <source>Copy the Pattern to C&amp;lipboard</source>
+        <translation>展開図をクリップボードにコピー(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Put the cutting pattern on the clipboard as a picture
+Copy the Pattern</source>
+        <translation>展開図を画像としてクリップボードにコピーします
+展開図のコピー</translation>
+    </message>
+    <message>
+        <source>Copy
+Copy</source>
+        <translation>コピー
+コピー</translation>
+    </message>
+    <message>
+        <source>Cut
+Cut</source>
+        <translation>切り取り
+切り取り</translation>
+    </message>
+    <message>
+        <source>Paste
+Paste</source>
+        <translation>貼り付け
+貼り付け</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Selected Polygons</source>
+        <translation>選択した面の拡大・縮小(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Enlarge or reduce the selected faces
+Scale</source>
+        <translation>選択した面を拡大または縮小します
+拡大・縮小</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Selected Polygons	Ctrl+C</source>
+        <translation>選択した面をコピー(&amp;C)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the selected faces
+Copy</source>
+        <translation>選択した面をコピーします
+コピー</translation>
+    </message>
+    <message>
+        <source>Cut Selected Polygons(&amp;X)	Ctrl+X</source>
+        <translation>選択した面を切り取り(&amp;X)	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Copy the selected faces and remove them
+Cut</source>
+        <translation>選択した面をコピーしてから取り除きます
+切り取り</translation>
+    </message>
+    <message>
+        <source>Paste Polygons(&amp;V)	Ctrl+V</source>
+        <translation>面の貼り付け(&amp;V)	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Insert the copied faces
+Paste</source>
+        <translation>コピーした面を貼り付けます
+貼り付け</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Polygons	Ctrl+D</source>
+        <translation>選択した面を削除(&amp;D)	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Remove the selected faces
+Delete</source>
+        <translation>選択した面を削除します
+削除</translation>
+    </message>
+    <message>
+        <source>Move To Top</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Put the selected faces in front of all others
+Move To Top</source>
+        <translation>選択した面をほかのすべての面より前にします
+最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Move the selected faces one place forward
+Up</source>
+        <translation>選択した面を1つ前にします
+前面へ移動</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>Move the selected faces one place back
+Down</source>
+        <translation>選択した面を1つ後ろにします
+背面へ移動</translation>
+    </message>
+    <message>
+        <source>Move To Bottom</source>
+        <translation>最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Put the selected faces behind all others
+Move To Bottom</source>
+        <translation>選択した面をほかのすべての面より後ろにします
+最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Internal Structure</source>
+        <translation>内部構造</translation>
+    </message>
+    <message>
+        <source>Show the faces as they were drawn
+Internal Structure</source>
+        <translation>面を描いたとおりに表示します
+内部構造</translation>
+    </message>
+    <message>
+        <source>Finished Design Preview</source>
+        <translation>完成イメージ</translation>
+    </message>
+    <message>
+        <source>Show the pop-up as the cut sheet forms it
+Finished Design Preview</source>
+        <translation>切り抜いた紙が実際に作るポップアップを表示します
+完成イメージ</translation>
+    </message>
+    <message>
+        <source>&amp;Reset View</source>
+        <translation>視点を元に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Return the camera to its start position
+Reset View</source>
+        <translation>カメラを最初の位置に戻します
+視点を元に戻す</translation>
+    </message>
+    <message>
+        <source>Orthogonal Projection	Ctrl+R</source>
+        <translation>平行投影	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Switch between parallel and perspective projection
+Orthogonal Projection</source>
+        <translation>平行投影と透視投影を切り替えます
+平行投影</translation>
+    </message>
+    <message>
+        <source>&amp;View Info</source>
+        <translation>視点の情報(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Set the view angles and scale as numbers
+View Info</source>
+        <translation>視点の角度と拡大率を数値で設定します
+視点の情報</translation>
+    </message>
+    <message>
+        <source>&amp;Show Reference Image</source>
+        <translation>下絵を表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show or hide the reference pictures
+Show Reference Image</source>
+        <translation>下絵の表示・非表示を切り替えます
+下絵を表示</translation>
+    </message>
+    <message>
+        <source>Open/Close &amp;Animation</source>
+        <translation>開閉アニメーション(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Open and close the card
+Animation</source>
+        <translation>カードを開いたり閉じたりします
+アニメーション</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>ツールバーを表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toolbar</source>
+        <translation>ツールバーの表示・非表示を切り替えます
+ツールバー</translation>
+    </message>
+    <message>
+        <source>Make Grid &amp;Smaller	Ctrl+K</source>
+        <translation>グリッドを細かく(&amp;S)	Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Make Grid Smaller
+Make Grid Smaller</source>
+        <translation>グリッドを細かくします
+グリッドを細かく</translation>
+    </message>
+    <message>
+        <source>Make Grid &amp;Larger	Ctrl+L</source>
+        <translation>グリッドを粗く(&amp;L)	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Make Grid Larger
+Make Grid Larger</source>
+        <translation>グリッドを粗くします
+グリッドを粗く</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Edit Plane	Ctrl+H</source>
+        <translation>編集面を隠す(&amp;H)	Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hide or show the edit plane
+Hide Edit Plane</source>
+        <translation>編集面の表示・非表示を切り替えます
+編集面を隠す</translation>
+    </message>
+    <message>
+        <source>&amp;Grid Size...</source>
+        <translation>グリッドの間隔(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Set the grid of the edit plane
+Grid Size</source>
+        <translation>編集面のグリッドの間隔を設定します
+グリッドの間隔</translation>
+    </message>
+    <message>
+        <source>C&amp;olors...</source>
+        <translation>色(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Choose the colours of the view
+Colors</source>
+        <translation>表示の色を選びます
+色</translation>
+    </message>
+    <message>
+        <source>&amp;Reference Image...</source>
+        <translation>下絵(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Lay pictures on the back and the base for tracing
+Reference Image</source>
+        <translation>なぞり描き用の画像を背面と底面の板に置きます
+下絵</translation>
+    </message>
+    <message>
+        <source>&amp;Size of the Card...</source>
+        <translation>カードのサイズ(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Change the size of the card and keep the design
+Size of the Card</source>
+        <translation>デザインはそのままでカードのサイズを変えます
+カードのサイズ</translation>
+    </message>
+    <message>
+        <source>Language...</source>
+        <translation>言語(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program
+Language</source>
+        <translation>表示する言語を選びます
+言語</translation>
+    </message>
+    <message>
+        <source>&amp;Open Online Help Page...</source>
+        <translation>オンラインヘルプを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open the how-to page in the web browser
+Online Help</source>
+        <translation>使い方のページをウェブブラウザーで開きます
+オンラインヘルプ</translation>
+    </message>
+    <message>
+        <source>&amp;Check for application updates...</source>
+        <translation>アップデートの確認(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Ask whether a newer version of Vornel is out
+Check for Updates</source>
+        <translation>Vornel の新しいバージョンが出ているか確かめます
+アップデートの確認</translation>
+    </message>
+    <message>
+        <source>&amp;Version Info...</source>
+        <translation>バージョン情報(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Show the version of Vornel
+Version Info</source>
+        <translation>Vornel のバージョンを表示します
+バージョン情報</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>%1 への変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Vornel could not be started again. Please start it yourself to see the new language.</source>
+        <translation>Vornel を再起動できませんでした。新しい言語で表示するには、手動で起動し直してください。</translation>
+    </message>
+    <message>
+        <source>Error: Create Font Failed</source>
+        <translation>エラー: フォントを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Error: Set Font Failed</source>
+        <translation>エラー: フォントを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Error: GetGlyphOutline Failed</source>
+        <translation>エラー: 文字の輪郭を取得できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>CNewVersionNoticeDialog</name>
+    <message>
+        <source>Update Information</source>
+        <translation>アップデート情報</translation>
+    </message>
+    <message>
+        <source>A new version of the software has been released.
+ Would you like to open the web page?</source>
+        <translation>ソフトウェアの新しいバージョンが公開されています。
+ウェブページを開きますか？</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog in the future.</source>
+        <translation>今後このダイアログを表示しない</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>COutLineDialog</name>
+    <message>
+        <source>Output Lines</source>
+        <translation>出力する線</translation>
+    </message>
+    <message>
+        <source>Cut Line</source>
+        <translation>切り線</translation>
+    </message>
+    <message>
+        <source>Mountain Line</source>
+        <translation>山折り線</translation>
+    </message>
+    <message>
+        <source>Valley Line</source>
+        <translation>谷折り線</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintSettingDialog</name>
+    <message>
+        <source>Print Setting</source>
+        <translation>印刷の設定</translation>
+    </message>
+    <message>
+        <source>Flip the Pattern</source>
+        <translation>展開図を左右反転する</translation>
+    </message>
+    <message>
+        <source>Adjust scale to fit the sheet</source>
+        <translation>用紙に合わせて拡大・縮小する</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>余白</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleDialog</name>
+    <message>
+        <source>Change size</source>
+        <translation>サイズの変更</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>％</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectLanguageDialog</name>
+    <message>
+        <source>Select Language</source>
+        <translation>言語の選択</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語 (English)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語 (Japanese)</translation>
+    </message>
+</context>
+<context>
+    <name>CViewInfoDialog</name>
+    <message>
+        <source>View Info</source>
+        <translation>視点の情報</translation>
+    </message>
+    <message>
+        <source>Angle(Vertical)</source>
+        <translation>角度（縦）</translation>
+    </message>
+    <message>
+        <source>Angle(Horiz.)</source>
+        <translation>角度（横）</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>拡大率</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>the card size or the grid is damaged</source>
+        <translation>カードのサイズかグリッドの値が壊れています</translation>
+    </message>
+    <message>
+        <source>a count does not fit the rest of the file (it is cut short or damaged)</source>
+        <translation>個数の値がファイルの残りと合いません（途中で切れているか壊れています）</translation>
+    </message>
+    <message>
+        <source>a number is damaged</source>
+        <translation>数値が壊れています</translation>
+    </message>
+    <message>
+        <source>the path of a reference picture is damaged</source>
+        <translation>下絵のパスが壊れています</translation>
+    </message>
+    <message>
+        <source>the file ends inside its header</source>
+        <translation>ヘッダーの途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a design</source>
+        <translation>デザインとして読み込めません</translation>
+    </message>
+    <message>
+        <source>The path of this picture is too long to be kept in the design file; the design was saved without it:
+</source>
+        <translation>この画像のパスは長すぎてデザインファイルに記録できないため、画像なしでデザインを保存しました:
+</translation>
+    </message>
+    <message>
+        <source>the card is %1 x %2 mm, larger than any card (at most %3 mm a side)</source>
+        <translation>カードが %1 x %2 mm で、扱える大きさを超えています（1辺は最大 %3 mm）</translation>
+    </message>
+    <message>
+        <source>the grid of %1 mm is out of range (%2 mm to %3 m)</source>
+        <translation>グリッドの間隔 %1 mm が範囲外です（%2 mm～%3 m）</translation>
+    </message>
+    <message>
+        <source>a reference picture lies more than %1 m away</source>
+        <translation>下絵が %1 m より遠くにあります</translation>
+    </message>
+    <message>
+        <source>a face lies more than %1 m away</source>
+        <translation>面が %1 m より遠くにあります</translation>
+    </message>
+    <message>
+        <source>a point lies more than %1 m away</source>
+        <translation>点が %1 m より遠くにあります</translation>
+    </message>
+    <message>
+        <source>a face has %1 points, more than %2</source>
+        <translation>面の点の数が %1 で、上限の %2 を超えています</translation>
+    </message>
+    <message>
+        <source>the design has %1 points, more than %2</source>
+        <translation>デザインの点の数が %1 で、上限の %2 を超えています</translation>
+    </message>
+    <message>
+        <source>the file ends too early (it is cut short)</source>
+        <translation>ファイルが途中で終わっています（切れています）</translation>
+    </message>
+    <message>
+        <source>version %1.%2 is not a version this program reads</source>
+        <translation>バージョン %1.%2 はこのプログラムで読み込めるバージョンではありません</translation>
+    </message>
+    <message>
+        <source>it is not a Vornel design file</source>
+        <translation>Vornel のデザインファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>DialogParts</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>HttpGet</name>
+    <message>
+        <source>The HTTP library could not be started.</source>
+        <translation>HTTP ライブラリを開始できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Switch Edit Plane	Space</source>
+        <translation>編集面の切り替え	Space</translation>
+    </message>
+    <message>
+        <source>Edit Mode	Ctrl+Space</source>
+        <translation>編集モード	Ctrl+Space</translation>
+    </message>
+    <message>
+        <source>Change &amp;Order of Selected Polygons</source>
+        <translation>選択した面の順序を変更(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>表示モード</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Plane</source>
+        <translation>編集面(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>PatternBitmap</name>
+    <message>
+        <source>The bitmap of this card would be %1 x %2 pixels, more than can be made (at most %3 pixels a side and %4 MB). Please choose a smaller width.</source>
+        <translation>このカードのビットマップは %1 x %2 ピクセルになり、作成できる大きさ（1辺最大 %3 ピクセル、%4 MB まで）を超えます。幅を小さくしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>PatternPrinter</name>
+    <message>
+        <source>The margins leave no room for the pattern on this paper. Please choose a smaller margin or a larger paper.</source>
+        <translation>この用紙では余白が大きすぎて展開図を印刷できません。余白を小さくするか、大きな用紙を選んでください。</translation>
+    </message>
+    <message>
+        <source>The pattern could not be printed.</source>
+        <translation>展開図を印刷できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceImage</name>
+    <message>
+        <source>Error: Unable to read the picture in this file.
+</source>
+        <translation>エラー: このファイルの画像を読み込めません。
+</translation>
+    </message>
+    <message>
+        <source>Error: memory allocation failed.</source>
+        <translation>エラー: メモリを確保できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Failed to obtain software update information</source>
+        <translation>ソフトウェアのアップデート情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Format error of the software update information</source>
+        <translation>ソフトウェアのアップデート情報の形式が正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>The user guide was not found. It belongs here:
+%1</source>
+        <translation>ユーザーガイドが見つかりません。本来の場所:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could show the user guide. Open this page in one:
+%1</source>
+        <translation>ユーザーガイドを表示できるウェブブラウザーがありません。次のページをブラウザーで開いてください:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>strings</name>
+    <message>
+        <source>Vornel
+
+Vornel
+
+
+vornel.Document
+Vornel Document</source>
+        <comment>128</comment>
+        <translation>Vornel
+
+Vornel
+
+
+vornel.Document
+Vornel ドキュメント</translation>
+    </message>
+    <message>
+        <source>A new version of the software has been released.
+ Would you like to open the web page?</source>
+        <comment>144</comment>
+        <translation>ソフトウェアの新しいバージョンが公開されています。
+ウェブページを開きますか？</translation>
+    </message>
+    <message>
+        <source>No updates available. This application is the latest version.</source>
+        <comment>145</comment>
+        <translation>アップデートはありません。このアプリケーションは最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>Check for new updates?
+(Connect to the internet)</source>
+        <comment>146</comment>
+        <translation>新しいアップデートを確認しますか？
+（インターネットに接続します）</translation>
+    </message>
+    <message>
+        <source>Failed to get update info.</source>
+        <comment>147</comment>
+        <translation>アップデート情報を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Do you want to check for updates each time at startup?</source>
+        <comment>148</comment>
+        <translation>起動するたびにアップデートを確認しますか？</translation>
+    </message>
+    <message>
+        <source>UI language has been changed.
+Application will restart to reflect the changes.</source>
+        <comment>156</comment>
+        <translation>表示言語を変更しました。
+変更を反映するため、アプリケーションを再起動します。</translation>
+    </message>
+    <message>
+        <source>Error: Unable to open the file.</source>
+        <comment>157</comment>
+        <translation>エラー: ファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>Error: Unable to open clipboard.</source>
+        <comment>163</comment>
+        <translation>エラー: クリップボードを開けません。</translation>
+    </message>
+    <message>
+        <source>Error: Unable to clear clipboard.</source>
+        <comment>164</comment>
+        <translation>エラー: クリップボードを空にできません。</translation>
+    </message>
+    <message>
+        <source>Error: Unable to set data to clipboard.</source>
+        <comment>165</comment>
+        <translation>エラー: クリップボードにデータを設定できません。</translation>
+    </message>
+    <message>
+        <source>Vornel (*.vnl)|*.vnl||</source>
+        <comment>168</comment>
+        <translation>Vornel デザイン (*.vnl)|*.vnl||</translation>
+    </message>
+    <message>
+        <source>Vornel (*.vnl)|*.vnl||</source>
+        <comment>169</comment>
+        <translation>Vornel デザイン (*.vnl)|*.vnl||</translation>
+    </message>
+    <message>
+        <source>SVG file (*.svg)|*.svg|DXF file (*.dxf)|*.dxf|BMP file (*.bmp)|*.bmp|EPS file (*.eps)|*.eps||</source>
+        <comment>170</comment>
+        <translation>SVG ファイル (*.svg)|*.svg|DXF ファイル (*.dxf)|*.dxf|BMP ファイル (*.bmp)|*.bmp|EPS ファイル (*.eps)|*.eps||</translation>
+    </message>
+    <message>
+        <source>Image File(*.bmp, *.jpg, *.jpeg, *.png)|*.bmp;*.jpg;*.jpeg;*.png||</source>
+        <comment>172</comment>
+        <translation>画像ファイル (*.bmp, *.jpg, *.jpeg, *.png)|*.bmp;*.jpg;*.jpeg;*.png||</translation>
+    </message>
+    <message>
+        <source>This file is formatted into too old version.
+ This aplication can not read.</source>
+        <comment>178</comment>
+        <translation>このファイルは古すぎるバージョンの形式です。
+このアプリケーションでは読み込めません。</translation>
+    </message>
+    <message>
+        <source>The version of this application is lower than that of this data.
+Please get the latest application.</source>
+        <comment>179</comment>
+        <translation>このアプリケーションのバージョンはデータのバージョンより古いです。
+最新のアプリケーションを入手してください。</translation>
+    </message>
+    <message>
+        <source>The version of this application is lower than that of this data.
+A part of the data may be missed.
+Please get the latest application.</source>
+        <comment>180</comment>
+        <translation>このアプリケーションのバージョンはデータのバージョンより古いです。
+データの一部が失われる可能性があります。
+最新のアプリケーションを入手してください。</translation>
+    </message>
+    <message>
+        <source>L:Design | R-Drag:Rotate | Up/Down:Move Edit Plane | Space:Switch Edit Plane | Wheel:zoom | Left/Right Move Mirror</source>
+        <comment>181</comment>
+        <translation>左クリック:デザイン | 右ドラッグ:回転 | ↑/↓:編集面の移動 | スペース:編集面の切り替え | ホイール:ズーム | ←/→:ミラー面の移動</translation>
+    </message>
+    <message>
+        <source>No Title</source>
+        <comment>182</comment>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>w%d h%d grid%.2f    </source>
+        <comment>183</comment>
+        <translation>幅%d 高さ%d グリッド%.2f    </translation>
+    </message>
+    <message>
+        <source>https://www.orlith.example/vornel/howto/</source>
+        <comment>185</comment>
+        <translation>https://www.orlith.example/vornel/ja/howto/</translation>
+    </message>
+    <message>
+        <source>Error: Invalid file type.</source>
+        <comment>186</comment>
+        <translation>エラー: ファイルの種類が正しくありません。</translation>
+    </message>
+    <message>
+        <source>Error: Failed to save.</source>
+        <comment>187</comment>
+        <translation>エラー: 保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Unable to find image file.</source>
+        <comment>188</comment>
+        <translation>画像ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>A part of model may drop out.</source>
+        <comment>190</comment>
+        <translation>モデルの一部が欠ける可能性があります。</translation>
+    </message>
+    <message>
+        <source>Please select line type.</source>
+        <comment>191</comment>
+        <translation>線の種類を選んでください。</translation>
+    </message>
+    <message>
+        <source>Please specify the value between 0.2 and 20.</source>
+        <comment>195</comment>
+        <translation>0.2 から 20 までの値を指定してください。</translation>
+    </message>
+    <message>
+        <source>Vornel</source>
+        <comment>57344</comment>
+        <translation>ヴォルネル</translation>
+    </message>
+</context>
+</TS>
