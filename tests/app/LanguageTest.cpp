@@ -24,6 +24,7 @@
 #include "app/dialogs/ViewInfoDialog.h"
 #include "resources/StringTable.h"
 #include "support/ModelBuilders.h"
+#include "support/OtherPrograms.h"
 #include "view/Camera.h"
 
 #include <QAbstractButton>
@@ -130,11 +131,7 @@ TEST(JapaneseCatalogue, EveryTextOfTheSourcesIsTranslatedAndKeepsItsPlaceHolders
     const QString copy = folder.filePath("rs_Japanese.ts");
     ASSERT_TRUE(QFile::copy(VORNEL_CATALOGUE_SOURCE, copy));
     QProcess lupdate;
-    // A sanitizer runtime preloaded for the test programs is not lupdate's.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("LD_PRELOAD");
-    lupdate.setProcessEnvironment(environment);
-    lupdate.start(VORNEL_LUPDATE, {"-locations", "none", "-no-obsolete", VORNEL_SOURCE_DIR, "-ts", copy});
+    testing_support::startOtherProgram(lupdate, VORNEL_LUPDATE, {"-locations", "none", "-no-obsolete", VORNEL_SOURCE_DIR, "-ts", copy});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 

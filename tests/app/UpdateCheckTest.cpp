@@ -8,13 +8,13 @@
 #include "app/UpdateCheck.h"
 #include "app/dialogs/NewVersionNoticeDialog.h"
 #include "resources/StringTable.h"
+#include "support/OtherPrograms.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 
 #include <deque>
@@ -36,12 +36,8 @@ public:
     {
         // The requests go straight to this machine, whatever proxy is set.
         qputenv("no_proxy", "127.0.0.1");
-        // Not the program under test: the sanitizer runtime that the
-        // sanitized suites preload must not follow it into Python.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("LD_PRELOAD");
-        process_.setProcessEnvironment(environment);
-        process_.start("/usr/bin/python3", {QDir(VORNEL_TEST_DATA).filePath("../app/update_server.py")});
+        testing_support::startOtherProgram(process_, "/usr/bin/python3",
+                                           {QDir(VORNEL_TEST_DATA).filePath("../app/update_server.py")});
         ASSERT_TRUE(process_.waitForStarted());
         while (!process_.canReadLine())
             ASSERT_TRUE(process_.waitForReadyRead(10'000)) << process_.readAllStandardError().toStdString();

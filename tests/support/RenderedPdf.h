@@ -3,6 +3,8 @@
 // A PDF page turned into pixels by poppler's pdftoppm, and the straight lines
 // found in them, so that tests measure where a real PDF reader puts our lines.
 
+#include "support/OtherPrograms.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -18,7 +20,7 @@ inline QImage renderPdfPage(const QString& pdfPath, int dpi)
 {
     const QString prefix = pdfPath + QStringLiteral(".page");
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+    startOtherProgram(process, QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
                                                QStringLiteral("-singlefile"), pdfPath, prefix});
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return {};
