@@ -28,6 +28,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCardPaneWidth = 150;
@@ -124,7 +126,15 @@ void CMainFrame::createStatusBar()
 {
     promptPane_ = new QLabel(strings::text(strings::StatusPrompt), this);
     cardPane_ = new QLabel(this);
-    cardPane_->setFixedWidth(kCardPaneWidth);
+    // A language whose text runs longer than the English one gets the
+    // difference on top, so its text is not cut short either.
+    const auto widest = [this](const QString& format) {
+        return cardPane_->fontMetrics().horizontalAdvance(
+            QString::asprintf(format.toUtf8().constData(), 200, 200, 20.0));
+    };
+    const int longer = widest(strings::text(strings::StatusCardAndGrid)) -
+                       widest(strings::englishText(strings::StatusCardAndGrid));
+    cardPane_->setFixedWidth(kCardPaneWidth + std::max(0, longer));
     statusBar()->addWidget(promptPane_, 1);
     statusBar()->addPermanentWidget(cardPane_);
 }

@@ -206,7 +206,9 @@ TEST_F(LanguageStartTest, TheProgramComesUpInJapaneseWhenTheSettingSaysSo)
     EXPECT_EQ(vornel.settings().uiLanguage, language::kJapanese);
     EXPECT_EQ(firstMenuTitle(window), QString("ファイル(&F)"));
     EXPECT_TRUE(window.windowTitle().startsWith(QString("無題")));
-    EXPECT_TRUE(window.statusPane(1).text().startsWith(QString("幅160 高さ80")));
+    QLabel& cardPane = window.statusPane(1);
+    EXPECT_TRUE(cardPane.text().startsWith(QString("幅160 高さ80")));
+    EXPECT_GE(cardPane.width(), cardPane.fontMetrics().horizontalAdvance(cardPane.text().trimmed()));
 
     // Every menu entry, status prompt and tip is Japanese.
     QStringList english;
