@@ -144,10 +144,26 @@ struct CEdgeDataHolder::Index {
         std::uint64_t seen = 0;
     };
     using Cell = std::pair<std::int64_t, std::int64_t>;
+    // Most lines run exactly along or across the fold. Such a line is listed
+    // once, under the band of cells it lies in, instead of under every cell
+    // it passes; a long fold that grows piece by piece is then not listed
+    // again along its whole length at every join.
+    enum class Course { Along, Across, Slanted };
     struct Layer {
         std::unordered_map<Cell, std::vector<Listed*>, CellHash> cells;
+        std::unordered_map<std::int64_t, std::vector<Listed*>> rows;     // along x, by their y
+        std::unordered_map<std::int64_t, std::vector<Listed*>> columns;  // along y, by their x
         std::vector<Listed*> wide;
     };
+
+    static Course courseOf(const PatternSegment& s)
+    {
+        if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) || !std::isfinite(s.y2))
+            return Course::Slanted;
+        if (s.y1 == s.y2)
+            return Course::Along;
+        return s.x1 == s.x2 ? Course::Across : Course::Slanted;
+    }
 
     std::unordered_map<const PatternSegment*, std::unique_ptr<Listed>> listed;
     std::array<Layer, kLineTypeCount> layers;
@@ -162,6 +178,16 @@ struct CEdgeDataHolder::Index {
         entry = std::make_unique<Listed>(Listed{s, nextOrder++, 0});
         Listed* l = entry.get();
         Layer& ly = layer(s->lineType);
+        switch (courseOf(*s)) {
+        case Course::Along:
+            ly.rows[cellOf(s->y1)].push_back(l);
+            return;
+        case Course::Across:
+            ly.columns[cellOf(s->x1)].push_back(l);
+            return;
+        case Course::Slanted:
+            break;
+        }
         if (!forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells[{cx, cy}].push_back(l); }))
             ly.wide.push_back(l);
     }
@@ -177,6 +203,18 @@ struct CEdgeDataHolder::Index {
             }
         };
         Layer& ly = layer(s->lineType);
+        switch (courseOf(*s)) {
+        case Course::Along:
+            drop(ly.rows.at(cellOf(s->y1)));
+            listed.erase(s);
+            return;
+        case Course::Across:
+            drop(ly.columns.at(cellOf(s->x1)));
+            listed.erase(s);
+            return;
+        case Course::Slanted:
+            break;
+        }
         const bool listedInCells = forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) {
             const auto it = ly.cells.find({cx, cy});
             if (it != ly.cells.end())
@@ -210,6 +248,25 @@ struct CEdgeDataHolder::Index {
             }
         };
         Layer& ly = layer(type);
+        // A line along or across the fold is taken whenever it would have
+        // been listed under one of the cells searched: its band within one
+        // band of them, and its stretch reaching their span (the margin of
+        // two cells is wider than needed, against rounding).
+        const auto takeBand = [&](const auto& bands, std::int64_t from, std::int64_t to, auto low, auto high,
+                                  double spanLow, double spanHigh) {
+            for (std::int64_t band = from - 1; band <= to + 1; ++band) {
+                const auto it = bands.find(band);
+                if (it == bands.end())
+                    continue;
+                for (Listed* l : it->second)
+                    if (high(*l->segment) >= spanLow - 2 * kCell && low(*l->segment) <= spanHigh + 2 * kCell)
+                        take(l);
+            }
+        };
+        takeBand(ly.rows, r0, r1, [](const PatternSegment& s) { return std::min(s.x1, s.x2); },
+                 [](const PatternSegment& s) { return std::max(s.x1, s.x2); }, xlo, xhi);
+        takeBand(ly.columns, c0, c1, [](const PatternSegment& s) { return std::min(s.y1, s.y2); },
+                 [](const PatternSegment& s) { return std::max(s.y1, s.y2); }, ylo, yhi);
         for (std::int64_t cx = c0; cx <= c1; ++cx)
             for (std::int64_t cy = r0; cy <= r1; ++cy) {
                 const auto it = ly.cells.find({cx, cy});

@@ -113,6 +113,80 @@ void visitAround(const Grid<Entry>& grid, const Cell& centre, int axes, Visit vi
             }
 }
 
+// Whether a point lies in one of a piece's triangles. A large piece (the
+// back with a window per opening) has its triangles listed by the cells of
+// a grid their boxes cover, so that each question looks at a few of them.
+// A triangle without area is asked every time: the test takes it to hold
+// every point of its line, also beyond its box. So is a long sliver, which
+// would fill too many cells.
+class TriangleFinder {
+public:
+    explicit TriangleFinder(const std::vector<Triangle>& triangles) : triangles_(triangles)
+    {
+        if (triangles.size() < kSmall)
+            return;
+        double xlo = triangles[0].a.x, xhi = xlo, ylo = triangles[0].a.y, yhi = ylo;
+        for (const Triangle& t : triangles)
+            for (const Point2d& p : {t.a, t.b, t.c}) {
+                xlo = std::min(xlo, p.x);
+                xhi = std::max(xhi, p.x);
+                ylo = std::min(ylo, p.y);
+                yhi = std::max(yhi, p.y);
+            }
+        if (!std::isfinite(xlo) || !std::isfinite(xhi) || !std::isfinite(ylo) || !std::isfinite(yhi))
+            return;  // nothing to gain; every triangle is asked
+        const double side = std::sqrt(static_cast<double>(triangles.size()));
+        cellSize_ = std::max({(xhi - xlo) / side, (yhi - ylo) / side, 1e-6});
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            const Triangle& t = triangles[i];
+            const double area = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
+            if (area == 0.0) {
+                flat_.push_back(i);
+                continue;
+            }
+            // The box a hair larger, for a point that rounding lets in
+            // just beyond a corner.
+            constexpr double kHair = 1e-9;
+            const std::int64_t c0 = cellOf(std::min({t.a.x, t.b.x, t.c.x}) - kHair, cellSize_);
+            const std::int64_t c1 = cellOf(std::max({t.a.x, t.b.x, t.c.x}) + kHair, cellSize_);
+            const std::int64_t r0 = cellOf(std::min({t.a.y, t.b.y, t.c.y}) - kHair, cellSize_);
+            const std::int64_t r1 = cellOf(std::max({t.a.y, t.b.y, t.c.y}) + kHair, cellSize_);
+            // A long sliver across many cells is asked every time instead.
+            if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
+                wide_.push_back(i);
+                continue;
+            }
+            for (std::int64_t c = c0; c <= c1; ++c)
+                for (std::int64_t r = r0; r <= r1; ++r)
+                    cells_[Cell{c, r, 0}].push_back(i);
+        }
+        indexed_ = true;
+    }
+
+    bool contains(const Point2d& p) const
+    {
+        if (!indexed_)
+            return std::any_of(triangles_.begin(), triangles_.end(),
+                               [&p](const Triangle& t) { return insideTriangle(t, p); });
+        const auto inside = [&](std::size_t i) { return insideTriangle(triangles_[i], p); };
+        if (std::any_of(flat_.begin(), flat_.end(), inside) || std::any_of(wide_.begin(), wide_.end(), inside))
+            return true;
+        const auto it = cells_.find(Cell{cellOf(p.x, cellSize_), cellOf(p.y, cellSize_), 0});
+        return it != cells_.end() && std::any_of(it->second.begin(), it->second.end(), inside);
+    }
+
+private:
+    static constexpr std::size_t kSmall = 32;
+    static constexpr std::int64_t kWideCells = 64;
+
+    const std::vector<Triangle>& triangles_;
+    bool indexed_ = false;
+    double cellSize_ = 1.0;
+    Grid<std::size_t> cells_;
+    std::vector<std::size_t> flat_;
+    std::vector<std::size_t> wide_;
+};
+
 // A corner of a piece, placed upright: where it stands across the fold
 // direction (depth, height) and along it.
 struct Corner {
@@ -223,7 +297,9 @@ private:
     }
 
     // The first record, in creation order, that runs between the two
-    // points either way round.
+    // points either way round. Such a record has an end within the
+    // tolerance of s1: in one of the cells that the tolerance around s1
+    // reaches, at most two along each axis.
     PatternEdge* findSegment(const Point3d& s1, const Point3d& s2) const
     {
         constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -237,9 +313,18 @@ private:
             if (forward || backward)
                 first = index;
         };
-        const Cell around = cell3(s1);
-        visitAround(recordsByStart_, around, 3, consider);
-        visitAround(recordsByEnd_, around, 3, consider);
+        // (A hair more than the tolerance, against rounding at the edge.)
+        constexpr double kReach = kSameTolerance + 1e-9;
+        const Cell low = cell3({s1.x - kReach, s1.y - kReach, s1.z - kReach});
+        const Cell high = cell3({s1.x + kReach, s1.y + kReach, s1.z + kReach});
+        for (std::int64_t cx = low[0]; cx <= high[0]; ++cx)
+            for (std::int64_t cy = low[1]; cy <= high[1]; ++cy)
+                for (std::int64_t cz = low[2]; cz <= high[2]; ++cz) {
+                    const auto it = recordEnds_.find(Cell{cx, cy, cz});
+                    if (it != recordEnds_.end())
+                        for (const std::size_t index : it->second)
+                            consider(index);
+                }
         return first == kNone ? nullptr : model_.patternEdges[first].get();
     }
 
@@ -250,8 +335,9 @@ private:
         edge->start = start;
         edge->end = end;
         const std::size_t index = model_.patternEdges.size();
-        recordsByStart_[cell3(start)].push_back(index);
-        recordsByEnd_[cell3(end)].push_back(index);
+        recordEnds_[cell3(start)].push_back(index);
+        if (cell3(end) != cell3(start))
+            recordEnds_[cell3(end)].push_back(index);
         model_.patternEdges.push_back(std::move(edge));
         return *model_.patternEdges.back();
     }
@@ -264,8 +350,7 @@ private:
             grid.clear();
         for (auto& grid : lowEdges_)
             grid.clear();
-        recordsByStart_.clear();
-        recordsByEnd_.clear();
+        recordEnds_.clear();
         for (const auto& face : model_.derivedFaces) {
             const int kind = kindIndex(face->kind);
             for (const auto& loop : face->loops) {
@@ -308,7 +393,7 @@ private:
     // A fold whose vertical piece lies just above it on the sheet is that
     // piece's foot (a valley seen from inside the card); one whose vertical
     // piece lies below it is the piece's top edge (a mountain).
-    static void classify(PatternEdge& edge)
+    void classify(PatternEdge& edge)
     {
         if (!edge.verticalFace || !edge.horizontalFace) {
             edge.kind = LineKind::Cut;
@@ -317,17 +402,18 @@ private:
         const Point2d s = modelToSheet(edge.start);
         const Point2d e = modelToSheet(edge.end);
         const Point2d beside{(s.x + e.x) * 0.5, s.y + kFoldSideOffset};
-        const auto& triangles = edge.verticalFace->triangles;
-        const bool above = std::any_of(triangles.begin(), triangles.end(),
-                                       [&beside](const Triangle& t) { return insideTriangle(t, beside); });
-        edge.kind = above ? LineKind::Valley : LineKind::Mountain;
+        const Face* piece = edge.verticalFace;
+        auto finder = triangleFinders_.find(piece);
+        if (finder == triangleFinders_.end())
+            finder = triangleFinders_.try_emplace(piece, piece->triangles).first;
+        edge.kind = finder->second.contains(beside) ? LineKind::Valley : LineKind::Mountain;
     }
 
     CardModel& model_;
     std::array<Grid<Corner>, 2> corners_;
     std::array<Grid<LowEdge>, 2> lowEdges_;
-    Grid<std::size_t> recordsByStart_;
-    Grid<std::size_t> recordsByEnd_;
+    Grid<std::size_t> recordEnds_;  // each record under the cells of its two ends
+    std::unordered_map<const Face*, TriangleFinder> triangleFinders_;
 };
 
 } // namespace
