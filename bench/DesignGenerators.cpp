@@ -1,5 +1,9 @@
 #include "DesignGenerators.h"
 
+#include "editing/FontOutlineGenerator.h"
+#include "editing/FreeTypeGlyphSource.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -23,15 +27,12 @@ int gridSide(int cells)
     return std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells)))));
 }
 
-} // namespace
-
-std::unique_ptr<CardModel> staircase(AppState& app, int faceCount)
+// Box steps in rows over the whole sheet width, the rows `rowStep` apart
+// from `firstRow` on.
+void addSteps(CardModel& model, int steps, double firstRow, double rowStep)
 {
-    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
-    const int steps = std::max(1, faceCount / 2);
     const int side = gridSide(steps);
     const double cellWidth = static_cast<double>(kCardSize) / side;
-    const double cellDepth = static_cast<double>(kCardSize) / side;
     for (int i = 0; i < steps; ++i) {
         const int column = i % side;
         const int row = i / side;
@@ -39,11 +40,20 @@ std::unique_ptr<CardModel> staircase(AppState& app, int faceCount)
         const double x1 = x0 + cellWidth * 0.8;
         // Each row of steps takes its own band of the sheet: the top spans
         // sheet y d .. d + band, the front d - band .. d.
-        const double band = cellDepth * 0.4;
-        const double d = row * cellDepth * 0.5;
-        model->designFaces.push_back(rect(PlaneKind::Horizontal, d + band, x0, d, x1, d + band));
-        model->designFaces.push_back(rect(PlaneKind::Vertical, d + band, x0, -band + d, x1, d));
+        const double band = rowStep * 0.8;
+        const double d = firstRow + row * rowStep;
+        model.designFaces.push_back(rect(PlaneKind::Horizontal, d + band, x0, d, x1, d + band));
+        model.designFaces.push_back(rect(PlaneKind::Vertical, d + band, x0, -band + d, x1, d));
     }
+}
+
+} // namespace
+
+std::unique_ptr<CardModel> staircase(AppState& app, int faceCount)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    const int steps = std::max(1, faceCount / 2);
+    addSteps(*model, steps, 0.0, static_cast<double>(kCardSize) / gridSide(steps) * 0.5);
     return model;
 }
 
@@ -139,6 +149,86 @@ std::unique_ptr<CardModel> weave(AppState& app, int strips)
         const double y = 5 + i * pitchY;
         addFace(*model, PlaneKind::Horizontal, 10 + i, {{{-98, y}, {98, y}, {98, y + pitchY * 0.5}, {-98, y + pitchY * 0.5}}});
     }
+    return model;
+}
+
+std::unique_ptr<CardModel> scatteredSquares(AppState& app, int count)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    const int side = gridSide(count);
+    const double cell = 190.0 / side;
+    for (int i = 0; i < count; ++i) {
+        const double x0 = -95 + (i % side) * cell;
+        const double y0 = -95 + (i / side) * cell;
+        model->designFaces.push_back(rect(PlaneKind::Vertical, 30, x0, y0, x0 + cell * 0.5, y0 + cell * 0.5));
+    }
+    return model;
+}
+
+std::unique_ptr<CardModel> steppedOutline(AppState& app, int points)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    // Up in steps to the middle and down again, over a straight bottom side.
+    const int steps = std::max(2, (points - 2) / 2);
+    const double width = 180.0 / steps;
+    const double rise = 100.0 / steps;
+    std::vector<Point2d> outline;
+    outline.reserve(static_cast<std::size_t>(2 * steps + 2));
+    for (int k = 0; k < steps; ++k) {
+        const double y = 20.0 + rise * std::min(k, steps - k);
+        outline.push_back({-90 + k * width, y});
+        outline.push_back({-90 + (k + 1) * width, y});
+    }
+    outline.push_back({90, 10});
+    outline.push_back({-90, 10});
+    addFace(*model, PlaneKind::Vertical, 20, {outline});
+    return model;
+}
+
+std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    // A tenth of the faces are steps on the back half of the sheet.
+    const int steps = std::max(1, faceCount / 20);
+    addSteps(*model, steps, 10.0, 90.0 / gridSide(steps));
+
+    // Letters sized so that the text fills the base about once (a letter
+    // takes some 0.6 by 1.25 em, and makes 1.3 faces on average), but never
+    // larger than a heading on a card.
+    const int textFaces = faceCount - 2 * steps;
+    const double letters = std::max(1.0, textFaces / 1.3);
+    const double em = std::min(12.0, std::sqrt(190.0 * 190.0 / (0.75 * letters)));
+    const int pointSize = std::max(1, static_cast<int>(std::lround(em * 72.0 / 96.0)));
+    FreeTypeGlyphSource glyphs("DejaVu Sans", pointSize);
+    if (glyphs.status() != FreeTypeGlyphSource::Status::Ready)
+        return nullptr;
+    const double lineHeight = 1.25 * emPixelsForPointSize(pointSize);
+    // Curves sampled in steps of 1 mm, as the Input Text Shape dialog offers.
+    CFontOutlineGenerator text("", glyphs, *model, 1.0);
+
+    const std::u32string words = U"Happy birthday, dear Ada! The quick brown fox jumps over the lazy dog. ";
+    const std::size_t target = model->designFaces.size() + static_cast<std::size_t>(std::max(0, textFaces));
+    std::size_t next = 0;
+    double depth = lineHeight;
+    double penX = -95.0;
+    while (model->designFaces.size() < target) {
+        const std::optional<GlyphOutline> glyph = glyphs.glyph(words[next++ % words.size()]);
+        if (!glyph)
+            return nullptr;
+        if (penX + glyph->advance > 95.0) {
+            penX = -95.0;
+            depth += lineHeight;
+            // A second layer of text, half a line off, once the base is full.
+            if (depth > 195.0)
+                depth = std::fmod(depth, 195.0) + lineHeight * 0.5;
+        }
+        model->editPlaneOffset = depth;
+        text.addGlyph(*glyph, penX);
+        penX += glyph->advance;
+    }
+    model->clearSelection();
+    app.editMode = EditMode::Polygon;
+    model->editPlaneKind = PlaneKind::Vertical;
     return model;
 }
 

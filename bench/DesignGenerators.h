@@ -28,5 +28,15 @@ std::unique_ptr<CardModel> selfCrossingStar(AppState& app, int points);
 std::unique_ptr<CardModel> finelySampledCircle(AppState& app, int points);
 // `strips` upright strips at their own depths crossed by as many lying ones.
 std::unique_ptr<CardModel> weave(AppState& app, int strips);
+// `count` small squares standing apart from each other on one plane,
+std::unique_ptr<CardModel> scatteredSquares(AppState& app, int count);
+// one face whose outline climbs and falls in steps, `points` points in all.
+std::unique_ptr<CardModel> steppedOutline(AppState& app, int points);
+
+// A design as people make them: lines of text (the letters standing on the
+// base, the insides of their loops lying flat on it, curves sampled finely)
+// in front of a staircase, about `faceCount` faces in all. Needs the DejaVu
+// Sans font; returns nothing without it.
+std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount);
 
 } // namespace bench_designs

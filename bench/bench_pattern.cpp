@@ -1,7 +1,7 @@
 // Time of turning generated designs into the cutting pattern and of writing
 // it in each output format.
 
-#include "DesignGenerators.h"
+#include "BenchDesign.h"
 
 #include "output/ExportEPS.h"
 #include "output/ExporterDXF.h"
@@ -18,10 +18,11 @@ namespace {
 
 // A design with its structure derived, as the outputs find it.
 template <auto Generator>
-std::unique_ptr<CardModel> derivedDesign(AppState& app, const benchmark::State& state)
+std::unique_ptr<CardModel> derivedDesign(AppState& app, benchmark::State& state)
 {
-    auto model = Generator(app, static_cast<int>(state.range(0)));
-    model->rebuildStructure();
+    auto model = benchDesign<Generator>(app, state);
+    if (model)
+        model->rebuildStructure();
     return model;
 }
 
@@ -30,6 +31,8 @@ void generateAndCollect(benchmark::State& state)
 {
     AppState app;
     auto model = derivedDesign<Generator>(app, state);
+    if (!model)
+        return;
     std::size_t lines = 0;
     for (auto _ : state) {
         model->generatePattern();
@@ -49,6 +52,8 @@ void writeOutput(benchmark::State& state)
 {
     AppState app;
     auto model = derivedDesign<Generator>(app, state);
+    if (!model)
+        return;
     model->generatePattern();
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.out");
@@ -79,25 +84,30 @@ void writeOutput(benchmark::State& state)
 
 #define VORNEL_PATTERN_BENCHMARKS(generator, label)                                                              \
     BENCHMARK(generateAndCollect<bench_designs::generator>)                                                      \
-        ->Name("generatePattern+collect/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);  \
+        ->Name("generatePattern+collect/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);  \
     BENCHMARK(writeOutput<bench_designs::generator, Output::Svg>)                                                \
-        ->Name("writeSVG/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);                 \
+        ->Name("writeSVG/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);                 \
     BENCHMARK(writeOutput<bench_designs::generator, Output::Dxf>)                                                \
-        ->Name("writeDXF/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);                 \
+        ->Name("writeDXF/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);                 \
     BENCHMARK(writeOutput<bench_designs::generator, Output::Eps>)                                                \
-        ->Name("writeEPS/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);                 \
+        ->Name("writeEPS/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);                 \
     BENCHMARK(writeOutput<bench_designs::generator, Output::Bmp>)                                                \
-        ->Name("writeBMP400/" label)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)
+        ->Name("writeBMP400/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 VORNEL_PATTERN_BENCHMARKS(staircase, "staircase");
 VORNEL_PATTERN_BENCHMARKS(windowGrid, "windowGrid");
 VORNEL_PATTERN_BENCHMARKS(overlappingFaces, "overlapping");
+VORNEL_PATTERN_BENCHMARKS(textAndStaircase, "textAndStaircase");
 
 BENCHMARK(generateAndCollect<bench_designs::selfCrossingStar>)
     ->Name("generatePattern+collect/selfCrossingStar")->Arg(201)->Arg(401)->Unit(benchmark::kMillisecond);
 BENCHMARK(generateAndCollect<bench_designs::finelySampledCircle>)
     ->Name("generatePattern+collect/finelySampledCircle")->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(generateAndCollect<bench_designs::weave>)
-    ->Name("generatePattern+collect/weave")->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+    ->Name("generatePattern+collect/weave")->Arg(20)->Arg(51)->Arg(101)->Unit(benchmark::kMillisecond);
+BENCHMARK(generateAndCollect<bench_designs::scatteredSquares>)
+    ->Name("generatePattern+collect/scatteredSquares")->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(generateAndCollect<bench_designs::steppedOutline>)
+    ->Name("generatePattern+collect/steppedOutline")->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

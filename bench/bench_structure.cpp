@@ -1,6 +1,7 @@
-// Time of deriving the pop-up structure from generated designs.
+// Time of deriving the pop-up structure from generated designs, whole and
+// after one more face.
 
-#include "DesignGenerators.h"
+#include "BenchDesign.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,9 @@ template <auto Generator>
 void rebuild(benchmark::State& state)
 {
     AppState app;
-    auto model = Generator(app, static_cast<int>(state.range(0)));
+    auto model = benchDesign<Generator>(app, state);
+    if (!model)
+        return;
     for (auto _ : state) {
         model->rebuildStructure();
         benchmark::DoNotOptimize(model->derivedFaces.data());
@@ -18,15 +21,52 @@ void rebuild(benchmark::State& state)
     state.counters["derived"] = static_cast<double>(model->derivedFaces.size());
 }
 
+// The closing click: the last face of the design is added to the design
+// whose structure stands derived without it.
+template <auto Generator>
+void addOneFace(benchmark::State& state)
+{
+    AppState app;
+    auto model = benchDesign<Generator>(app, state, 1);
+    if (!model)
+        return;
+    const Face last(*model->designFaces.back());
+    model->designFaces.pop_back();
+    const std::size_t before = model->designFaces.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        model->designFaces.resize(before);
+        model->rebuildStructure();
+        auto face = std::make_unique<Face>(last);
+        state.ResumeTiming();
+        model->addDesignFace(std::move(face));
+        benchmark::DoNotOptimize(model->derivedFaces.data());
+    }
+    state.counters["derived"] = static_cast<double>(model->derivedFaces.size());
+}
+
 } // namespace
 
-BENCHMARK(rebuild<bench_designs::staircase>)->Name("rebuildStructure/staircase")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(rebuild<bench_designs::windowGrid>)->Name("rebuildStructure/windowGrid")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(rebuild<bench_designs::overlappingFaces>)->Name("rebuildStructure/overlapping")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Each closing click is timed after a whole derivation that is not, so the
+// clicks are counted out rather than run for a set time.
+#define VORNEL_STRUCTURE_BENCHMARKS(generator, label)                                                               \
+    BENCHMARK(rebuild<bench_designs::generator>)                                                                    \
+        ->Name("rebuildStructure/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); \
+    BENCHMARK(addOneFace<bench_designs::generator>)                                                                 \
+        ->Name("addOneFace/" label)->Arg(10)->Arg(100)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);   \
+    BENCHMARK(addOneFace<bench_designs::generator>)                                                                 \
+        ->Name("addOneFace/" label)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond)
 
-// Hostile designs: a 16 KB file holds some 300 copies of a triangle; the
-// issue's star has 401 points; a face may have 100,000.
+VORNEL_STRUCTURE_BENCHMARKS(staircase, "staircase");
+VORNEL_STRUCTURE_BENCHMARKS(windowGrid, "windowGrid");
+VORNEL_STRUCTURE_BENCHMARKS(overlappingFaces, "overlapping");
+VORNEL_STRUCTURE_BENCHMARKS(textAndStaircase, "textAndStaircase");
+
+// Hostile designs: a 16 KB file holds some 300 copies of a triangle; a face
+// may have 100,000 points.
 BENCHMARK(rebuild<bench_designs::repeatedTriangle>)->Name("rebuildStructure/repeatedTriangle")->Arg(300)->Arg(1001)->Arg(33333)->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuild<bench_designs::selfCrossingStar>)->Name("rebuildStructure/selfCrossingStar")->Arg(101)->Arg(201)->Arg(401)->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuild<bench_designs::finelySampledCircle>)->Name("rebuildStructure/finelySampledCircle")->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(rebuild<bench_designs::weave>)->Name("rebuildStructure/weave")->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::weave>)->Name("rebuildStructure/weave")->Arg(20)->Arg(51)->Arg(101)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::scatteredSquares>)->Name("rebuildStructure/scatteredSquares")->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::steppedOutline>)->Name("rebuildStructure/steppedOutline")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -129,8 +129,11 @@ void CardModel::pasteClipboard()
     for (const auto& source : clipboardFaces) {
         auto copy = std::make_unique<Face>(*source);
         copy->isSelected = true;
-        addDesignFace(std::move(copy));
+        appendDesignFace(std::move(copy));
     }
+    // The structure is derived once for all the copies.
+    if (app_.editMode != EditMode::SelectFaces)
+        rebuildStructure();
     collectSelection();
     // Off to one side, so the copies can be told from the faces they came
     // from.

@@ -112,14 +112,21 @@ void CardModel::closeInput()
     clearInputPoints();
 }
 
-bool CardModel::addDesignFace(std::unique_ptr<Face> face)
+bool CardModel::appendDesignFace(std::unique_ptr<Face> face)
 {
     face->tessellate();
     if (face->triangles.empty())
         return false;
     designFaces.push_back(std::move(face));
+    return true;
+}
+
+bool CardModel::addDesignFace(std::unique_ptr<Face> face)
+{
+    if (!appendDesignFace(std::move(face)))
+        return false;
     if (app_.editMode != EditMode::SelectFaces)
-        rebuildStructure();
+        rebuildStructureAfterAppend();
     return true;
 }
 
@@ -147,7 +154,7 @@ bool CardModel::addOpeningFace(std::unique_ptr<Face> face)
         face->offset = face->offset + lowest;
     }
     designFaces.push_back(std::move(face));
-    rebuildStructure();
+    rebuildStructureAfterAppend();
     return true;
 }
 

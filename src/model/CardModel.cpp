@@ -1,6 +1,7 @@
 #include "model/CardModel.h"
 
 #include "pattern/PatternEdge.h"
+#include "structure/DerivationSource.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,6 +10,9 @@
 #include <vector>
 
 struct PatternEdge;
+namespace structure {
+class DerivationSource;
+}
 
 using FaceList = std::vector<std::unique_ptr<Face>>;
 
@@ -102,6 +105,11 @@ public:
     // --- structure
     // Derives the physical pieces (`derivedFaces`) from `designFaces`.
     void rebuildStructure();
+    // The same, after one face was appended at the end of `designFaces`:
+    // when the pieces stand derived from the faces before it, the new face
+    // is inserted into them alone (it takes its area from the pieces it
+    // reaches and joins those of its plane); otherwise all is rebuilt.
+    void rebuildStructureAfterAppend();
 
     // --- pattern
     // Rebuilds `patternEdges` and the derived faces' `edges` from the derived
@@ -147,6 +155,9 @@ public:
     // snapshot; then the outline starts afresh.
     void closeInput();
     bool addDesignFace(std::unique_ptr<Face> face);
+    // Tessellates the face and appends it to the design faces unless it is
+    // degenerate; the structure is left as it is.
+    bool appendDesignFace(std::unique_ptr<Face> face);
     bool addOpeningFace(std::unique_ptr<Face> face);
     // Cuts the rectangle spanned by the first two input points out of every
     // face on the edit plane.
@@ -189,6 +200,8 @@ private:
         bool withdrawable = false;
     };
     DroppedHistory droppedBySnapshot_;
+    // What `derivedFaces` were derived from.
+    std::unique_ptr<structure::DerivationSource> derivedFrom_;
     std::uint64_t designState_ = 0;
     std::uint64_t lastDesignState_ = 0;
 

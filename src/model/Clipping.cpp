@@ -42,13 +42,6 @@ struct IntPointHash {
     }
 };
 
-struct IntPointEqual {
-    bool operator()(const IntPoint& a, const IntPoint& b) const noexcept
-    {
-        return a.X == b.X && a.Y == b.Y;
-    }
-};
-
 // Which loops of one operand take part in a clip (see EvenOddLoops.h).
 std::vector<bool> loopsTakingPart(const ClipperLib::Paths& paths)
 {
@@ -61,67 +54,138 @@ std::vector<bool> loopsTakingPart(const ClipperLib::Paths& paths)
 }
 
 // Converts operands into clipper paths and remembers, for every integer
-// vertex, the floating-point point it came from.
+// vertex, the floating-point point it came from. The first point given for
+// an integer vertex is the one it maps back to.
 class Conversion {
 public:
-    ClipperLib::Paths toPaths(const Polygons& loops)
+    // The loops of all parts as paths. Under the even-odd rule the parts
+    // count as one set of loops, of which copies cancel in pairs; a union of
+    // clean parts keeps every loop.
+    ClipperLib::Paths toPaths(const std::vector<const Polygons*>& parts, bool evenOdd)
     {
         ClipperLib::Paths all;
-        all.reserve(loops.size());
-        for (const auto& loop : loops) {
-            ClipperLib::Path path;
-            path.reserve(loop->points.size());
-            for (const Point2d& p : loop->points)
-                path.emplace_back(toClipper(p.x), toClipper(p.y));
-            all.push_back(std::move(path));
-        }
-        const std::vector<bool> keep = loopsTakingPart(all);
+        std::vector<const Polygon*> loops;
+        for (const Polygons* part : parts)
+            for (const auto& loop : *part) {
+                ClipperLib::Path path;
+                path.reserve(loop->points.size());
+                for (const Point2d& p : loop->points)
+                    path.emplace_back(toClipper(p.x), toClipper(p.y));
+                all.push_back(std::move(path));
+                loops.push_back(loop.get());
+            }
+        const std::vector<bool> keep = evenOdd ? loopsTakingPart(all) : std::vector<bool>(all.size(), true);
 
         ClipperLib::Paths paths;
         paths.reserve(all.size());
-        std::size_t i = 0;
-        for (const auto& loop : loops) {
-            if (keep[i]) {
-                const ClipperLib::Path& path = all[i];
-                for (std::size_t k = 0; k < path.size(); ++k) {
-                    const Point2d& p = loop->points[k];
-                    originals_.emplace(path[k], p);
-                    originalX_.emplace(path[k].X, p.x);
-                    originalY_.emplace(path[k].Y, p.y);
-                }
-                paths.push_back(std::move(all[i]));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!keep[i])
+                continue;
+            const ClipperLib::Path& path = all[i];
+            for (std::size_t k = 0; k < path.size(); ++k) {
+                const Point2d& p = loops[i]->points[k];
+                originals_.push_back({path[k], p, originals_.size()});
             }
-            ++i;
+            paths.push_back(std::move(all[i]));
         }
+        sorted_ = false;
         return paths;
     }
 
-    std::vector<Point2d> toPoints(const ClipperLib::Path& path) const
+    std::vector<Point2d> toPoints(const ClipperLib::Path& path)
     {
+        sort();
         std::vector<Point2d> points;
         points.reserve(path.size());
-        for (const IntPoint& ip : path) {
-            auto it = originals_.find(ip);
-            if (it != originals_.end())
-                points.push_back(it->second);
-            else
-                points.push_back({original(originalX_, ip.X), original(originalY_, ip.Y)});
-        }
+        for (const IntPoint& ip : path)
+            points.push_back(pointAt(ip));
         return points;
     }
 
 private:
-    // A new point where two axis-parallel edges cross (two grid lines) takes
-    // each coordinate from the edge it lies on, so it stays a grid point.
-    static double original(const std::unordered_map<cInt, double>& values, cInt v)
+    struct Original {
+        IntPoint at;
+        Point2d point;
+        std::size_t order;
+    };
+    struct Coordinate {
+        cInt at;
+        std::size_t order;
+        double value;
+    };
+
+    // Up to this many, the points given are simply searched in order.
+    static constexpr std::size_t kFew = 32;
+
+    Point2d pointAt(const IntPoint& ip) const
     {
-        auto it = values.find(v);
-        return it != values.end() ? it->second : static_cast<double>(v) / kClipperUnitsPerMm;
+        if (originals_.size() <= kFew) {
+            const Original* sameX = nullptr;
+            const Original* sameY = nullptr;
+            for (const Original& o : originals_) {
+                if (o.at.X == ip.X && o.at.Y == ip.Y)
+                    return o.point;
+                if (!sameX && o.at.X == ip.X)
+                    sameX = &o;
+                if (!sameY && o.at.Y == ip.Y)
+                    sameY = &o;
+            }
+            return {sameX ? sameX->point.x : static_cast<double>(ip.X) / kClipperUnitsPerMm,
+                    sameY ? sameY->point.y : static_cast<double>(ip.Y) / kClipperUnitsPerMm};
+        }
+        const auto it = std::lower_bound(originals_.begin(), originals_.end(), ip, [](const Original& o, const IntPoint& v) {
+            return o.at.X < v.X || (o.at.X == v.X && o.at.Y < v.Y);
+        });
+        if (it != originals_.end() && it->at.X == ip.X && it->at.Y == ip.Y)
+            return it->point;
+        return {original(byX_, ip.X), original(byY_, ip.Y)};
     }
 
-    std::unordered_map<IntPoint, Point2d, IntPointHash, IntPointEqual> originals_;
-    std::unordered_map<cInt, double> originalX_;
-    std::unordered_map<cInt, double> originalY_;
+    void sort()
+    {
+        if (sorted_)
+            return;
+        sorted_ = true;
+        if (originals_.size() <= kFew)
+            return;
+        std::sort(originals_.begin(), originals_.end(), [](const Original& a, const Original& b) {
+            return a.at.X < b.at.X || (a.at.X == b.at.X && (a.at.Y < b.at.Y || (a.at.Y == b.at.Y && a.order < b.order)));
+        });
+        originals_.erase(std::unique(originals_.begin(), originals_.end(),
+                                     [](const Original& a, const Original& b) { return a.at.X == b.at.X && a.at.Y == b.at.Y; }),
+                         originals_.end());
+        byX_.clear();
+        byY_.clear();
+        byX_.reserve(originals_.size());
+        byY_.reserve(originals_.size());
+        for (const Original& o : originals_) {
+            byX_.push_back({o.at.X, o.order, o.point.x});
+            byY_.push_back({o.at.Y, o.order, o.point.y});
+        }
+        // Of the points sharing a coordinate, the one given first decides.
+        const auto firstOfEach = [](std::vector<Coordinate>& values) {
+            std::sort(values.begin(), values.end(), [](const Coordinate& a, const Coordinate& b) {
+                return a.at < b.at || (a.at == b.at && a.order < b.order);
+            });
+            values.erase(std::unique(values.begin(), values.end(), [](const Coordinate& a, const Coordinate& b) { return a.at == b.at; }),
+                         values.end());
+        };
+        firstOfEach(byX_);
+        firstOfEach(byY_);
+    }
+
+    // A new point where two axis-parallel edges cross (two grid lines) takes
+    // each coordinate from the edge it lies on, so it stays a grid point.
+    static double original(const std::vector<Coordinate>& values, cInt v)
+    {
+        const auto it = std::lower_bound(values.begin(), values.end(), v, [](const Coordinate& c, cInt x) { return c.at < x; });
+        return it != values.end() && it->at == v ? it->value : static_cast<double>(v) / kClipperUnitsPerMm;
+    }
+
+    std::vector<Original> originals_;
+    std::vector<Coordinate> byX_;
+    std::vector<Coordinate> byY_;
+    bool sorted_ = true;
 };
 
 // One contour of a clipping result and where it stands among the others.
@@ -254,7 +318,7 @@ std::vector<std::size_t> nest(std::vector<Contour>& contours)
     return roots;
 }
 
-void appendOutline(const std::vector<Contour>& contours, std::size_t outline, const Conversion& conv, Polygons& out)
+void appendOutline(const std::vector<Contour>& contours, std::size_t outline, Conversion& conv, Polygons& out)
 {
     out.add(conv.toPoints(*contours[outline].path), false);
     for (const std::size_t hole : contours[outline].children)
@@ -264,20 +328,371 @@ void appendOutline(const std::vector<Contour>& contours, std::size_t outline, co
             appendOutline(contours, island, conv, out);
 }
 
-Polygons execute(ClipperLib::ClipType type, const Polygons& subject, const Polygons& clip)
+// A ring of a clipping result may also touch itself where one of its
+// corners lies on one of its own sides, or run back along a stretch of a
+// side (two parts joined by a seam of no width). Such a corner is put into
+// that side as well, so that the ring passes through it twice and is split
+// there (RingSplitter). The corners near each side are found through a grid
+// over the ring, walked along the side.
+class TouchPoints {
+public:
+    explicit TouchPoints(ClipperLib::Path& ring) : ring_(ring) {}
+
+    void insert()
+    {
+        const std::size_t n = ring_.size();
+        if (n < 4)
+            return;
+        findCorners();
+        if (found_.empty())
+            return;
+        // Each side gets its corners in order from its start.
+        std::sort(found_.begin(), found_.end(), [this](const Found& a, const Found& b) {
+            if (a.side != b.side)
+                return a.side < b.side;
+            const IntPoint& s = ring_[a.side];
+            return distanceAlong(s, ring_[a.corner]) < distanceAlong(s, ring_[b.corner]);
+        });
+        ClipperLib::Path out;
+        out.reserve(n + found_.size());
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            out.push_back(ring_[i]);
+            for (; k < found_.size() && found_[k].side == i; ++k)
+                if (!(out.back() == ring_[found_[k].corner]))
+                    out.push_back(ring_[found_[k].corner]);
+        }
+        ring_ = std::move(out);
+    }
+
+private:
+    struct Found {
+        std::size_t side;    // from corner `side` to the next
+        std::size_t corner;  // the corner on it
+    };
+
+    static long double distanceAlong(const IntPoint& from, const IntPoint& to)
+    {
+        return std::fabs(static_cast<long double>(to.X - from.X)) + std::fabs(static_cast<long double>(to.Y - from.Y));
+    }
+
+    // Whether p lies on the side a-b, not at its ends.
+    static bool inside(const IntPoint& p, const IntPoint& a, const IntPoint& b)
+    {
+        if (p == a || p == b)
+            return false;
+        if (p.X < std::min(a.X, b.X) || p.X > std::max(a.X, b.X) || p.Y < std::min(a.Y, b.Y) || p.Y > std::max(a.Y, b.Y))
+            return false;
+        const __int128 cross = static_cast<__int128>(b.X - a.X) * (p.Y - a.Y) - static_cast<__int128>(b.Y - a.Y) * (p.X - a.X);
+        return cross == 0;
+    }
+
+    void findCorners()
+    {
+        const std::size_t n = ring_.size();
+        const auto side = [&](std::size_t i) { return std::pair<const IntPoint&, const IntPoint&>(ring_[i], ring_[(i + 1) % n]); };
+        const auto check = [&](std::size_t corner, std::size_t s) {
+            if (corner == s || corner == (s + 1) % n)
+                return;
+            const auto [a, b] = side(s);
+            if (inside(ring_[corner], a, b))
+                found_.push_back({s, corner});
+        };
+        // A few corners are simply tried against every side.
+        constexpr std::size_t kFew = 16;
+        if (n <= kFew) {
+            for (std::size_t c = 0; c < n; ++c)
+                for (std::size_t s = 0; s < n; ++s)
+                    check(c, s);
+            return;
+        }
+
+        cInt minX = ring_[0].X, maxX = ring_[0].X, minY = ring_[0].Y, maxY = ring_[0].Y;
+        for (const IntPoint& p : ring_) {
+            minX = std::min(minX, p.X);
+            maxX = std::max(maxX, p.X);
+            minY = std::min(minY, p.Y);
+            maxY = std::max(maxY, p.Y);
+        }
+        const std::size_t perSide = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(n))));
+        const double width = static_cast<double>(maxX - minX) + 1.0;
+        const double height = static_cast<double>(maxY - minY) + 1.0;
+        const double cell = std::max(width, height) / static_cast<double>(perSide);
+        const std::size_t columns = static_cast<std::size_t>(width / cell) + 1;
+        const std::size_t rows = static_cast<std::size_t>(height / cell) + 1;
+        const auto column = [&](double x) { return std::min(columns - 1, static_cast<std::size_t>(std::max(0.0, (x - static_cast<double>(minX)) / cell))); };
+        const auto row = [&](double y) { return std::min(rows - 1, static_cast<std::size_t>(std::max(0.0, (y - static_cast<double>(minY)) / cell))); };
+
+        std::vector<std::vector<std::size_t>> corners(columns * rows);
+        for (std::size_t c = 0; c < n; ++c)
+            corners[column(static_cast<double>(ring_[c].X)) * rows + row(static_cast<double>(ring_[c].Y))].push_back(c);
+
+        // Each side looks at the corners in the cells it passes, one column
+        // of cells at a time, and the rows beside its course there.
+        for (std::size_t s = 0; s < n; ++s) {
+            const auto [a, b] = side(s);
+            double x1 = static_cast<double>(a.X), y1 = static_cast<double>(a.Y);
+            double x2 = static_cast<double>(b.X), y2 = static_cast<double>(b.Y);
+            if (x2 < x1) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            const std::size_t c0 = column(x1), c1 = column(x2);
+            const double slope = x2 > x1 ? (y2 - y1) / (x2 - x1) : 0.0;
+            for (std::size_t c = c0; c <= c1; ++c) {
+                const double from = std::max(x1, static_cast<double>(minX) + static_cast<double>(c) * cell);
+                const double to = std::min(x2, static_cast<double>(minX) + static_cast<double>(c + 1) * cell);
+                double ya = y1 + (from - x1) * slope, yb = y1 + (to - x1) * slope;
+                if (x2 == x1) {
+                    ya = y1;
+                    yb = y2;
+                }
+                const std::size_t r0 = row(std::min(ya, yb)), r1 = row(std::max(ya, yb));
+                for (std::size_t r = r0 > 0 ? r0 - 1 : 0; r <= std::min(rows - 1, r1 + 1); ++r)
+                    for (const std::size_t corner : corners[c * rows + r])
+                        check(corner, s);
+            }
+        }
+    }
+
+    ClipperLib::Path& ring_;
+    std::vector<Found> found_;
+};
+
+// Splits every ring of a clipping result where it passes through one point
+// twice, so that touching parts come out as separate loops, never as one
+// loop pinched at a point: the tessellator and the pattern both want simple
+// loops. Each ring is walked from its start; at the first point met again
+// further on, the stretch between the two visits leaves as a ring of its
+// own, and the walk goes on. (The clipper can split its results itself, but
+// it looks for each point's twin by walking the rest of the ring, which for
+// an outline of a hundred thousand points takes minutes.) The twins of a
+// point are found among the ring's points sorted by place.
+class RingSplitter {
+public:
+    explicit RingSplitter(ClipperLib::Paths& paths) : paths_(paths) {}
+
+    void run()
+    {
+        if (!anyRepeatedPoint())
+            return;
+        build();
+        if (!anyTwins_)
+            return;
+        for (std::size_t r = 0; r < rings_.size(); ++r)
+            splitRing(r);
+        write();
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    bool anyRepeatedPoint() const
+    {
+        const auto less = [](const IntPoint& a, const IntPoint& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); };
+        for (const auto& path : paths_) {
+            if (path.size() < 4)
+                continue;
+            if (path.size() <= 16) {
+                for (std::size_t i = 0; i < path.size(); ++i)
+                    for (std::size_t j = i + 1; j < path.size(); ++j)
+                        if (path[i] == path[j])
+                            return true;
+                continue;
+            }
+            ClipperLib::Path sorted = path;
+            std::sort(sorted.begin(), sorted.end(), less);
+            if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+                return true;
+        }
+        return false;
+    }
+
+    // One point of a ring, linked as the clipper links its output points.
+    struct Node {
+        IntPoint at;
+        std::size_t next = kNone;
+        std::size_t prev = kNone;
+        std::size_t family = 0;  // the result path it came from
+        std::size_t index = 0;   // its place in that path's ring
+        std::size_t label = 0;   // which ring it is in now
+        std::size_t twinsBegin = 0, twinsEnd = 0;  // nodes of the family at the same place
+    };
+
+    // A result path lists its ring backwards from the point before the
+    // ring's start, which is its last entry.
+    void build()
+    {
+        std::size_t total = 0;
+        for (const auto& path : paths_)
+            total += path.size();
+        nodes_.resize(total);
+        familySize_.reserve(paths_.size());
+        std::size_t base = 0;
+        for (std::size_t f = 0; f < paths_.size(); ++f) {
+            const std::size_t c = paths_[f].size();
+            familySize_.push_back(c);
+            for (std::size_t j = 0; j < c; ++j) {
+                Node& n = nodes_[base + j];
+                n.at = paths_[f][j];
+                n.next = base + (j + c - 1) % c;
+                n.prev = base + (j + 1) % c;
+                n.family = f;
+                n.index = c - 1 - j;
+                n.label = f;
+            }
+            rings_.push_back(c > 0 ? base + c - 1 : kNone);
+            base += c;
+        }
+        nextLabel_ = paths_.size();
+
+        byPlace_.resize(total);
+        for (std::size_t i = 0; i < total; ++i)
+            byPlace_[i] = i;
+        std::sort(byPlace_.begin(), byPlace_.end(), [this](std::size_t a, std::size_t b) {
+            const Node& p = nodes_[a];
+            const Node& q = nodes_[b];
+            if (p.family != q.family)
+                return p.family < q.family;
+            if (p.at.X != q.at.X)
+                return p.at.X < q.at.X;
+            if (p.at.Y != q.at.Y)
+                return p.at.Y < q.at.Y;
+            return a < b;
+        });
+        for (std::size_t i = 0; i < total;) {
+            std::size_t j = i + 1;
+            const Node& first = nodes_[byPlace_[i]];
+            while (j < total && nodes_[byPlace_[j]].family == first.family && nodes_[byPlace_[j]].at.X == first.at.X &&
+                   nodes_[byPlace_[j]].at.Y == first.at.Y)
+                ++j;
+            anyTwins_ = anyTwins_ || j - i > 1;
+            for (std::size_t k = i; k < j; ++k) {
+                nodes_[byPlace_[k]].twinsBegin = i;
+                nodes_[byPlace_[k]].twinsEnd = j;
+            }
+            i = j;
+        }
+    }
+
+    // The first node after `op` and before `start`, going round op's ring,
+    // at op's place and not next to it.
+    std::size_t firstTwin(std::size_t op, std::size_t start) const
+    {
+        const Node& n = nodes_[op];
+        const std::size_t size = familySize_[n.family];
+        const auto ahead = [&](std::size_t other) { return (nodes_[other].index + size - n.index) % size; };
+        std::size_t best = kNone;
+        std::size_t bestAhead = start == op ? size : ahead(start);
+        for (std::size_t k = n.twinsBegin; k < n.twinsEnd; ++k) {
+            const std::size_t other = byPlace_[k];
+            const Node& t = nodes_[other];
+            if (other == op || t.label != n.label || t.next == op || t.prev == op)
+                continue;
+            const std::size_t a = ahead(other);
+            if (a > 0 && a < bestAhead) {
+                best = other;
+                bestAhead = a;
+            }
+        }
+        return best;
+    }
+
+    void splitRing(std::size_t r)
+    {
+        std::size_t start = rings_[r];
+        if (start == kNone)
+            return;
+        std::size_t op = start;
+        do {
+            for (std::size_t twin = firstTwin(op, start); twin != kNone; twin = firstTwin(op, start)) {
+                const std::size_t before = nodes_[op].prev;
+                const std::size_t beforeTwin = nodes_[twin].prev;
+                nodes_[op].prev = beforeTwin;
+                nodes_[beforeTwin].next = op;
+                nodes_[twin].prev = before;
+                nodes_[before].next = twin;
+                rings_[r] = start = op;
+                rings_.push_back(twin);
+                relabelSmaller(op, twin);
+            }
+            op = nodes_[op].next;
+        } while (op != start);
+    }
+
+    // The two rings of a split part ways: the smaller one takes a new label,
+    // found by walking both at once, so each point is relabelled seldom.
+    void relabelSmaller(std::size_t a, std::size_t b)
+    {
+        std::size_t p = nodes_[a].next;
+        std::size_t q = nodes_[b].next;
+        while (p != a && q != b) {
+            p = nodes_[p].next;
+            q = nodes_[q].next;
+        }
+        const std::size_t smaller = p == a ? a : b;
+        const std::size_t label = nextLabel_++;
+        std::size_t n = smaller;
+        do {
+            nodes_[n].label = label;
+            n = nodes_[n].next;
+        } while (n != smaller);
+    }
+
+    void write()
+    {
+        ClipperLib::Paths out;
+        out.reserve(rings_.size());
+        for (const std::size_t start : rings_) {
+            if (start == kNone)
+                continue;
+            ClipperLib::Path path;
+            for (std::size_t n = nodes_[start].prev;; n = nodes_[n].prev) {
+                path.push_back(nodes_[n].at);
+                if (n == start)
+                    break;
+            }
+            if (path.size() >= 2)
+                out.push_back(std::move(path));
+        }
+        paths_ = std::move(out);
+    }
+
+    ClipperLib::Paths& paths_;
+    std::vector<Node> nodes_;
+    std::vector<std::size_t> familySize_;
+    std::vector<std::size_t> rings_;  // a node of each ring: where it starts
+    std::vector<std::size_t> byPlace_;
+    std::size_t nextLabel_ = 0;
+    bool anyTwins_ = false;
+};
+
+// One side of a clip: loops of one face or several. Under the even-odd rule
+// all loops of the side count together; a union side takes clean parts
+// (see Clipping.h) and covers what any of them covers.
+struct Side {
+    std::vector<const Polygons*> parts;
+    bool unionOfClean = false;
+};
+
+Polygons execute(ClipperLib::ClipType type, const Side& subject, const Side& clip)
 {
     Conversion conv;
     ClipperLib::Clipper clipper;
-    // Touching parts come out as separate outlines, never as one contour
-    // pinched at a point; the tessellator and the pattern both want simple loops.
-    clipper.StrictlySimple(true);
-    clipper.AddPaths(conv.toPaths(subject), ClipperLib::ptSubject, true);
-    clipper.AddPaths(conv.toPaths(clip), ClipperLib::ptClip, true);
+    // Points on a straight side stay: two parts touching there become two
+    // loops sharing that point (see RingSplitter).
+    clipper.PreserveCollinear(true);
+    clipper.AddPaths(conv.toPaths(subject.parts, !subject.unionOfClean), ClipperLib::ptSubject, true);
+    clipper.AddPaths(conv.toPaths(clip.parts, !clip.unionOfClean), ClipperLib::ptClip, true);
 
     // The contours come in the clipper's own order, the same order in which
     // it would hang them into a PolyTree.
     ClipperLib::Paths paths;
-    clipper.Execute(type, paths, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    const auto fill = [](const Side& side) { return side.unionOfClean ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd; };
+    clipper.Execute(type, paths, fill(subject), fill(clip));
+    for (ClipperLib::Path& ring : paths)
+        TouchPoints(ring).insert();
+    RingSplitter(paths).run();
 
     std::vector<Contour> contours;
     contours.reserve(paths.size());
@@ -310,17 +725,74 @@ Polygons execute(ClipperLib::ClipType type, const Polygons& subject, const Polyg
 
 Polygons intersection(const Polygons& subject, const Polygons& clip)
 {
-    return execute(ClipperLib::ctIntersection, subject, clip);
+    return execute(ClipperLib::ctIntersection, {{&subject}}, {{&clip}});
 }
 
 Polygons difference(const Polygons& subject, const Polygons& clip)
 {
-    return execute(ClipperLib::ctDifference, subject, clip);
+    return execute(ClipperLib::ctDifference, {{&subject}}, {{&clip}});
 }
 
 Polygons unite(const Polygons& subject, const Polygons& clip)
 {
-    return execute(ClipperLib::ctUnion, subject, clip);
+    return execute(ClipperLib::ctUnion, {{&subject}}, {{&clip}});
+}
+
+Polygons uniteClean(const std::vector<const Polygons*>& parts)
+{
+    return execute(ClipperLib::ctUnion, {parts, true}, {});
+}
+
+Polygons subtractClean(const Polygons& subject, const std::vector<const Polygons*>& clean)
+{
+    return execute(ClipperLib::ctDifference, {{&subject}}, {clean, true});
+}
+
+Polygons subtractFromClean(const std::vector<const Polygons*>& clean, const Polygons& clip)
+{
+    return execute(ClipperLib::ctDifference, {clean, true}, {{&clip}});
+}
+
+Polygons intersectClean(const Polygons& subject, const std::vector<const Polygons*>& clean)
+{
+    return execute(ClipperLib::ctIntersection, {{&subject}}, {clean, true});
+}
+
+Polygons grown(const Polygons& clean, double distance)
+{
+    ClipperLib::Paths paths;
+    for (const auto& loop : clean) {
+        ClipperLib::Path path;
+        path.reserve(loop->points.size());
+        for (const Point2d& p : loop->points)
+            path.emplace_back(toClipper(p.x), toClipper(p.y));
+        paths.push_back(std::move(path));
+    }
+    ClipperLib::ClipperOffset offset;
+    offset.AddPaths(paths, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths out;
+    offset.Execute(out, distance * kClipperUnitsPerMm);
+    Polygons result;
+    for (const ClipperLib::Path& path : out) {
+        std::vector<Point2d> points;
+        points.reserve(path.size());
+        for (const IntPoint& p : path)
+            points.push_back({static_cast<double>(p.X) / kClipperUnitsPerMm, static_cast<double>(p.Y) / kClipperUnitsPerMm});
+        result.add(std::move(points), ClipperLib::Area(path) < 0);
+    }
+    return result;
+}
+
+bool liesInside(const Polygon& inner, const Polygon& outer)
+{
+    ClipperLib::Path in, out;
+    in.reserve(inner.points.size());
+    out.reserve(outer.points.size());
+    for (const Point2d& p : inner.points)
+        in.emplace_back(toClipper(p.x), toClipper(p.y));
+    for (const Point2d& p : outer.points)
+        out.emplace_back(toClipper(p.x), toClipper(p.y));
+    return containedIn(in, out);
 }
 
 double signedArea(const std::vector<Point2d>& points)

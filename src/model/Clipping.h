@@ -2,6 +2,8 @@
 
 #include "model/Polygon.h"
 
+#include <vector>
+
 // Boolean operations on the loops of faces. Every contour of either operand
 // takes part by the even-odd rule (the hole flags of the operands are not
 // consulted); every contour of the result carries a hole flag. Results list
@@ -22,6 +24,28 @@ inline constexpr double kClipperUnitsPerMm = 1e6;
 Polygons intersection(const Polygons& subject, const Polygons& clip);
 Polygons difference(const Polygons& subject, const Polygons& clip);
 Polygons unite(const Polygons& subject, const Polygons& clip);
+
+// Operations on the union of many faces at once. Their parts must be clean:
+// loops as these operations return them (outlines anticlockwise, holes
+// clockwise, no loop crossing another), which unite where they overlap
+// instead of cancelling by the even-odd rule.
+Polygons uniteClean(const std::vector<const Polygons*>& parts);
+// `subject` (by the even-odd rule) less the union of the clean parts.
+Polygons subtractClean(const Polygons& subject, const std::vector<const Polygons*>& clean);
+// The union of the clean parts less `clip` (by the even-odd rule).
+Polygons subtractFromClean(const std::vector<const Polygons*>& clean, const Polygons& clip);
+// What `subject` (by the even-odd rule) has in common with the union of the
+// clean parts.
+Polygons intersectClean(const Polygons& subject, const std::vector<const Polygons*>& clean);
+
+// Clean loops grown outward by `distance` mm on every side (corners cut
+// square); the points are rounded to the clipper's grid.
+Polygons grown(const Polygons& clean, double distance);
+
+// Whether the loop `inner` lies inside the loop `outer`; loops of one
+// clipping result cross nowhere, and one point of `inner` off the other's
+// boundary decides.
+bool liesInside(const Polygon& inner, const Polygon& outer);
 
 // Signed area of one loop (positive when counter-clockwise, y up).
 double signedArea(const std::vector<Point2d>& points);

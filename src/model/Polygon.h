@@ -39,6 +39,8 @@ public:
     void add(std::unique_ptr<Polygon> loop) { loops_.push_back(std::move(loop)); }
     Polygon& add(std::vector<Point2d> pts, bool hole);
     void clear() { loops_.clear(); }
+    // Gives up all loops, in order, and is left empty.
+    std::vector<std::unique_ptr<Polygon>> release() { return std::move(loops_); }
 
     std::size_t size() const { return loops_.size(); }
     bool empty() const { return loops_.empty(); }
@@ -56,5 +58,16 @@ public:
 private:
     std::vector<std::unique_ptr<Polygon>> loops_;
 };
+
+// A rectangle as one outline.
+Polygons rectangle(double x0, double y0, double x1, double y1);
+
+// Whether some side of the loop meets the box from (x0, y0) to (x1, y1),
+// if only at its border.
+bool sideMeetsBox(const Polygon& loop, double x0, double y0, double x1, double y1);
+
+// Whether p lies inside the loop (an odd number of its sides to the right
+// of p); for a point off its sides.
+bool encloses(const Polygon& loop, const Point2d& p);
 
 } // namespace geom

@@ -1,10 +1,13 @@
 #include "model/Tessellation.h"
 
+#include "model/Clipping.h"
 #include "model/EvenOddLoops.h"
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
 
@@ -60,7 +63,19 @@ using Callback = void(GLAPIENTRY*)();
 
 class Tessellator {
 public:
-    Tessellator() : tess_(gluNewTess()) {}
+    Tessellator() : tess_(gluNewTess())
+    {
+        if (!tess_)
+            return;
+        gluTessCallback(tess_, GLU_TESS_BEGIN_DATA, reinterpret_cast<Callback>(&onBegin));
+        gluTessCallback(tess_, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&onEdgeFlag));
+        gluTessCallback(tess_, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&onVertex));
+        gluTessCallback(tess_, GLU_TESS_END_DATA, reinterpret_cast<Callback>(&onEnd));
+        gluTessCallback(tess_, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&onCombine));
+        gluTessCallback(tess_, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&onError));
+        gluTessProperty(tess_, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+        gluTessNormal(tess_, 0.0, 0.0, 1.0);
+    }
     ~Tessellator()
     {
         if (tess_)
@@ -92,30 +107,172 @@ std::vector<bool> loopsTakingPart(const geom::Polygons& loops)
     return geom::evenodd::loopsLeftByEvenOdd(points, less, hash);
 }
 
+// Regions with more points than this are not given to the tessellator
+// whole: its time grows with the square of the points, or faster, where it
+// joins ever larger faces (long outlines in steps, many holes). They are
+// cut into strips of about a hundred points each first.
+constexpr std::size_t kManyPoints = 256;
+constexpr std::size_t kStripPoints = 128;
+constexpr std::size_t kMostStrips = 1024;
+constexpr std::size_t kFewStrips = 16;
+// A strip still holding many points is cut again, across, this many times
+// at most.
+constexpr int kDeepestCut = 3;
+
+std::vector<Triangle> tessellateWithGlu(const geom::Polygons& loops);
+
+// One outline with its holes, as the clipper lists them.
+struct Region {
+    const geom::Polygon* outline = nullptr;
+    std::vector<const geom::Polygon*> holes;
+    std::size_t points = 0;
+};
+
+std::vector<Region> regionsOf(const geom::Polygons& clean)
+{
+    std::vector<Region> regions;
+    for (const auto& loop : clean) {
+        if (!loop->isHole || regions.empty())
+            regions.push_back({loop.get(), {}, 0});
+        else
+            regions.back().holes.push_back(loop.get());
+        regions.back().points += loop->points.size();
+    }
+    return regions;
+}
+
+geom::Polygons loopsOf(const Region& region)
+{
+    geom::Polygons loops;
+    loops.add(region.outline->points, false);
+    for (const geom::Polygon* hole : region.holes)
+        loops.add(hole->points, true);
+    return loops;
+}
+
+void append(std::vector<Triangle>& to, const std::vector<Triangle>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+std::vector<Triangle> tessellateRegion(const Region& region, int cuts);
+
+// Where to cut `values` (the points' coordinates across the strips) so
+// that every strip holds about the same number of points: the strips'
+// sides, from the lowest value to the highest.
+std::vector<double> stripSides(std::vector<double> values, std::size_t most)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t count = std::clamp<std::size_t>((values.size() + kStripPoints - 1) / kStripPoints, 2, most);
+    std::vector<double> sides{values.front()};
+    for (std::size_t k = 1; k < count; ++k) {
+        const double v = values[values.size() * k / count];
+        if (v > sides.back() && v < values.back())
+            sides.push_back(v);
+    }
+    sides.push_back(values.back());
+    return sides;
+}
+
+// The region cut into strips, every part of it within a strip tessellated
+// on its own: the triangles of all parts cover the region. Every other
+// strip lies apart from the next, so one clip gives the parts in all even
+// strips, and one those in all odd strips. The clipper sweeps along y, and
+// every side it meets costs it: the first cut runs along x, with many
+// strips; a part still large is cut across with few.
+std::vector<Triangle> trianglesByStrips(const Region& region, int cuts)
+{
+    const bool alongX = cuts % 2 == 0;
+    std::vector<double> across;
+    across.reserve(region.points);
+    double low = region.outline->points[0].x, high = low;
+    for (const Point2d& p : region.outline->points) {
+        across.push_back(alongX ? p.y : p.x);
+        low = std::min(low, alongX ? p.x : p.y);
+        high = std::max(high, alongX ? p.x : p.y);
+    }
+    for (const geom::Polygon* hole : region.holes)
+        for (const Point2d& p : hole->points)
+            across.push_back(alongX ? p.y : p.x);
+    const std::vector<double> sides = stripSides(std::move(across), alongX ? kMostStrips : kFewStrips);
+    if (sides.size() < 3)
+        return tessellateWithGlu(loopsOf(region));
+    const geom::Polygons loops = loopsOf(region);
+    std::vector<Triangle> triangles;
+    for (std::size_t first = 0; first < 2; ++first) {
+        geom::Polygons strips;
+        for (std::size_t k = first; k + 1 < sides.size(); k += 2) {
+            const double a = sides[k];
+            const double b = sides[k + 1];
+            if (alongX)
+                strips.add({{low, a}, {high, a}, {high, b}, {low, b}}, false);
+            else
+                strips.add({{a, low}, {b, low}, {b, high}, {a, high}}, false);
+        }
+        const geom::Polygons parts = geom::intersection(loops, strips);
+        for (const Region& part : regionsOf(parts))
+            append(triangles, tessellateRegion(part, cuts + 1));
+    }
+    // Corners on the strips' sides lie on straight lines, and the
+    // tessellator may give triangles without area there: they cover
+    // nothing, and a test for the side of a fold would take them to hold
+    // every point of their line.
+    std::erase_if(triangles, [](const Triangle& t) {
+        return (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x) == 0.0;
+    });
+    return triangles;
+}
+
+std::vector<Triangle> tessellateRegion(const Region& region, int cuts)
+{
+    if (region.points > kManyPoints && cuts < kDeepestCut)
+        return trianglesByStrips(region, cuts);
+    return tessellateWithGlu(loopsOf(region));
+}
+
+std::vector<Triangle> tessellateClean(const geom::Polygons& clean)
+{
+    std::vector<Triangle> triangles;
+    for (const Region& region : regionsOf(clean))
+        append(triangles, tessellateRegion(region, 0));
+    return triangles;
+}
+
 } // namespace
 
 std::vector<Triangle> tessellateLoops(const geom::Polygons& loops)
+{
+    std::size_t points = 0;
+    for (const auto& loop : loops)
+        points += loop->points.size();
+    // The clipper resolves the even-odd rule into outlines and holes first.
+    if (points > kManyPoints)
+        return tessellateClean(geom::unite(loops, geom::Polygons()));
+    return tessellateWithGlu(loops);
+}
+
+std::vector<Triangle> tessellateCleanLoops(const geom::Polygons& loops)
+{
+    return tessellateClean(loops);
+}
+
+namespace {
+
+std::vector<Triangle> tessellateWithGlu(const geom::Polygons& loops)
 {
     std::vector<Triangle> triangles;
     if (loops.empty())
         return triangles;
 
-    Tessellator tessellator;
+    // One tessellator, set up once, serves every call: setting one up costs
+    // more than tessellating a small loop.
+    thread_local Tessellator tessellator;
     GLUtesselator* tess = tessellator.get();
     if (!tess)
         return triangles;
 
     TessContext ctx;
     ctx.out = &triangles;
-
-    gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<Callback>(&onBegin));
-    gluTessCallback(tess, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&onEdgeFlag));
-    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&onVertex));
-    gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<Callback>(&onEnd));
-    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&onCombine));
-    gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&onError));
-    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
-    gluTessNormal(tess, 0.0, 0.0, 1.0);
 
     const std::vector<bool> taking = loopsTakingPart(loops);
     gluTessBeginPolygon(tess, &ctx);
@@ -136,3 +293,5 @@ std::vector<Triangle> tessellateLoops(const geom::Polygons& loops)
         triangles.clear();
     return triangles;
 }
+
+} // namespace

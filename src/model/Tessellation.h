@@ -8,3 +8,9 @@
 // another is a hole whatever its flag says). Loops without area give no
 // triangles. All triangles come out counter-clockwise (y up).
 std::vector<Triangle> tessellateLoops(const geom::Polygons& loops);
+
+// The same for loops as the clipper hands them back (every outline followed
+// by its holes, nothing crossing), which need not be resolved by the
+// even-odd rule first. Large loops are cut into strips before they go to the
+// tessellator, as they are by `tessellateLoops`.
+std::vector<Triangle> tessellateCleanLoops(const geom::Polygons& loops);

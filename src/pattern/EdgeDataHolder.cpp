@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <unordered_map>
 
 namespace {
@@ -29,19 +30,6 @@ double distance(const SheetPoint& a, const SheetPoint& b)
 bool within(const SheetPoint& a, const SheetPoint& b, double tolerance)
 {
     return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance && distance(a, b) < tolerance;
-}
-
-LineType lineTypeOf(LineKind kind)
-{
-    switch (kind) {
-    case LineKind::Mountain:
-        return MountainLine;
-    case LineKind::Valley:
-        return ValleyLine;
-    case LineKind::Cut:
-        break;
-    }
-    return CutLine;
 }
 
 // The joined line of two collinear pieces: from the point lowest along the
@@ -130,6 +118,20 @@ struct CellHash {
 
 } // namespace
 
+LineType lineTypeOf(LineKind kind)
+{
+    switch (kind) {
+    case LineKind::Mountain:
+        return MountainLine;
+    case LineKind::Valley:
+        return ValleyLine;
+    case LineKind::Cut:
+        break;
+    }
+    return CutLine;
+}
+
+
 // The segments of each line type by the cells they pass through. Every
 // search of addSegment looks for segments that reach near the new piece: a
 // duplicate has its ends within the tolerance of the piece's, and a piece
@@ -149,20 +151,66 @@ struct CEdgeDataHolder::Index {
     // it passes; a long fold that grows piece by piece is then not listed
     // again along its whole length at every join.
     enum class Course { Along, Across, Slanted };
+    // The lines of one band by where they start along it, the long ones
+    // apart: a search looks at the short lines starting near its stretch
+    // and at the few long ones, not at every line of the band (a weave has
+    // a short piece of cut per strip in every band).
+    struct Band {
+        std::multimap<double, Listed*> shortLines;  // by their low end
+        std::vector<Listed*> longLines;
+    };
+    static constexpr double kShortLine = 8 * kCell;
     struct Layer {
         std::unordered_map<Cell, std::vector<Listed*>, CellHash> cells;
-        std::unordered_map<std::int64_t, std::vector<Listed*>> rows;     // along x, by their y
-        std::unordered_map<std::int64_t, std::vector<Listed*>> columns;  // along y, by their x
+        std::unordered_map<std::int64_t, Band> rows;     // along x, by their y
+        std::unordered_map<std::int64_t, Band> columns;  // along y, by their x
         std::vector<Listed*> wide;
     };
+
+    static void list(Band& band, double low, double high, Listed* l)
+    {
+        if (high - low <= kShortLine)
+            band.shortLines.emplace(low, l);
+        else
+            band.longLines.push_back(l);
+    }
+
+    static void unlist(Band& band, double low, double high, Listed* l)
+    {
+        if (high - low <= kShortLine) {
+            const auto [from, to] = band.shortLines.equal_range(low);
+            for (auto it = from; it != to; ++it)
+                if (it->second == l) {
+                    band.shortLines.erase(it);
+                    return;
+                }
+            return;
+        }
+        const auto it = std::find(band.longLines.begin(), band.longLines.end(), l);
+        if (it != band.longLines.end()) {
+            *it = band.longLines.back();
+            band.longLines.pop_back();
+        }
+    }
+
+    // A line along the fold and one across it fail the parallel test of
+    // addSegment unless the product of their lengths is within its
+    // tolerance: a line across of kCrossingLength or more cannot join or
+    // repeat one along of more than kTinyLine, nor the other way round.
+    // Lines that short are listed under cells, where any search finds them.
+    static constexpr double kTinyLine = 2e-3;
+    static constexpr double kCrossingLength = 0.1;
+    static_assert(kTinyLine * kCrossingLength > kJoinTolerance);
 
     static Course courseOf(const PatternSegment& s)
     {
         if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) || !std::isfinite(s.y2))
             return Course::Slanted;
-        if (s.y1 == s.y2)
+        if (s.y1 == s.y2 && std::abs(s.x2 - s.x1) > kTinyLine)
             return Course::Along;
-        return s.x1 == s.x2 ? Course::Across : Course::Slanted;
+        if (s.x1 == s.x2 && std::abs(s.y2 - s.y1) > kTinyLine)
+            return Course::Across;
+        return Course::Slanted;
     }
 
     std::unordered_map<const PatternSegment*, std::unique_ptr<Listed>> listed;
@@ -180,10 +228,10 @@ struct CEdgeDataHolder::Index {
         Layer& ly = layer(s->lineType);
         switch (courseOf(*s)) {
         case Course::Along:
-            ly.rows[cellOf(s->y1)].push_back(l);
+            list(ly.rows[cellOf(s->y1)], std::min(s->x1, s->x2), std::max(s->x1, s->x2), l);
             return;
         case Course::Across:
-            ly.columns[cellOf(s->x1)].push_back(l);
+            list(ly.columns[cellOf(s->x1)], std::min(s->y1, s->y2), std::max(s->y1, s->y2), l);
             return;
         case Course::Slanted:
             break;
@@ -205,11 +253,11 @@ struct CEdgeDataHolder::Index {
         Layer& ly = layer(s->lineType);
         switch (courseOf(*s)) {
         case Course::Along:
-            drop(ly.rows.at(cellOf(s->y1)));
+            unlist(ly.rows.at(cellOf(s->y1)), std::min(s->x1, s->x2), std::max(s->x1, s->x2), l);
             listed.erase(s);
             return;
         case Course::Across:
-            drop(ly.columns.at(cellOf(s->x1)));
+            unlist(ly.columns.at(cellOf(s->x1)), std::min(s->y1, s->y2), std::max(s->y1, s->y2), l);
             listed.erase(s);
             return;
         case Course::Slanted:
@@ -226,8 +274,9 @@ struct CEdgeDataHolder::Index {
     }
 
     // The segments of the type that pass through the box, each once, in no
-    // particular order.
-    void within(LineType type, double xlo, double ylo, double xhi, double yhi,
+    // particular order; for a search on behalf of `piece`, lines along or
+    // across the fold that it cannot join or repeat may be left out.
+    void within(LineType type, double xlo, double ylo, double xhi, double yhi, const PatternSegment& piece,
                 const std::vector<std::unique_ptr<PatternSegment>>& all, std::vector<const Listed*>& found)
     {
         found.clear();
@@ -254,19 +303,33 @@ struct CEdgeDataHolder::Index {
         // two cells is wider than needed, against rounding).
         const auto takeBand = [&](const auto& bands, std::int64_t from, std::int64_t to, auto low, auto high,
                                   double spanLow, double spanHigh) {
+            const double reachLow = spanLow - 2 * kCell;
+            const double reachHigh = spanHigh + 2 * kCell;
+            const auto reaches = [&](const Listed* l) {
+                return high(*l->segment) >= reachLow && low(*l->segment) <= reachHigh;
+            };
             for (std::int64_t band = from - 1; band <= to + 1; ++band) {
                 const auto it = bands.find(band);
                 if (it == bands.end())
                     continue;
-                for (Listed* l : it->second)
-                    if (high(*l->segment) >= spanLow - 2 * kCell && low(*l->segment) <= spanHigh + 2 * kCell)
+                // A short line that starts further back ends before the stretch.
+                const auto& lines = it->second.shortLines;
+                const auto end = lines.upper_bound(reachHigh);
+                for (auto line = lines.lower_bound(reachLow - kShortLine); line != end; ++line)
+                    if (reaches(line->second))
+                        take(line->second);
+                for (Listed* l : it->second.longLines)
+                    if (reaches(l))
                         take(l);
             }
         };
-        takeBand(ly.rows, r0, r1, [](const PatternSegment& s) { return std::min(s.x1, s.x2); },
-                 [](const PatternSegment& s) { return std::max(s.x1, s.x2); }, xlo, xhi);
-        takeBand(ly.columns, c0, c1, [](const PatternSegment& s) { return std::min(s.y1, s.y2); },
-                 [](const PatternSegment& s) { return std::max(s.y1, s.y2); }, ylo, yhi);
+        const Course course = courseOf(piece);
+        if (!(course == Course::Across && std::abs(piece.y2 - piece.y1) >= kCrossingLength))
+            takeBand(ly.rows, r0, r1, [](const PatternSegment& s) { return std::min(s.x1, s.x2); },
+                     [](const PatternSegment& s) { return std::max(s.x1, s.x2); }, xlo, xhi);
+        if (!(course == Course::Along && std::abs(piece.x2 - piece.x1) >= kCrossingLength))
+            takeBand(ly.columns, c0, c1, [](const PatternSegment& s) { return std::min(s.y1, s.y2); },
+                     [](const PatternSegment& s) { return std::max(s.y1, s.y2); }, ylo, yhi);
         for (std::int64_t cx = c0; cx <= c1; ++cx)
             for (std::int64_t cy = r0; cy <= r1; ++cy) {
                 const auto it = ly.cells.find({cx, cy});
@@ -326,8 +389,9 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
         const double length = distance(p1, p2);
         const double reach = length > 0.0 ? 2 * kJoinTolerance + 4 * kJoinTolerance / length
                                           : std::numeric_limits<double>::infinity();
+        const PatternSegment piece{p1.x, p1.y, p2.x, p2.y, lineType};
         idx.within(lineType, std::min(p1.x, p2.x) - reach, std::min(p1.y, p2.y) - reach,
-                   std::max(p1.x, p2.x) + reach, std::max(p1.y, p2.y) + reach, segments, near);
+                   std::max(p1.x, p2.x) + reach, std::max(p1.y, p2.y) + reach, piece, segments, near);
 
         for (const Index::Listed* l : near) {
             const SheetPoint q1{l->segment->x1, l->segment->y1};

@@ -12,6 +12,10 @@ enum LineType : std::int32_t { CutLine = 0, MountainLine = 1, ValleyLine = 2 };
 
 inline constexpr int kLineTypeCount = 3;
 
+enum class LineKind : std::int32_t;
+// The output line type of a pattern record's kind of line.
+LineType lineTypeOf(LineKind kind);
+
 // A set of line types: line type t is in it when bit (1 << t) is set.
 constexpr unsigned lineFilterBit(LineType type)
 {

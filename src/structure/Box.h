@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/Polygon.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace structure {
+
+// An axis-parallel box around sheet points; empty until a point is added.
+struct Box {
+    double minX = std::numeric_limits<double>::max();
+    double minY = std::numeric_limits<double>::max();
+    double maxX = std::numeric_limits<double>::lowest();
+    double maxY = std::numeric_limits<double>::lowest();
+
+    bool empty() const { return minX > maxX; }
+
+    // Whether the boxes share some area: boxes that merely touch cannot
+    // take area from each other.
+    bool overlaps(const Box& o) const
+    {
+        return !empty() && !o.empty() && minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+    }
+
+    // Whether the closed boxes meet, if only at a side or a corner.
+    bool touches(const Box& o) const
+    {
+        return !empty() && !o.empty() && minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+
+    void add(const Point2d& p)
+    {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+
+    Box grown(double margin) const
+    {
+        return empty() ? *this : Box{minX - margin, minY - margin, maxX + margin, maxY + margin};
+    }
+};
+
+inline Box boundsOf(const geom::Polygon& loop)
+{
+    Box b;
+    for (const Point2d& p : loop.points)
+        b.add(p);
+    return b;
+}
+
+inline Box boundsOf(const geom::Polygons& loops)
+{
+    Box b;
+    for (const auto& loop : loops)
+        for (const Point2d& p : loop->points)
+            b.add(p);
+    return b;
+}
+
+} // namespace structure

@@ -1,0 +1,106 @@
+#include "structure/BoxGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace structure {
+namespace {
+
+// A box over more cells than this is searched by every search instead.
+constexpr std::size_t kWideCells = 64;
+constexpr std::size_t kMostCells = 1 << 16;
+
+void drop(std::vector<std::size_t>& ids, std::size_t id)
+{
+    const auto it = std::find(ids.begin(), ids.end(), id);
+    if (it != ids.end()) {
+        *it = ids.back();
+        ids.pop_back();
+    }
+}
+
+} // namespace
+
+BoxGrid::BoxGrid(const Box& area, std::size_t cells) : area_(area)
+{
+    if (area_.empty() || !(area_.maxX - area_.minX > 0.0) || !(area_.maxY - area_.minY > 0.0))
+        area_ = Box{0.0, 0.0, 1.0, 1.0};
+    const std::size_t wanted = std::clamp<std::size_t>(cells, 1, kMostCells);
+    const double side = std::ceil(std::sqrt(static_cast<double>(wanted)));
+    columns_ = rows_ = static_cast<std::size_t>(side);
+    cellWidth_ = (area_.maxX - area_.minX) / static_cast<double>(columns_);
+    cellHeight_ = (area_.maxY - area_.minY) / static_cast<double>(rows_);
+    cells_.resize(columns_ * rows_);
+}
+
+std::size_t BoxGrid::column(double x) const
+{
+    const double c = std::floor((x - area_.minX) / cellWidth_);
+    if (!(c > 0.0))
+        return 0;
+    return std::min(columns_ - 1, static_cast<std::size_t>(std::min(c, static_cast<double>(columns_))));
+}
+
+std::size_t BoxGrid::row(double y) const
+{
+    const double r = std::floor((y - area_.minY) / cellHeight_);
+    if (!(r > 0.0))
+        return 0;
+    return std::min(rows_ - 1, static_cast<std::size_t>(std::min(r, static_cast<double>(rows_))));
+}
+
+BoxGrid::Span BoxGrid::spanOf(const Box& box) const
+{
+    return {column(box.minX), column(box.maxX), row(box.minY), row(box.maxY)};
+}
+
+void BoxGrid::insert(std::size_t id, const Box& box)
+{
+    if (id >= entries_.size())
+        entries_.resize(id + 1);
+    Entry& e = entries_[id];
+    e.box = box;
+    e.listed = !box.empty();
+    if (!e.listed)
+        return;
+    const Span s = spanOf(box);
+    e.wide = s.count() > kWideCells;
+    if (e.wide) {
+        wide_.push_back(id);
+        return;
+    }
+    for (std::size_t c = s.c0; c <= s.c1; ++c)
+        for (std::size_t r = s.r0; r <= s.r1; ++r)
+            cells_[c * rows_ + r].push_back(id);
+}
+
+void BoxGrid::erase(std::size_t id)
+{
+    if (id >= entries_.size())
+        return;
+    Entry& e = entries_[id];
+    if (!e.listed)
+        return;
+    e.listed = false;
+    if (e.wide) {
+        drop(wide_, id);
+        return;
+    }
+    const Span s = spanOf(e.box);
+    for (std::size_t c = s.c0; c <= s.c1; ++c)
+        for (std::size_t r = s.r0; r <= s.r1; ++r)
+            drop(cells_[c * rows_ + r], id);
+}
+
+void BoxGrid::move(std::size_t id, const Box& box)
+{
+    if (id < entries_.size() && entries_[id].listed) {
+        const Box& old = entries_[id].box;
+        if (old.minX == box.minX && old.minY == box.minY && old.maxX == box.maxX && old.maxY == box.maxY)
+            return;
+    }
+    erase(id);
+    insert(id, box);
+}
+
+} // namespace structure

@@ -1,0 +1,214 @@
+#include "structure/PendingCuts.h"
+
+#include "model/Clipping.h"
+#include "structure/LocalClipping.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <utility>
+
+namespace structure {
+namespace {
+
+geom::Polygons rectangle(const Box& b)
+{
+    return geom::rectangle(b.minX, b.minY, b.maxX, b.maxY);
+}
+
+} // namespace
+
+PendingCuts::PendingCuts(const Face& piece)
+    : loopCount_(piece.loops.size()),
+      holes_(boundsOf(piece.loops), piece.loops.size()),
+      gathered_(boundsOf(piece.loops), piece.loops.size())
+{
+    parent_.resize(loopCount_);
+    std::iota(parent_.begin(), parent_.end(), std::size_t{0});
+    loops_.reserve(loopCount_);
+    loopBoxes_.reserve(loopCount_);
+    std::size_t i = 0;
+    for (const auto& loop : piece.loops) {
+        loops_.push_back(loop.get());
+        loopBoxes_.push_back(boundsOf(*loop));
+        if (loop->isHole)
+            holes_.insert(i, loopBoxes_.back());
+        else
+            outlines_.push_back(i);
+        ++i;
+    }
+    joinLoopsMeetingAtCorners();
+}
+
+void PendingCuts::joinLoopsMeetingAtCorners()
+{
+    // Loops of one piece meet, if at all, at corners they share: a hole
+    // touching the outline belongs to what lies beyond it. Holes are
+    // compared with the outlines' corners and with the holes whose boxes
+    // meet theirs.
+    const auto less = [](const Point2d& a, const Point2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    const auto sortedCorners = [&](std::size_t i) {
+        std::vector<Point2d> corners = loops_[i]->points;
+        std::sort(corners.begin(), corners.end(), less);
+        return corners;
+    };
+    const auto shareCorner = [&](const std::vector<Point2d>& sorted, std::size_t i) {
+        return std::any_of(loops_[i]->points.begin(), loops_[i]->points.end(),
+                           [&](const Point2d& p) { return std::binary_search(sorted.begin(), sorted.end(), p, less); });
+    };
+    for (const std::size_t o : outlines_) {
+        const std::vector<Point2d> corners = sortedCorners(o);
+        holes_.forEachTouching(loopBoxes_[o], [&](std::size_t h) {
+            if (shareCorner(corners, h))
+                join(o, h);
+        });
+    }
+    for (std::size_t h = 0; h < loops_.size(); ++h) {
+        if (!loops_[h]->isHole)
+            continue;
+        std::vector<Point2d> corners;
+        holes_.forEachTouching(loopBoxes_[h], [&](std::size_t other) {
+            if (other <= h || find(other) == find(h))
+                return;
+            if (corners.empty())
+                corners = sortedCorners(h);
+            if (shareCorner(corners, other))
+                join(h, other);
+        });
+    }
+}
+
+std::size_t PendingCuts::find(std::size_t element)
+{
+    while (parent_[element] != element) {
+        parent_[element] = parent_[parent_[element]];
+        element = parent_[element];
+    }
+    return element;
+}
+
+void PendingCuts::join(std::size_t a, std::size_t b)
+{
+    a = find(a);
+    b = find(b);
+    if (a != b)
+        parent_[std::max(a, b)] = std::min(a, b);
+}
+
+std::vector<PendingCuts::Part> PendingCuts::outsideNear(const Box& window) const
+{
+    std::vector<Part> near;
+    for (const std::size_t i : outlines_) {
+        const geom::Polygon& loop = *loops_[i];
+        if (!loopBoxes_[i].touches(window))
+            continue;
+        if (geom::sideMeetsBox(loop, window.minX, window.minY, window.maxX, window.maxY)) {
+            geom::Polygons outline;
+            outline.add(loop.points, false);
+            near.push_back({i, geom::difference(rectangle(window), outline), nullptr});
+        } else if (!geom::encloses(loop, {(window.minX + window.maxX) * 0.5, (window.minY + window.maxY) * 0.5})) {
+            near.push_back({i, rectangle(window), nullptr});
+        }
+    }
+    holes_.forEachTouching(window, [&](std::size_t i) {
+        geom::Polygons hole;
+        hole.add(std::vector<Point2d>(loops_[i]->points.rbegin(), loops_[i]->points.rend()), false);
+        near.push_back({i, std::move(hole), nullptr});
+    });
+    gathered_.forEachTouching(window, [&](std::size_t j) { near.push_back({loopCount_ + j, {}, faces_[j]}); });
+    for (Part& part : near)
+        if (!part.loops)
+            part.loops = &part.owned;
+    return near;
+}
+
+bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
+{
+    const geom::Polygons grownFace = geom::grown(*added, kReach);
+    const std::vector<Part> near = outsideNear(boundsOf(grownFace).grown(kReach));
+
+    // Where the face meets the outside, by the outside's connected parts.
+    std::map<std::size_t, std::vector<geom::Polygons>> meetings;
+    for (const Part& part : near) {
+        geom::Polygons common = geom::intersectClean(grownFace, {part.loops});
+        if (!common.empty())
+            meetings[find(part.element)].push_back(std::move(common));
+    }
+    for (const auto& [root, common] : meetings) {
+        int places = common.front().outlineCount();
+        if (common.size() > 1) {
+            std::vector<const geom::Polygons*> parts;
+            for (const auto& c : common)
+                parts.push_back(&c);
+            places = geom::uniteClean(parts).outlineCount();
+        }
+        if (places >= 2)
+            return false;
+    }
+
+    const std::size_t element = loopCount_ + faces_.size();
+    gathered_.insert(faces_.size(), addedBox);
+    faces_.push_back(added);
+    boxes_.push_back(addedBox);
+    box_.add({addedBox.minX, addedBox.minY});
+    box_.add({addedBox.maxX, addedBox.maxY});
+    parent_.push_back(element);
+    for (const auto& [root, common] : meetings)
+        join(root, element);
+    return true;
+}
+
+bool PendingCuts::staysOutside(const geom::Polygons& added) const
+{
+    const geom::Polygons grownFace = geom::grown(added, kReach);
+    const std::vector<Part> near = outsideNear(boundsOf(grownFace).grown(kReach));
+    std::vector<const geom::Polygons*> parts;
+    for (const Part& part : near)
+        parts.push_back(part.loops);
+    return geom::subtractClean(grownFace, parts).empty();
+}
+
+geom::Polygons PendingCuts::cutFrom(geom::Polygons loops)
+{
+    // A gathered face that met nothing, and that nothing met later, lies
+    // within the piece away from everything: it is simply a new hole. The
+    // others are cut out together with the loops they met.
+    std::vector<std::size_t> members(parent_.size(), 0);
+    for (std::size_t e = 0; e < parent_.size(); ++e)
+        ++members[find(e)];
+    std::vector<std::unique_ptr<geom::Polygon>> apart;
+    std::vector<const geom::Polygons*> cutters;
+    for (std::size_t j = 0; j < faces_.size(); ++j) {
+        if (members[find(loopCount_ + j)] == 1) {
+            const auto& outline = (*faces_[j])[0].points;
+            apart.push_back(std::make_unique<geom::Polygon>(std::vector<Point2d>(outline.rbegin(), outline.rend()), true));
+        } else {
+            cutters.push_back(faces_[j]);
+        }
+    }
+    if (!cutters.empty()) {
+        std::vector<bool> involved(parent_.size(), false);
+        for (std::size_t j = 0; j < faces_.size(); ++j)
+            if (members[find(loopCount_ + j)] > 1)
+                involved[find(loopCount_ + j)] = true;
+        geom::Polygons near;
+        std::size_t i = 0;
+        for (auto& loop : loops.release()) {
+            if (involved[find(i++)] || !loop->isHole)
+                near.add(std::move(loop));
+            else
+                apart.push_back(std::move(loop));
+        }
+        loops = geom::subtractClean(near, cutters);
+    } else {
+        for (auto& loop : loops.release()) {
+            if (loop->isHole)
+                apart.push_back(std::move(loop));
+            else
+                loops.add(std::move(loop));
+        }
+    }
+    return putBackHoles(std::move(loops), std::move(apart));
+}
+
+} // namespace structure

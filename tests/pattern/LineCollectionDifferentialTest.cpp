@@ -1,0 +1,78 @@
+// CEdgeDataHolder finds the lines a new piece may repeat or join through an
+// index; the result must be exactly that of comparing the piece with every
+// line in list order: the same lines, in the same order, bit for bit.
+
+#include "model/CardModel.h"
+#include "pattern/EdgeDataHolder.h"
+#include "support/ReferenceLineCollection.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Pieces of lines as pattern records make them: along and across the fold,
+// slanted, on a few shared lines so that they repeat, overlap and touch,
+// some shorter than the tolerances, some far longer than the card.
+class Pieces {
+public:
+    explicit Pieces(unsigned seed) : rng_(seed) {}
+
+    PatternSegment next()
+    {
+        const auto type = static_cast<LineType>(pick(0, 2));
+        const double a = grid();
+        const double b = grid();
+        const double c = grid();
+        switch (pick(0, 7)) {
+        case 0:
+        case 1:  // along the fold
+            return {a, line(), b, lastLine_, type};
+        case 2:
+        case 3:  // across it
+            return {line(), a, lastLine_, b, type};
+        case 4:  // a tiny piece
+            return {a, c, a + uniform(-2e-3, 2e-3), c + uniform(-2e-3, 2e-3), type};
+        case 5:  // slanted, on a line through the origin
+            return {a, a * 0.5, b, b * 0.5, type};
+        case 6:  // nearly along the fold
+            return {a, line(), b, lastLine_ + uniform(-1e-5, 1e-5), type};
+        default:  // long
+            return {-500, line(), 500, lastLine_, type};
+        }
+    }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    double grid() { return pick(-40, 40) * 0.5 + (pick(0, 9) == 0 ? uniform(-1e-4, 1e-4) : 0.0); }
+    double line()
+    {
+        lastLine_ = pick(-6, 6) * 2.5;
+        return lastLine_;
+    }
+
+    std::mt19937 rng_;
+    double lastLine_ = 0.0;
+};
+
+TEST(LineCollection, IndexedEqualsListOrderedBitForBit)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        Pieces pieces(seed);
+        CEdgeDataHolder holder;
+        std::vector<PatternSegment> expected;
+        for (int i = 0; i < 400; ++i) {
+            const PatternSegment s = pieces.next();
+            holder.addSegment(s.x1, s.y1, s.x2, s.y2, s.lineType);
+            reference::addSegment(expected, s);
+        }
+        ASSERT_EQ(holder.segments.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(*holder.segments[i], expected[i]) << "line " << i;
+    }
+}
+
+} // namespace
