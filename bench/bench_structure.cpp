@@ -5,7 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
+
+// The most memory the process has held so far, in MiB: run one benchmark
+// alone (--benchmark_filter) to read its own peak.
+double peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 template <auto Generator>
 void rebuild(benchmark::State& state)
@@ -19,6 +30,7 @@ void rebuild(benchmark::State& state)
         benchmark::DoNotOptimize(model->derivedFaces.data());
     }
     state.counters["derived"] = static_cast<double>(model->derivedFaces.size());
+    state.counters["peakMiB"] = peakResidentMiB();
 }
 
 // The closing click: the last face of the design is added to the design

@@ -115,6 +115,9 @@ constexpr std::size_t kManyPoints = 256;
 constexpr std::size_t kStripPoints = 128;
 constexpr std::size_t kMostStrips = 1024;
 constexpr std::size_t kFewStrips = 16;
+// A short outline around more holes than this is cut into cells of about
+// this many holes each instead.
+constexpr std::size_t kCellHoles = 16;
 // A strip still holding many points is cut again, across, this many times
 // at most.
 constexpr int kDeepestCut = 3;
@@ -156,6 +159,17 @@ void append(std::vector<Triangle>& to, const std::vector<Triangle>& more)
 }
 
 std::vector<Triangle> tessellateRegion(const Region& region, int cuts);
+
+// Corners on the sides of strips or cells lie on straight lines, and the
+// tessellator may give triangles without area there: they cover nothing,
+// and a test for the side of a fold would take them to hold every point of
+// their line.
+void withoutFlatTriangles(std::vector<Triangle>& triangles)
+{
+    std::erase_if(triangles, [](const Triangle& t) {
+        return (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x) == 0.0;
+    });
+}
 
 // Where to cut `values` (the points' coordinates across the strips) so
 // that every strip holds about the same number of points: the strips'
@@ -213,21 +227,82 @@ std::vector<Triangle> trianglesByStrips(const Region& region, int cuts)
         for (const Region& part : regionsOf(parts))
             append(triangles, tessellateRegion(part, cuts + 1));
     }
-    // Corners on the strips' sides lie on straight lines, and the
-    // tessellator may give triangles without area there: they cover
-    // nothing, and a test for the side of a fold would take them to hold
-    // every point of their line.
-    std::erase_if(triangles, [](const Triangle& t) {
-        return (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x) == 0.0;
-    });
+    withoutFlatTriangles(triangles);
+    return triangles;
+}
+
+// The region cut into square cells of a few holes each, every cell with
+// only the holes that reach it: for a short outline around many holes (the
+// back with a window per opening), where each clip then stays small.
+std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
+{
+    struct Hole {
+        const geom::Polygon* loop;
+        double minX, minY, maxX, maxY;
+    };
+    std::vector<Hole> holes;
+    holes.reserve(region.holes.size());
+    for (const geom::Polygon* hole : region.holes) {
+        Hole h{hole, hole->points[0].x, hole->points[0].y, hole->points[0].x, hole->points[0].y};
+        for (const Point2d& p : hole->points) {
+            h.minX = std::min(h.minX, p.x);
+            h.minY = std::min(h.minY, p.y);
+            h.maxX = std::max(h.maxX, p.x);
+            h.maxY = std::max(h.maxY, p.y);
+        }
+        holes.push_back(h);
+    }
+    double minX = region.outline->points[0].x, minY = region.outline->points[0].y, maxX = minX, maxY = minY;
+    for (const Point2d& p : region.outline->points) {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    const auto side = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(holes.size()) / kCellHoles)));
+    const double width = (maxX - minX) / static_cast<double>(side);
+    const double height = (maxY - minY) / static_cast<double>(side);
+    const auto column = [&](double x) { return std::min(side - 1, static_cast<std::size_t>(std::max(0.0, (x - minX) / width))); };
+    const auto row = [&](double y) { return std::min(side - 1, static_cast<std::size_t>(std::max(0.0, (y - minY) / height))); };
+    std::vector<std::vector<const geom::Polygon*>> cells(side * side);
+    for (const Hole& h : holes)
+        for (std::size_t c = column(h.minX); c <= column(h.maxX); ++c)
+            for (std::size_t r = row(h.minY); r <= row(h.maxY); ++r)
+                cells[c * side + r].push_back(h.loop);
+
+    std::vector<Triangle> triangles;
+    for (std::size_t c = 0; c < side; ++c)
+        for (std::size_t r = 0; r < side; ++r) {
+            const double x0 = c == 0 ? minX : minX + width * static_cast<double>(c);
+            const double x1 = c + 1 == side ? maxX : minX + width * static_cast<double>(c + 1);
+            const double y0 = r == 0 ? minY : minY + height * static_cast<double>(r);
+            const double y1 = r + 1 == side ? maxY : minY + height * static_cast<double>(r + 1);
+            geom::Polygons local;
+            // An outline that does not reach the cell holds all of it, or
+            // none of it.
+            if (geom::sideMeetsBox(*region.outline, x0, y0, x1, y1))
+                local.add(region.outline->points, false);
+            else if (geom::encloses(*region.outline, {(x0 + x1) * 0.5, (y0 + y1) * 0.5}))
+                local = geom::rectangle(x0, y0, x1, y1);
+            else
+                continue;
+            for (const geom::Polygon* hole : cells[c * side + r])
+                local.add(hole->points, true);
+            const geom::Polygons parts = geom::intersection(local, geom::rectangle(x0, y0, x1, y1));
+            for (const Region& part : regionsOf(parts))
+                append(triangles, tessellateRegion(part, cuts + 1));
+        }
+    withoutFlatTriangles(triangles);
     return triangles;
 }
 
 std::vector<Triangle> tessellateRegion(const Region& region, int cuts)
 {
-    if (region.points > kManyPoints && cuts < kDeepestCut)
-        return trianglesByStrips(region, cuts);
-    return tessellateWithGlu(loopsOf(region));
+    if (region.points <= kManyPoints || cuts >= kDeepestCut)
+        return tessellateWithGlu(loopsOf(region));
+    if (region.outline->points.size() <= kManyPoints && region.holes.size() > kCellHoles)
+        return trianglesByCells(region, cuts);
+    return trianglesByStrips(region, cuts);
 }
 
 std::vector<Triangle> tessellateClean(const geom::Polygons& clean)
