@@ -13,12 +13,6 @@ namespace {
 
 constexpr double kSamePlaneTolerance = 1e-5;
 
-Box sheetBox(int cardWidth, int cardHeight)
-{
-    const double hw = cardWidth * 0.5;
-    return Box{-hw, -static_cast<double>(cardHeight), hw, static_cast<double>(cardHeight)};
-}
-
 // Pieces with fewer points than this are cut at once.
 constexpr std::size_t kLargePiece = 64;
 
@@ -80,7 +74,7 @@ std::vector<geom::Polygons> splitIntoOutlines(geom::Polygons united)
 } // namespace
 
 DerivedPieces::DerivedPieces(int cardWidth, int cardHeight, std::size_t expectedPieces)
-    : sheet_(sheetRectangle(cardWidth, cardHeight)), grid_(sheetBox(cardWidth, cardHeight), expectedPieces)
+    : sheet_(sheetRectangle(cardWidth, cardHeight)), grid_(boundsOf(sheet_), expectedPieces)
 {
 }
 
