@@ -264,11 +264,11 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
     const double height = (maxY - minY) / static_cast<double>(side);
     const auto column = [&](double x) { return std::min(side - 1, static_cast<std::size_t>(std::max(0.0, (x - minX) / width))); };
     const auto row = [&](double y) { return std::min(side - 1, static_cast<std::size_t>(std::max(0.0, (y - minY) / height))); };
-    std::vector<std::vector<const geom::Polygon*>> cells(side * side);
+    std::vector<std::vector<const Hole*>> cells(side * side);
     for (const Hole& h : holes)
         for (std::size_t c = column(h.minX); c <= column(h.maxX); ++c)
             for (std::size_t r = row(h.minY); r <= row(h.maxY); ++r)
-                cells[c * side + r].push_back(h.loop);
+                cells[c * side + r].push_back(&h);
 
     std::vector<Triangle> triangles;
     for (std::size_t c = 0; c < side; ++c)
@@ -277,17 +277,32 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
             const double x1 = c + 1 == side ? maxX : minX + width * static_cast<double>(c + 1);
             const double y0 = r == 0 ? minY : minY + height * static_cast<double>(r);
             const double y1 = r + 1 == side ? maxY : minY + height * static_cast<double>(r + 1);
+            const std::vector<const Hole*>& cellHoles = cells[c * side + r];
             geom::Polygons local;
             // An outline that does not reach the cell holds all of it, or
             // none of it.
-            if (geom::sideMeetsBox(*region.outline, x0, y0, x1, y1))
+            if (geom::sideMeetsBox(*region.outline, x0, y0, x1, y1)) {
                 local.add(region.outline->points, false);
-            else if (geom::encloses(*region.outline, {(x0 + x1) * 0.5, (y0 + y1) * 0.5}))
+            } else if (geom::encloses(*region.outline, {(x0 + x1) * 0.5, (y0 + y1) * 0.5})) {
                 local = geom::rectangle(x0, y0, x1, y1);
-            else
+                // Holes well inside the cell need no clip: the cell with
+                // them is a clean region as it stands.
+                if (std::all_of(cellHoles.begin(), cellHoles.end(), [&](const Hole* h) {
+                        return h->minX > x0 && h->maxX < x1 && h->minY > y0 && h->maxY < y1;
+                    })) {
+                    Region cell{local.begin()->get(), {}, 4};
+                    for (const Hole* h : cellHoles) {
+                        cell.holes.push_back(h->loop);
+                        cell.points += h->loop->points.size();
+                    }
+                    append(triangles, tessellateRegion(cell, cuts + 1));
+                    continue;
+                }
+            } else {
                 continue;
-            for (const geom::Polygon* hole : cells[c * side + r])
-                local.add(hole->points, true);
+            }
+            for (const Hole* h : cellHoles)
+                local.add(h->loop->points, true);
             const geom::Polygons parts = geom::intersection(local, geom::rectangle(x0, y0, x1, y1));
             for (const Region& part : regionsOf(parts))
                 append(triangles, tessellateRegion(part, cuts + 1));

@@ -11,6 +11,9 @@
 namespace structure {
 namespace {
 
+// More gathered faces than this near a face, and they are cut out first.
+constexpr std::size_t kCrowded = 8;
+
 geom::Polygons rectangle(const Box& b)
 {
     return geom::rectangle(b.minX, b.minY, b.maxX, b.maxY);
@@ -125,7 +128,14 @@ std::vector<PendingCuts::Part> PendingCuts::outsideNear(const Box& window) const
 bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
 {
     const geom::Polygons grownFace = geom::grown(*added, kReach);
-    const std::vector<Part> near = outsideNear(boundsOf(grownFace).grown(kReach));
+    const Box window = boundsOf(grownFace).grown(kReach);
+    // Faces gathered on top of each other are cut out before they pile up:
+    // each one gathered later would be compared with all of them.
+    std::size_t gatheredNear = 0;
+    gathered_.forEachTouching(window, [&](std::size_t) { ++gatheredNear; });
+    if (gatheredNear > kCrowded)
+        return false;
+    const std::vector<Part> near = outsideNear(window);
 
     // Where the face meets the outside, by the outside's connected parts.
     std::map<std::size_t, std::vector<geom::Polygons>> meetings;

@@ -31,7 +31,8 @@ public:
 
     // Gathers `added` (one outline, no hole, with the box `addedBox`, kept
     // alive by the caller) if it leaves the piece in one part; returns
-    // false, gathering nothing, when it might tear the piece apart.
+    // false, gathering nothing, when it might tear the piece apart or when
+    // many faces gathered already lie near it.
     bool gather(const geom::Polygons* added, const Box& addedBox);
     // Whether `added`, grown by a hair, lies wholly outside the piece as it
     // stands (in a hole, beyond it, or in a face already gathered): it can

@@ -87,6 +87,14 @@ const Case kCases[] = {
                  p.add(square(i * 6.0 + 1, j * 6.0 + 1, 3), true);
          return p;
      }},
+    {"square with a grid of 400 square holes, some on cell borders", [] {
+         Polygons p;
+         p.add({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, false);
+         for (int i = 0; i < 20; ++i)
+             for (int j = 0; j < 20; ++j)
+                 p.add(square(i * 5.0 + 1, j * 5.0 + 1, 3), true);
+         return p;
+     }},
     {"holes touching each other and the outline at corners", [] {
          Polygons p;
          p.add({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, false);

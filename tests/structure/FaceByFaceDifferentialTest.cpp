@@ -284,8 +284,9 @@ TEST(FaceByFaceDerivation, SamplesGiveTheirLinesInTheSameOrder)
 }
 
 // A large piece whose cuts are gathered and made together: strips of other
-// planes that each leave it whole, until the last takes what is left, and
-// a ring around part of it that does tear it apart.
+// planes that each leave it whole, until the last takes what is left; a
+// ring around part of it that does tear it apart; and faces piled on one
+// spot of it, more than are gathered before they are cut out.
 TEST(FaceByFaceDerivation, SamePiecesWhenCutsOfALargePieceAreGathered)
 {
     const std::pair<const char*, std::function<void(CardModel&)>> designs[] = {
@@ -299,6 +300,18 @@ TEST(FaceByFaceDerivation, SamePiecesWhenCutsOfALargePieceAreGathered)
              }()));
              for (int i = 0; i < 12; ++i)
                  appendRect(m, PlaneKind::Horizontal, 30 + i, -25, 15 + i * 4, 25, 21 + i * 4);
+         }},
+        {"faces piled on one spot",
+         [](CardModel& m) {
+             appendFace(m, makeFace(PlaneKind::Vertical, 10, [] {
+                 std::vector<Point2d> disc;
+                 for (int k = 0; k < 100; ++k)
+                     disc.push_back({30 * std::cos(k * 0.0628318), 40 + 30 * std::sin(k * 0.0628318)});
+                 return disc;
+             }()));
+             for (int i = 0; i < 40; ++i)
+                 appendRect(m, i % 2 == 0 ? PlaneKind::Horizontal : PlaneKind::Vertical, 20 + i % 3, -8 + (i % 5), 30 + (i % 7),
+                            4 + (i % 4), 42 + (i % 6));
          }},
         {"torn by a ring",
          [](CardModel& m) {
