@@ -265,10 +265,17 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
     const auto column = [&](double x) { return std::min(side - 1, static_cast<std::size_t>(std::max(0.0, (x - minX) / width))); };
     const auto row = [&](double y) { return std::min(side - 1, static_cast<std::size_t>(std::max(0.0, (y - minY) / height))); };
     std::vector<std::vector<const Hole*>> cells(side * side);
+    std::size_t listed = 0;
     for (const Hole& h : holes)
         for (std::size_t c = column(h.minX); c <= column(h.maxX); ++c)
-            for (std::size_t r = row(h.minY); r <= row(h.maxY); ++r)
+            for (std::size_t r = row(h.minY); r <= row(h.maxY); ++r) {
                 cells[c * side + r].push_back(&h);
+                ++listed;
+            }
+    // Holes that reach across many cells (long slanted slivers) would be
+    // clipped again in every one of them: strips take each once.
+    if (listed > 2 * holes.size())
+        return trianglesByStrips(region, cuts);
 
     std::vector<Triangle> triangles;
     for (std::size_t c = 0; c < side; ++c)

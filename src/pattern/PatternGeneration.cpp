@@ -13,6 +13,7 @@
 // walk through all of them would.
 
 #include "model/CardModel.h"
+#include "pattern/CellLists.h"
 #include "pattern/PatternEdge.h"
 
 #include <algorithm>
@@ -67,18 +68,7 @@ bool insideTriangle(const Triangle& t, const Point2d& p)
     return side(t.b, t.c) == ab && side(t.c, t.a) == ab;
 }
 
-// A cell of a grid over one, two or three coordinates.
-using Cell = std::array<std::int64_t, 3>;
-
-struct CellHash {
-    std::size_t operator()(const Cell& c) const noexcept
-    {
-        std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-        for (const std::int64_t v : c)
-            h = (h ^ static_cast<std::uint64_t>(v)) * 0x100000001B3ULL;
-        return static_cast<std::size_t>(h);
-    }
-};
+using pattern::Cell;
 
 // Coordinates beyond any card (or not numbers at all) share the outermost
 // cells; the exact tests decide about them as before.
@@ -94,7 +84,7 @@ std::int64_t cellOf(double v, double size)
 }
 
 template <class Entry>
-using Grid = std::unordered_map<Cell, std::vector<Entry>, CellHash>;
+using Grid = pattern::CellLists<Entry>;
 
 // Calls visit(entry) for every entry of the cells around `centre` (the cell
 // and its neighbours on each used axis).
@@ -105,20 +95,16 @@ void visitAround(const Grid<Entry>& grid, const Cell& centre, int axes, Visit vi
     const int spanC = axes >= 3 ? 1 : 0;
     for (int da = -1; da <= 1; ++da)
         for (int db = -spanB; db <= spanB; ++db)
-            for (int dc = -spanC; dc <= spanC; ++dc) {
-                const auto it = grid.find(Cell{centre[0] + da, centre[1] + db, centre[2] + dc});
-                if (it != grid.end())
-                    for (const Entry& e : it->second)
-                        visit(e);
-            }
+            for (int dc = -spanC; dc <= spanC; ++dc)
+                grid.forEach(Cell{centre[0] + da, centre[1] + db, centre[2] + dc}, visit);
 }
 
 // Whether a point lies in one of a piece's triangles. A large piece (the
 // back with a window per opening) has its triangles listed by the cells of
-// a grid their boxes cover, so that each question looks at a few of them.
-// A triangle without area is asked every time: the test takes it to hold
-// every point of its line, also beyond its box. So is a long sliver, which
-// would fill too many cells.
+// a grid over their bounds that their boxes cover, so that each question
+// looks at a few of them. A triangle without area is asked every time: the
+// test takes it to hold every point of its line, also beyond its box. So is
+// a long sliver, which would fill too many cells.
 class TriangleFinder {
 public:
     explicit TriangleFinder(const std::vector<Triangle>& triangles) : triangles_(triangles)
@@ -137,28 +123,53 @@ public:
             return;  // nothing to gain; every triangle is asked
         const double side = std::sqrt(static_cast<double>(triangles.size()));
         cellSize_ = std::max({(xhi - xlo) / side, (yhi - ylo) / side, 1e-6});
+        // The box a hair larger, for a point that rounding lets in just
+        // beyond a corner.
+        constexpr double kHair = 1e-9;
+        firstColumn_ = cellOf(xlo - kHair, cellSize_);
+        firstRow_ = cellOf(ylo - kHair, cellSize_);
+        columns_ = cellOf(xhi + kHair, cellSize_) - firstColumn_ + 1;
+        rows_ = cellOf(yhi + kHair, cellSize_) - firstRow_ + 1;
+
+        // The cells of each triangle, counted first and then filled in, one
+        // flat list in the order of the cells.
+        struct Span {
+            std::int64_t c0, c1, r0, r1;
+        };
+        std::vector<Span> spans(triangles.size());
+        cellStart_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
         for (std::size_t i = 0; i < triangles.size(); ++i) {
             const Triangle& t = triangles[i];
             const double area = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
+            Span& s = spans[i];
+            s = {cellOf(std::min({t.a.x, t.b.x, t.c.x}) - kHair, cellSize_) - firstColumn_,
+                 cellOf(std::max({t.a.x, t.b.x, t.c.x}) + kHair, cellSize_) - firstColumn_,
+                 cellOf(std::min({t.a.y, t.b.y, t.c.y}) - kHair, cellSize_) - firstRow_,
+                 cellOf(std::max({t.a.y, t.b.y, t.c.y}) + kHair, cellSize_) - firstRow_};
             if (area == 0.0) {
                 flat_.push_back(i);
+                s.c1 = s.c0 - 1;
                 continue;
             }
-            // The box a hair larger, for a point that rounding lets in
-            // just beyond a corner.
-            constexpr double kHair = 1e-9;
-            const std::int64_t c0 = cellOf(std::min({t.a.x, t.b.x, t.c.x}) - kHair, cellSize_);
-            const std::int64_t c1 = cellOf(std::max({t.a.x, t.b.x, t.c.x}) + kHair, cellSize_);
-            const std::int64_t r0 = cellOf(std::min({t.a.y, t.b.y, t.c.y}) - kHair, cellSize_);
-            const std::int64_t r1 = cellOf(std::max({t.a.y, t.b.y, t.c.y}) + kHair, cellSize_);
             // A long sliver across many cells is asked every time instead.
-            if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
+            if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > kWideCells) {
                 wide_.push_back(i);
+                s.c1 = s.c0 - 1;
                 continue;
             }
-            for (std::int64_t c = c0; c <= c1; ++c)
-                for (std::int64_t r = r0; r <= r1; ++r)
-                    cells_[Cell{c, r, 0}].push_back(i);
+            for (std::int64_t c = s.c0; c <= s.c1; ++c)
+                for (std::int64_t r = s.r0; r <= s.r1; ++r)
+                    ++cellStart_[static_cast<std::size_t>(c * rows_ + r) + 1];
+        }
+        for (std::size_t k = 1; k < cellStart_.size(); ++k)
+            cellStart_[k] += cellStart_[k - 1];
+        listed_.resize(cellStart_.back());
+        std::vector<std::uint32_t> filled(cellStart_.begin(), cellStart_.end() - 1);
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            const Span& s = spans[i];
+            for (std::int64_t c = s.c0; c <= s.c1; ++c)
+                for (std::int64_t r = s.r0; r <= s.r1; ++r)
+                    listed_[filled[static_cast<std::size_t>(c * rows_ + r)]++] = static_cast<std::uint32_t>(i);
         }
         indexed_ = true;
     }
@@ -171,8 +182,12 @@ public:
         const auto inside = [&](std::size_t i) { return insideTriangle(triangles_[i], p); };
         if (std::any_of(flat_.begin(), flat_.end(), inside) || std::any_of(wide_.begin(), wide_.end(), inside))
             return true;
-        const auto it = cells_.find(Cell{cellOf(p.x, cellSize_), cellOf(p.y, cellSize_), 0});
-        return it != cells_.end() && std::any_of(it->second.begin(), it->second.end(), inside);
+        const std::int64_t c = cellOf(p.x, cellSize_) - firstColumn_;
+        const std::int64_t r = cellOf(p.y, cellSize_) - firstRow_;
+        if (c < 0 || c >= columns_ || r < 0 || r >= rows_)
+            return false;
+        const std::size_t cell = static_cast<std::size_t>(c * rows_ + r);
+        return std::any_of(listed_.begin() + cellStart_[cell], listed_.begin() + cellStart_[cell + 1], inside);
     }
 
 private:
@@ -182,7 +197,9 @@ private:
     const std::vector<Triangle>& triangles_;
     bool indexed_ = false;
     double cellSize_ = 1.0;
-    Grid<std::size_t> cells_;
+    std::int64_t firstColumn_ = 0, firstRow_ = 0, columns_ = 0, rows_ = 0;
+    std::vector<std::uint32_t> cellStart_;  // where each cell's triangles start in listed_
+    std::vector<std::uint32_t> listed_;
     std::vector<std::size_t> flat_;
     std::vector<std::size_t> wide_;
 };
@@ -319,12 +336,8 @@ private:
         const Cell high = cell3({s1.x + kReach, s1.y + kReach, s1.z + kReach});
         for (std::int64_t cx = low[0]; cx <= high[0]; ++cx)
             for (std::int64_t cy = low[1]; cy <= high[1]; ++cy)
-                for (std::int64_t cz = low[2]; cz <= high[2]; ++cz) {
-                    const auto it = recordEnds_.find(Cell{cx, cy, cz});
-                    if (it != recordEnds_.end())
-                        for (const std::size_t index : it->second)
-                            consider(index);
-                }
+                for (std::int64_t cz = low[2]; cz <= high[2]; ++cz)
+                    recordEnds_.forEach(Cell{cx, cy, cz}, consider);
         return first == kNone ? nullptr : model_.patternEdges[first].get();
     }
 
@@ -335,9 +348,9 @@ private:
         edge->start = start;
         edge->end = end;
         const std::size_t index = model_.patternEdges.size();
-        recordEnds_[cell3(start)].push_back(index);
+        recordEnds_.add(cell3(start), index);
         if (cell3(end) != cell3(start))
-            recordEnds_[cell3(end)].push_back(index);
+            recordEnds_.add(cell3(end), index);
         model_.patternEdges.push_back(std::move(edge));
         return *model_.patternEdges.back();
     }
@@ -346,11 +359,13 @@ private:
     // kind, by where they stand upright.
     void indexFaces()
     {
-        for (auto& grid : corners_)
-            grid.clear();
-        for (auto& grid : lowEdges_)
-            grid.clear();
-        recordEnds_.clear();
+        std::array<std::size_t, 2> points{};
+        for (const auto& face : model_.derivedFaces)
+            for (const auto& loop : face->loops)
+                points[kindIndex(face->kind)] += loop->points.size();
+        for (int kind = 0; kind < 2; ++kind)
+            corners_[kind].reserve(points[kind]);
+        recordEnds_.reserve(points[0] + points[1]);
         for (const auto& face : model_.derivedFaces) {
             const int kind = kindIndex(face->kind);
             for (const auto& loop : face->loops) {
@@ -359,12 +374,12 @@ private:
                     const Point2d& p = points[i];
                     const Point2d& q = points[(i + 1) % points.size()];
                     const Point3d a = placeUpright(*face, p);
-                    corners_[kind][cell2(a.y, a.z, kCornerCell)].push_back({a.y, a.z, p.x});
+                    corners_[kind].add(cell2(a.y, a.z, kCornerCell), {a.y, a.z, p.x});
                     if (std::abs(p.y - q.y) >= kFoldReach)
                         continue;
                     const Point3d b = placeUpright(*face, q);
-                    lowEdges_[kind][cell2(a.y, a.z, kLowEdgeCell)].push_back(
-                        {a.y, a.z, b.y, b.z, std::min(p.x, q.x), std::max(p.x, q.x)});
+                    lowEdges_[kind].add(cell2(a.y, a.z, kLowEdgeCell),
+                                        {a.y, a.z, b.y, b.z, std::min(p.x, q.x), std::max(p.x, q.x)});
                 }
             }
         }

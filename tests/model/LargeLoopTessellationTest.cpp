@@ -95,6 +95,15 @@ const Case kCases[] = {
                  p.add(square(i * 5.0 + 1, j * 5.0 + 1, 3), true);
          return p;
      }},
+    {"square with 40 long slanted slivers as holes", [] {
+         Polygons p;
+         p.add({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, false);
+         for (int k = 0; k < 40; ++k) {
+             const double x = 1 + 1.5 * k;
+             p.add({{x, 1}, {x + 0.3, 1}, {x + 30.3, 59}, {x + 30, 59}}, true);
+         }
+         return p;
+     }},
     {"holes touching each other and the outline at corners", [] {
          Polygons p;
          p.add({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, false);

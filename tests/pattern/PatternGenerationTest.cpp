@@ -3,6 +3,8 @@
 #include "support/ModelBuilders.h"
 #include "support/PatternDesigns.h"
 
+#include "DesignGenerators.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <numbers>
 #include <ostream>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace testing_support;
@@ -344,6 +347,52 @@ TEST(PatternGeneration, SlightlySlantedEdgeOnAFoldStaysAFold)
 
     const std::vector<Line> expected = {line(LineKind::Mountain, {-40, 0}, {40, 0}, 0, 1)};
     EXPECT_EQ(linesAlong(model, 0), expected);
+}
+
+// Which side of a fold its vertical piece lies on, asked of large pieces
+// (a back with a window per flap, letters with finely sampled curves): the
+// answer must be the one a plain search through all their triangles gives.
+TEST(PatternGeneration, FoldSidesOfLargePiecesAgreeWithAPlainSearch)
+{
+    const auto insideTriangle = [](const Triangle& t, const Point2d& p) {
+        const auto side = [&p](const Point2d& a, const Point2d& b) {
+            return (b.x - a.x) * (b.y - p.y) - (b.y - a.y) * (b.x - p.x) >= 0.0;
+        };
+        const bool ab = side(t.a, t.b);
+        return side(t.b, t.c) == ab && side(t.c, t.a) == ab;
+    };
+    using Generator = std::unique_ptr<CardModel> (*)(AppState&, int);
+    const std::pair<const char*, Generator> designs[] = {
+        {"window grid", bench_designs::windowGrid},
+        {"text and staircase", bench_designs::textAndStaircase},
+    };
+    int largeValleys = 0;
+    int largeMountains = 0;
+    for (const auto& [name, generator] : designs) {
+        SCOPED_TRACE(name);
+        AppState app;
+        auto model = generator(app, 300);
+        ASSERT_TRUE(model) << "the font for text shapes is missing";
+        model->rebuildStructure();
+        model->generatePattern();
+        for (const auto& edge : model->patternEdges) {
+            if (!edge->verticalFace || !edge->horizontalFace)
+                continue;
+            const Point2d s = modelToSheet(edge->start);
+            const Point2d e = modelToSheet(edge->end);
+            const Point2d beside{(s.x + e.x) * 0.5, s.y + 0.001};
+            const auto& triangles = edge->verticalFace->triangles;
+            const bool inside = std::any_of(triangles.begin(), triangles.end(),
+                                            [&](const Triangle& t) { return insideTriangle(t, beside); });
+            EXPECT_EQ(edge->kind, inside ? LineKind::Valley : LineKind::Mountain) << "fold at (" << s.x << ", " << s.y << ")";
+            if (triangles.size() >= 32)
+                ++(inside ? largeValleys : largeMountains);
+        }
+    }
+    // Both answers came from pieces large enough to have their triangles
+    // looked up by place.
+    EXPECT_GT(largeValleys, 0);
+    EXPECT_GT(largeMountains, 0);
 }
 
 TEST(PatternGeneration, NoDerivedFacesLeaveNoRecordsBehind)
