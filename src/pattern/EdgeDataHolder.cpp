@@ -56,6 +56,30 @@ bool joinedEnds(const std::array<SheetPoint, 4>& ends, bool alongY, SheetPoint& 
     return hasLow && hasHigh;
 }
 
+// Whether the line from q1 to q2 repeats the piece from p1 to p2, either
+// way round.
+bool repeats(const SheetPoint& p1, const SheetPoint& p2, const SheetPoint& q1, const SheetPoint& q2)
+{
+    return (within(p1, q1, kJoinTolerance) && within(q2, p2, kJoinTolerance)) ||
+           (within(q2, p1, kJoinTolerance) && within(q1, p2, kJoinTolerance));
+}
+
+// Whether the line from q1 to q2 runs parallel to the piece from p1 to p2,
+// on its line, and overlaps or touches it along the piece's axis: the
+// tests a line must pass before the two may be joined.
+bool meetsOnItsLine(const SheetPoint& p1, const SheetPoint& p2, const SheetPoint& q1, const SheetPoint& q2, bool alongY)
+{
+    const double parallel = (q1.x - q2.x) * (p1.y - p2.y) - (q1.y - q2.y) * (p1.x - p2.x);
+    if (std::abs(parallel) > kJoinTolerance)
+        return false;
+    const double sameLine = (p1.x - q2.x) * (p1.y - p2.y) - (p1.y - q2.y) * (p1.x - p2.x);
+    if (std::abs(sameLine) > kJoinTolerance)
+        return false;
+    const auto c = [alongY](const SheetPoint& p) { return alongY ? p.y : p.x; };
+    return !(std::min(c(q1), c(q2)) - kJoinTolerance > std::max(c(p1), c(p2)) ||
+             std::min(c(p1), c(p2)) - kJoinTolerance > std::max(c(q1), c(q2)));
+}
+
 // Side of the square cells under which segments are listed, and how many
 // cells a segment may cross, or a search may cover, before it is kept on a
 // list of its own, or the search looks at every segment of its type.
@@ -144,6 +168,9 @@ struct CEdgeDataHolder::Index {
         PatternSegment* segment = nullptr;
         std::uint64_t order = 0;
         std::uint64_t seen = 0;
+        // The segment's ends, kept here for the tests of a search.
+        SheetPoint a{};
+        SheetPoint b{};
     };
     using Cell = std::pair<std::int64_t, std::int64_t>;
     // Most lines run exactly along or across the fold. Such a line is listed
@@ -223,7 +250,7 @@ struct CEdgeDataHolder::Index {
     void add(PatternSegment* s)
     {
         auto& entry = listed[s];
-        entry = std::make_unique<Listed>(Listed{s, nextOrder++, 0});
+        entry = std::make_unique<Listed>(Listed{s, nextOrder++, 0, {s->x1, s->y1}, {s->x2, s->y2}});
         Listed* l = entry.get();
         Layer& ly = layer(s->lineType);
         switch (courseOf(*s)) {
@@ -273,11 +300,13 @@ struct CEdgeDataHolder::Index {
         listed.erase(s);
     }
 
-    // The segments of the type that pass through the box, each once, in no
-    // particular order; for a search on behalf of `piece`, lines along or
-    // across the fold that it cannot join or repeat may be left out.
+    // The segments of the type that pass through the box and that `matter`
+    // takes, each once, in no particular order; for a search on behalf of
+    // `piece`, lines along or across the fold that it cannot join or repeat
+    // may be left out unasked.
+    template <class Matter>
     void within(LineType type, double xlo, double ylo, double xhi, double yhi, const PatternSegment& piece,
-                const std::vector<std::unique_ptr<PatternSegment>>& all, std::vector<const Listed*>& found)
+                const std::vector<std::unique_ptr<PatternSegment>>& all, Matter matter, std::vector<const Listed*>& found)
     {
         found.clear();
         const std::int64_t c0 = cellOf(xlo), c1 = cellOf(xhi), r0 = cellOf(ylo), r1 = cellOf(yhi);
@@ -285,15 +314,19 @@ struct CEdgeDataHolder::Index {
                              (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxSearchCells;
         if (tooWide) {
             for (const auto& s : all)
-                if (s->lineType == type)
-                    found.push_back(listed.at(s.get()).get());
+                if (s->lineType == type) {
+                    const Listed* l = listed.at(s.get()).get();
+                    if (matter(*l))
+                        found.push_back(l);
+                }
             return;
         }
         ++search;
         const auto take = [&](Listed* l) {
             if (l->seen != search) {
                 l->seen = search;
-                found.push_back(l);
+                if (matter(*l))
+                    found.push_back(l);
             }
         };
         Layer& ly = layer(type);
@@ -382,25 +415,29 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
     for (;;) {
         // Measure along the new piece's own direction.
         const bool alongY = std::abs(p1.y - p2.y) > std::abs(p1.x - p2.x);
-        auto c = [alongY](const SheetPoint& p) { return alongY ? p.y : p.x; };
-        // A piece that may be joined lies within 2 tolerance / length of
-        // this one's line (the tests are not scaled by length) and overlaps
-        // it along the axis; the reach leaves room for both and for rounding.
+        // A line that may be joined lies, all along, within 2 tolerance /
+        // length of this piece's line (the tests are not scaled by length),
+        // and overlaps the piece along its axis: it passes through the
+        // piece's stretch of the axis, widened by the tolerance, near the
+        // piece's line. One it repeats has its ends within the tolerance of
+        // the piece's. The reaches leave room for both and for rounding.
         const double length = distance(p1, p2);
-        const double reach = length > 0.0 ? 2 * kJoinTolerance + 4 * kJoinTolerance / length
-                                          : std::numeric_limits<double>::infinity();
+        const double alongReach = 2 * kJoinTolerance;
+        const double acrossReach = length > 0.0 ? 2 * kJoinTolerance + 4 * kJoinTolerance / length
+                                                : std::numeric_limits<double>::infinity();
+        const double xReach = alongY ? acrossReach : alongReach;
+        const double yReach = alongY ? alongReach : acrossReach;
         const PatternSegment piece{p1.x, p1.y, p2.x, p2.y, lineType};
-        idx.within(lineType, std::min(p1.x, p2.x) - reach, std::min(p1.y, p2.y) - reach,
-                   std::max(p1.x, p2.x) + reach, std::max(p1.y, p2.y) + reach, piece, segments, near);
+        // Only lines that repeat the piece or may be joined with it matter.
+        const auto matter = [&](const Index::Listed& l) {
+            return meetsOnItsLine(p1, p2, l.a, l.b, alongY) || repeats(p1, p2, l.a, l.b);
+        };
+        idx.within(lineType, std::min(p1.x, p2.x) - xReach, std::min(p1.y, p2.y) - yReach,
+                   std::max(p1.x, p2.x) + xReach, std::max(p1.y, p2.y) + yReach, piece, segments, matter, near);
 
-        for (const Index::Listed* l : near) {
-            const SheetPoint q1{l->segment->x1, l->segment->y1};
-            const SheetPoint q2{l->segment->x2, l->segment->y2};
-            const bool same = within(p1, q1, kJoinTolerance) && within(q2, p2, kJoinTolerance);
-            const bool reversed = within(q2, p1, kJoinTolerance) && within(q1, p2, kJoinTolerance);
-            if (same || reversed)
+        for (const Index::Listed* l : near)
+            if (repeats(p1, p2, l->a, l->b))
                 return;
-        }
 
         // The earliest added of the pieces it joins.
         const Index::Listed* joinedWith = nullptr;
@@ -409,21 +446,11 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
         for (const Index::Listed* l : near) {
             if (joinedWith && l->order > joinedWith->order)
                 continue;
-            const SheetPoint q1{l->segment->x1, l->segment->y1};
-            const SheetPoint q2{l->segment->x2, l->segment->y2};
-            const double parallel = (q1.x - q2.x) * (p1.y - p2.y) - (q1.y - q2.y) * (p1.x - p2.x);
-            if (std::abs(parallel) > kJoinTolerance)
+            if (!meetsOnItsLine(p1, p2, l->a, l->b, alongY))
                 continue;
-            const double sameLine = (p1.x - q2.x) * (p1.y - p2.y) - (p1.y - q2.y) * (p1.x - p2.x);
-            if (std::abs(sameLine) > kJoinTolerance)
-                continue;
-            if (std::min(c(q1), c(q2)) - kJoinTolerance > std::max(c(p1), c(p2)) ||
-                std::min(c(p1), c(p2)) - kJoinTolerance > std::max(c(q1), c(q2)))
-                continue;
-
             SheetPoint low{};
             SheetPoint high{};
-            if (!joinedEnds({p1, p2, q1, q2}, alongY, low, high))
+            if (!joinedEnds({p1, p2, l->a, l->b}, alongY, low, high))
                 continue;
             joinedWith = l;
             joinedLow = low;

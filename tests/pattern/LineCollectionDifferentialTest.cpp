@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -25,7 +27,7 @@ public:
         const double a = grid();
         const double b = grid();
         const double c = grid();
-        switch (pick(0, 7)) {
+        switch (pick(0, 8)) {
         case 0:
         case 1:  // along the fold
             return {a, line(), b, lastLine_, type};
@@ -38,9 +40,25 @@ public:
             return {a, a * 0.5, b, b * 0.5, type};
         case 6:  // nearly along the fold
             return {a, line(), b, lastLine_ + uniform(-1e-5, 1e-5), type};
-        default:  // long
+        case 7:  // long
             return {-500, line(), 500, lastLine_, type};
+        default:  // a stretch of one of the chords of a star, some of no length
+            return chordPiece(type);
         }
+    }
+
+    PatternSegment chordPiece(LineType type)
+    {
+        const double from = 2 * std::numbers::pi * pick(0, 6) / 7;
+        const double to = from + 2 * std::numbers::pi * 3 / 7;
+        const auto at = [&](double t) {
+            return Point2d{20 * ((1 - t) * std::cos(from) + t * std::cos(to)), 20 * ((1 - t) * std::sin(from) + t * std::sin(to))};
+        };
+        const double t0 = pick(0, 20) * 0.05;
+        const double t1 = pick(0, 9) == 0 ? t0 + uniform(0, 1e-5) : pick(0, 20) * 0.05;
+        const Point2d a = at(t0);
+        const Point2d b = at(t1);
+        return {a.x, a.y, b.x, b.y, type};
     }
 
 private:
