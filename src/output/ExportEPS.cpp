@@ -46,20 +46,28 @@ int CExportEPS::write(QIODevice& file, const CardModel& model, const PatternLine
     boundingWidth_ = wholePoints((width + 10) * scaleX_);
     boundingHeight_ = wholePoints((2 * height + 10) * scaleY_);
     // The sheet's lower left corner sits 5 mm in from the page's origin.
-    auto pageX = [&](double x) { return fixedNumber(x * scaleX_ + (width * 0.5 + 5) * scaleX_); };
-    auto pageY = [&](double y) { return fixedNumber(y * scaleY_ + (height + 5) * scaleY_); };
+    auto pageX = [&](double x) { return x * scaleX_ + (width * 0.5 + 5) * scaleX_; };
+    auto pageY = [&](double y) { return y * scaleY_ + (height + 5) * scaleY_; };
 
     std::string text = "%!PS-Adobe-2.0 EPSF-2.0\n";
     text += "%%BoundingBox:0 0 " + std::to_string(boundingWidth_) + " " + std::to_string(boundingHeight_) + "\n";
+    // Each line takes about 80 characters.
+    text.reserve(text.size() + 128 * holder.segments.size());
     for (const auto& s : holder.segments) {
-        text += "\n";
+        text += '\n';
         text += dashSetting(s->lineType);
-        text += "\n" + pageX(s->x1) + " " + pageY(s->y1) + " moveto";
-        text += "\n" + pageX(s->x2) + " " + pageY(s->y2) + " lineto";
-        text += "\nstroke";
+        text += '\n';
+        appendFixedNumber(text, pageX(s->x1));
+        text += ' ';
+        appendFixedNumber(text, pageY(s->y1));
+        text += " moveto\n";
+        appendFixedNumber(text, pageX(s->x2));
+        text += ' ';
+        appendFixedNumber(text, pageY(s->y2));
+        text += " lineto\nstroke";
     }
 
-    const QByteArray bytes = QByteArray::fromStdString(text);
+    const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
     if (file.write(bytes) != bytes.size())
         return 1;
     // A file buffers what it is given; push it out so that a full disk shows

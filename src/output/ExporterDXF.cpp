@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <string_view>
 
 namespace {
 
@@ -42,15 +43,23 @@ int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
     const double width = model.cardWidth;
     const double height = model.cardHeight;
     // The sheet's lower left corner sits 5 mm in from the drawing's origin.
-    auto drawingX = [&](double x) { return fixedNumber(x + width * 0.5 + 5); };
-    auto drawingY = [&](double y) { return fixedNumber(y + height + 5); };
+    auto drawingX = [&](double x) { return x + width * 0.5 + 5; };
+    auto drawingY = [&](double y) { return y + height + 5; };
 
     std::string text;
+    // Each line takes about 150 characters.
+    text.reserve(1024 + 192 * holder.segments.size());
     // Each group is a right-aligned code line followed by its value line.
-    auto group = [&text](const char* code, const std::string& value) {
+    auto group = [&text](const char* code, const std::string_view value) {
         text += code;
         text += "\r\n";
         text += value;
+        text += "\r\n";
+    };
+    auto numberGroup = [&text](const char* code, double value) {
+        text += code;
+        text += "\r\n";
+        appendFixedNumber(text, value);
         text += "\r\n";
     };
     group("  0", "SECTION");
@@ -69,13 +78,13 @@ int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
         group("  8", layer.name);
         group("  6", "CONTINUOUS");
         group(" 62", layer.colour);
-        group(" 10", drawingX(s->x1));
-        group(" 20", drawingY(s->y1));
-        group(" 11", drawingX(s->x2));
-        group(" 21", drawingY(s->y2));
+        numberGroup(" 10", drawingX(s->x1));
+        numberGroup(" 20", drawingY(s->y1));
+        numberGroup(" 11", drawingX(s->x2));
+        numberGroup(" 21", drawingY(s->y2));
     }
     group("  0", "ENDSEC");
     group("  0", "EOF");
 
-    return writeFileAtomically(path_, QByteArray::fromStdString(text)) ? 0 : 1;
+    return writeFileAtomically(path_, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()))) ? 0 : 1;
 }

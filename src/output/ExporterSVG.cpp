@@ -40,10 +40,12 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
     const double pageHeight = 2 * height + 10;
     // The sheet's lower left corner sits 5 mm in from the page's lower left
     // corner; SVG counts y downward from the top.
-    auto pageX = [&](double x) { return fixedNumber(x + width * 0.5 + 5); };
-    auto pageY = [&](double y) { return fixedNumber(pageHeight - (y + height + 5)); };
+    auto pageX = [&](double x) { return x + width * 0.5 + 5; };
+    auto pageY = [&](double y) { return pageHeight - (y + height + 5); };
 
     std::string text;
+    // Each line takes about 220 characters.
+    text.reserve(1024 + 256 * holder.segments.size());
     auto line = [&text](const std::string& s) {
         text += s;
         text += "\r\n";
@@ -64,15 +66,24 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
     int number = 0;
     for (const auto& s : holder.segments) {
         ++number;
-        line("  <path");
-        line(std::string("style=\"stroke:") + strokeColour(s->lineType) +
-             ";stroke-width:0.5;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1\"");
-        line(R"(fill="none")");
-        line("id=\"path" + std::to_string(number) + "\"");
-        line("d=\"M " + pageX(s->x1) + " " + pageY(s->y1) + " L " + pageX(s->x2) + " " + pageY(s->y2) + " \"/>");
+        text += "  <path\r\nstyle=\"stroke:";
+        text += strokeColour(s->lineType);
+        text += ";stroke-width:0.5;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1\"\r\n"
+                "fill=\"none\"\r\n"
+                "id=\"path";
+        text += std::to_string(number);
+        text += "\"\r\nd=\"M ";
+        appendFixedNumber(text, pageX(s->x1));
+        text += ' ';
+        appendFixedNumber(text, pageY(s->y1));
+        text += " L ";
+        appendFixedNumber(text, pageX(s->x2));
+        text += ' ';
+        appendFixedNumber(text, pageY(s->y2));
+        text += " \"/>\r\n";
     }
     line("</g>");
     line("</svg>");
 
-    return writeFileAtomically(path_, QByteArray::fromStdString(text)) ? 0 : 1;
+    return writeFileAtomically(path_, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()))) ? 0 : 1;
 }

@@ -4,8 +4,15 @@
 
 std::string fixedNumber(double value)
 {
+    std::string text;
+    appendFixedNumber(text, value);
+    return text;
+}
+
+void appendFixedNumber(std::string& text, double value)
+{
     // Enough for the largest double in fixed notation with six decimals.
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    return std::string(buffer, result.ptr);
+    text.append(buffer, result.ptr);
 }
