@@ -33,6 +33,15 @@ cInt toClipper(double v)
     return static_cast<cInt>(std::llround(scaled));
 }
 
+ClipperLib::Path toPath(const std::vector<Point2d>& points)
+{
+    ClipperLib::Path path;
+    path.reserve(points.size());
+    for (const Point2d& p : points)
+        path.emplace_back(toClipper(p.x), toClipper(p.y));
+    return path;
+}
+
 struct IntPointHash {
     std::size_t operator()(const IntPoint& p) const noexcept
     {
@@ -67,11 +76,7 @@ public:
         std::vector<const Polygon*> loops;
         for (const Polygons* part : parts)
             for (const auto& loop : *part) {
-                ClipperLib::Path path;
-                path.reserve(loop->points.size());
-                for (const Point2d& p : loop->points)
-                    path.emplace_back(toClipper(p.x), toClipper(p.y));
-                all.push_back(std::move(path));
+                all.push_back(toPath(loop->points));
                 loops.push_back(loop.get());
             }
         const std::vector<bool> keep = evenOdd ? loopsTakingPart(all) : std::vector<bool>(all.size(), true);
@@ -423,9 +428,22 @@ private:
         const auto column = [&](double x) { return std::min(columns - 1, static_cast<std::size_t>(std::max(0.0, (x - static_cast<double>(minX)) / cell))); };
         const auto row = [&](double y) { return std::min(rows - 1, static_cast<std::size_t>(std::max(0.0, (y - static_cast<double>(minY)) / cell))); };
 
-        std::vector<std::vector<std::size_t>> corners(columns * rows);
-        for (std::size_t c = 0; c < n; ++c)
-            corners[column(static_cast<double>(ring_[c].X)) * rows + row(static_cast<double>(ring_[c].Y))].push_back(c);
+        // The corners by cell, in one list: cell k holds those from
+        // cellStart[k] to cellStart[k + 1].
+        std::vector<std::size_t> cellOf(n);
+        std::vector<std::size_t> cellStart(columns * rows + 1, 0);
+        for (std::size_t c = 0; c < n; ++c) {
+            cellOf[c] = column(static_cast<double>(ring_[c].X)) * rows + row(static_cast<double>(ring_[c].Y));
+            ++cellStart[cellOf[c] + 1];
+        }
+        for (std::size_t k = 1; k < cellStart.size(); ++k)
+            cellStart[k] += cellStart[k - 1];
+        std::vector<std::size_t> corners(n);
+        {
+            std::vector<std::size_t> next(cellStart.begin(), cellStart.end() - 1);
+            for (std::size_t c = 0; c < n; ++c)
+                corners[next[cellOf[c]]++] = c;
+        }
 
         // Each side looks at the corners in the cells it passes, one column
         // of cells at a time, and the rows beside its course there.
@@ -449,8 +467,8 @@ private:
                 }
                 const std::size_t r0 = row(std::min(ya, yb)), r1 = row(std::max(ya, yb));
                 for (std::size_t r = r0 > 0 ? r0 - 1 : 0; r <= std::min(rows - 1, r1 + 1); ++r)
-                    for (const std::size_t corner : corners[c * rows + r])
-                        check(corner, s);
+                    for (std::size_t k = cellStart[c * rows + r]; k < cellStart[c * rows + r + 1]; ++k)
+                        check(corners[k], s);
             }
         }
     }
@@ -761,13 +779,8 @@ Polygons intersectClean(const Polygons& subject, const std::vector<const Polygon
 Polygons grown(const Polygons& clean, double distance)
 {
     ClipperLib::Paths paths;
-    for (const auto& loop : clean) {
-        ClipperLib::Path path;
-        path.reserve(loop->points.size());
-        for (const Point2d& p : loop->points)
-            path.emplace_back(toClipper(p.x), toClipper(p.y));
-        paths.push_back(std::move(path));
-    }
+    for (const auto& loop : clean)
+        paths.push_back(toPath(loop->points));
     ClipperLib::ClipperOffset offset;
     offset.AddPaths(paths, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
     ClipperLib::Paths out;
@@ -785,14 +798,7 @@ Polygons grown(const Polygons& clean, double distance)
 
 bool liesInside(const Polygon& inner, const Polygon& outer)
 {
-    ClipperLib::Path in, out;
-    in.reserve(inner.points.size());
-    out.reserve(outer.points.size());
-    for (const Point2d& p : inner.points)
-        in.emplace_back(toClipper(p.x), toClipper(p.y));
-    for (const Point2d& p : outer.points)
-        out.emplace_back(toClipper(p.x), toClipper(p.y));
-    return containedIn(in, out);
+    return containedIn(toPath(inner.points), toPath(outer.points));
 }
 
 double signedArea(const std::vector<Point2d>& points)

@@ -82,6 +82,39 @@ TEST(Clipping, IslandInsideAHoleIsItsOwnOutline)
     EXPECT_NEAR(geom::area(result), 10000 - 3600 + 400, 1e-9);
 }
 
+// A loop that touches itself where one of its corners lies on one of its
+// own sides comes out as two loops, never as one loop pinched at that point:
+// the tessellator and the pattern want simple loops. Short and long loops
+// are searched for such corners in different ways.
+TEST(Clipping, LoopTouchingItselfAtACornerOnASideComesOutApart)
+{
+    for (const int bottomPoints : {2, 40}) {
+        SCOPED_TRACE(bottomPoints);
+        // A square, its bottom side sampled at `bottomPoints` points, with a
+        // wedge cut in from the left whose tip touches the right side.
+        std::vector<Point2d> square;
+        for (int i = 0; i < bottomPoints; ++i)
+            square.push_back({10.0 * i / (bottomPoints - 1), 0});
+        for (const Point2d& p : {Point2d{10, 10}, Point2d{0, 10}, Point2d{0, 6}, Point2d{10, 5}, Point2d{0, 4}})
+            square.push_back(p);
+        Polygons loops;
+        loops.add(square, false);
+
+        const Polygons result = geom::unite(loops, Polygons());
+        EXPECT_EQ(holeFlags(result), (std::vector<bool>{false, false}));
+        EXPECT_NEAR(geom::area(result), 100 - 10, 1e-9);
+        for (const auto& loop : result) {
+            std::vector<Point2d> points = loop->points;
+            std::sort(points.begin(), points.end(), [](const Point2d& a, const Point2d& b) {
+                return a.x < b.x || (a.x == b.x && a.y < b.y);
+            });
+            EXPECT_EQ(std::adjacent_find(points.begin(), points.end(),
+                                         [](const Point2d& a, const Point2d& b) { return a.x == b.x && a.y == b.y; }),
+                      points.end());
+        }
+    }
+}
+
 // Grid coordinates that are not whole nanometres (a 0.3 mm grid entered in
 // single precision, binary fractions of a halved grid) must come out of a
 // clip exactly as they went in, also where two grid lines cross, or faces
