@@ -26,11 +26,24 @@ BoxGrid::BoxGrid(const Box& area, std::size_t cells) : area_(area)
     if (area_.empty() || !(area_.maxX - area_.minX > 0.0) || !(area_.maxY - area_.minY > 0.0))
         area_ = Box{0.0, 0.0, 1.0, 1.0};
     const std::size_t wanted = std::clamp<std::size_t>(cells, 1, kMostCells);
-    const double side = std::ceil(std::sqrt(static_cast<double>(wanted)));
-    columns_ = rows_ = static_cast<std::size_t>(side);
+    setSide(static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(wanted)))));
+}
+
+void BoxGrid::setSide(std::size_t side)
+{
+    columns_ = rows_ = side;
     cellWidth_ = (area_.maxX - area_.minX) / static_cast<double>(columns_);
     cellHeight_ = (area_.maxY - area_.minY) / static_cast<double>(rows_);
-    cells_.resize(columns_ * rows_);
+    cells_.assign(columns_ * rows_, {});
+    wide_.clear();
+}
+
+void BoxGrid::growFiner()
+{
+    setSide(2 * columns_);
+    for (std::size_t id = 0; id < entries_.size(); ++id)
+        if (entries_[id].listed)
+            list(id);
 }
 
 std::size_t BoxGrid::column(double x) const
@@ -63,7 +76,17 @@ void BoxGrid::insert(std::size_t id, const Box& box)
     e.listed = !box.empty();
     if (!e.listed)
         return;
-    const Span s = spanOf(box);
+    if (++listedCount_ > 2 * columns_ * rows_ && 4 * columns_ * rows_ <= kMostCells) {
+        growFiner();
+        return;
+    }
+    list(id);
+}
+
+void BoxGrid::list(std::size_t id)
+{
+    Entry& e = entries_[id];
+    const Span s = spanOf(e.box);
     e.wide = s.count() > kWideCells;
     if (e.wide) {
         wide_.push_back(id);
@@ -82,6 +105,7 @@ void BoxGrid::erase(std::size_t id)
     if (!e.listed)
         return;
     e.listed = false;
+    --listedCount_;
     if (e.wide) {
         drop(wide_, id);
         return;

@@ -15,7 +15,8 @@ namespace structure {
 class BoxGrid {
 public:
     // A grid of about `cells` cells over `area`; boxes beyond it share the
-    // cells at its border.
+    // cells at its border. The grid grows finer as more boxes are listed
+    // than it has cells.
     BoxGrid(const Box& area, std::size_t cells);
 
     void insert(std::size_t id, const Box& box);
@@ -61,6 +62,10 @@ private:
     };
 
     Span spanOf(const Box& box) const;
+    void setSide(std::size_t side);
+    void list(std::size_t id);
+    // Four times as many cells, every listed box listed again.
+    void growFiner();
     std::size_t column(double x) const;
     std::size_t row(double y) const;
 
@@ -72,6 +77,7 @@ private:
     std::vector<std::vector<std::size_t>> cells_;
     std::vector<std::size_t> wide_;
     std::vector<Entry> entries_;
+    std::size_t listedCount_ = 0;
     std::uint64_t search_ = 0;
 };
 
