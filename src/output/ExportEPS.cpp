@@ -57,13 +57,9 @@ int CExportEPS::write(QIODevice& file, const CardModel& model, const PatternLine
         text += '\n';
         text += dashSetting(s->lineType);
         text += '\n';
-        appendFixedNumber(text, pageX(s->x1));
-        text += ' ';
-        appendFixedNumber(text, pageY(s->y1));
+        appendFixedPoint(text, pageX(s->x1), pageY(s->y1));
         text += " moveto\n";
-        appendFixedNumber(text, pageX(s->x2));
-        text += ' ';
-        appendFixedNumber(text, pageY(s->y2));
+        appendFixedPoint(text, pageX(s->x2), pageY(s->y2));
         text += " lineto\nstroke";
     }
 

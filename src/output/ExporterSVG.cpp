@@ -73,13 +73,9 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
                 "id=\"path";
         text += std::to_string(number);
         text += "\"\r\nd=\"M ";
-        appendFixedNumber(text, pageX(s->x1));
-        text += ' ';
-        appendFixedNumber(text, pageY(s->y1));
+        appendFixedPoint(text, pageX(s->x1), pageY(s->y1));
         text += " L ";
-        appendFixedNumber(text, pageX(s->x2));
-        text += ' ';
-        appendFixedNumber(text, pageY(s->y2));
+        appendFixedPoint(text, pageX(s->x2), pageY(s->y2));
         text += " \"/>\r\n";
     }
     line("</g>");

@@ -16,3 +16,10 @@ void appendFixedNumber(std::string& text, double value)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     text.append(buffer, result.ptr);
 }
+
+void appendFixedPoint(std::string& text, double x, double y)
+{
+    appendFixedNumber(text, x);
+    text += ' ';
+    appendFixedNumber(text, y);
+}

@@ -7,3 +7,5 @@
 std::string fixedNumber(double value);
 // The same number written onto the end of `text`.
 void appendFixedNumber(std::string& text, double value);
+// Two such numbers, "x y", written onto the end of `text`.
+void appendFixedPoint(std::string& text, double x, double y);

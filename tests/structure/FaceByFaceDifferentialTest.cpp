@@ -283,6 +283,15 @@ TEST(FaceByFaceDerivation, SamplesGiveTheirLinesInTheSameOrder)
     }
 }
 
+// A disc of 100 points around (0, 40) on the sheet.
+std::vector<Point2d> disc(double radius)
+{
+    std::vector<Point2d> points;
+    for (int k = 0; k < 100; ++k)
+        points.push_back({radius * std::cos(k * 0.0628318), 40 + radius * std::sin(k * 0.0628318)});
+    return points;
+}
+
 // A large piece whose cuts are gathered and made together: strips of other
 // planes that each leave it whole, until the last takes what is left; a
 // ring around part of it that does tear it apart; and faces piled on one
@@ -292,23 +301,13 @@ TEST(FaceByFaceDerivation, SamePiecesWhenCutsOfALargePieceAreGathered)
     const std::pair<const char*, std::function<void(CardModel&)>> designs[] = {
         {"covered strip by strip",
          [](CardModel& m) {
-             appendFace(m, makeFace(PlaneKind::Vertical, 10, [] {
-                 std::vector<Point2d> disc;
-                 for (int k = 0; k < 100; ++k)
-                     disc.push_back({20 * std::cos(k * 0.0628318), 40 + 20 * std::sin(k * 0.0628318)});
-                 return disc;
-             }()));
+             appendFace(m, makeFace(PlaneKind::Vertical, 10, disc(20)));
              for (int i = 0; i < 12; ++i)
                  appendRect(m, PlaneKind::Horizontal, 30 + i, -25, 15 + i * 4, 25, 21 + i * 4);
          }},
         {"faces piled on one spot",
          [](CardModel& m) {
-             appendFace(m, makeFace(PlaneKind::Vertical, 10, [] {
-                 std::vector<Point2d> disc;
-                 for (int k = 0; k < 100; ++k)
-                     disc.push_back({30 * std::cos(k * 0.0628318), 40 + 30 * std::sin(k * 0.0628318)});
-                 return disc;
-             }()));
+             appendFace(m, makeFace(PlaneKind::Vertical, 10, disc(30)));
              for (int i = 0; i < 40; ++i)
                  appendRect(m, i % 2 == 0 ? PlaneKind::Horizontal : PlaneKind::Vertical, 20 + i % 3, -8 + (i % 5), 30 + (i % 7),
                             4 + (i % 4), 42 + (i % 6));
