@@ -151,8 +151,10 @@ public:
                 s.c1 = s.c0 - 1;
                 continue;
             }
-            // A long sliver across many cells is asked every time instead.
-            if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > kWideCells) {
+            // A long sliver across many cells is asked every time instead,
+            // and so is a triangle that is no number at all (beyond the grid).
+            const bool onGrid = s.c0 >= 0 && s.c1 < columns_ && s.r0 >= 0 && s.r1 < rows_;
+            if (!onGrid || (s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > kWideCells) {
                 wide_.push_back(i);
                 s.c1 = s.c0 - 1;
                 continue;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ostream>
 #include <tuple>
@@ -393,6 +394,29 @@ TEST(PatternGeneration, FoldSidesOfLargePiecesAgreeWithAPlainSearch)
     // looked up by place.
     EXPECT_GT(largeValleys, 0);
     EXPECT_GT(largeMountains, 0);
+}
+
+// A large piece's triangles are looked up by place; one that is no number
+// lies nowhere and must not upset the look-up of the others.
+TEST(PatternGeneration, TriangleOfNoNumberLeavesTheFoldSidesAlone)
+{
+    AppState app;
+    CardModel model(app);
+    Face& wall = addDerived(model, PlaneKind::Vertical, 20, -40, 0, 40, 30);
+    wall.triangles.clear();
+    for (int i = 0; i < 32; ++i) {
+        const double x0 = -40 + 2.5 * i;
+        const double x1 = x0 + 2.5;
+        wall.triangles.push_back({{x0, 0}, {x1, 0}, {x1, 30}});
+        wall.triangles.push_back({{x0, 0}, {x1, 30}, {x0, 30}});
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    wall.triangles.push_back({{nan, 0}, {1, nan}, {nan, nan}});
+    addDerived(model, PlaneKind::Horizontal, 20, -40, -30, 40, 0);
+    model.generatePattern();
+
+    const std::vector<Line> expected = {line(LineKind::Valley, {-40, 0}, {40, 0}, 0, 1)};
+    EXPECT_EQ(linesAlong(model, 0), expected);
 }
 
 TEST(PatternGeneration, NoDerivedFacesLeaveNoRecordsBehind)
