@@ -19,6 +19,30 @@ geom::Polygons rectangle(const Box& b)
     return geom::rectangle(b.minX, b.minY, b.maxX, b.maxY);
 }
 
+bool isUprightRectangle(const geom::Polygons& face)
+{
+    if (face.size() != 1 || face[0].points.size() != 4)
+        return false;
+    const auto& p = face[0].points;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point2d& a = p[i];
+        const Point2d& b = p[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y)
+            return false;
+    }
+    return true;
+}
+
+// The face grown by a hair, so that meeting a loop at a side or a point
+// counts too. An upright rectangle (most faces of a card) simply grows into
+// the larger rectangle, which holds the face grown with cut corners.
+geom::Polygons grownByReach(const geom::Polygons& face)
+{
+    if (isUprightRectangle(face))
+        return rectangle(boundsOf(face).grown(kReach));
+    return geom::grown(face, kReach);
+}
+
 } // namespace
 
 PendingCuts::PendingCuts(const Face& piece)
@@ -127,7 +151,7 @@ std::vector<PendingCuts::Part> PendingCuts::outsideNear(const Box& window) const
 
 bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
 {
-    const geom::Polygons grownFace = geom::grown(*added, kReach);
+    const geom::Polygons grownFace = grownByReach(*added);
     const Box window = boundsOf(grownFace).grown(kReach);
     // Faces gathered on top of each other are cut out before they pile up:
     // each one gathered later would be compared with all of them.
@@ -170,7 +194,7 @@ bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
 
 bool PendingCuts::staysOutside(const geom::Polygons& added) const
 {
-    const geom::Polygons grownFace = geom::grown(added, kReach);
+    const geom::Polygons grownFace = grownByReach(added);
     const std::vector<Part> near = outsideNear(boundsOf(grownFace).grown(kReach));
     std::vector<const geom::Polygons*> parts;
     for (const Part& part : near)
