@@ -1,6 +1,7 @@
 #include "model/Clipping.h"
 
 #include "model/EvenOddLoops.h"
+#include "model/FlatCellIndex.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -428,22 +429,9 @@ private:
         const auto column = [&](double x) { return std::min(columns - 1, static_cast<std::size_t>(std::max(0.0, (x - static_cast<double>(minX)) / cell))); };
         const auto row = [&](double y) { return std::min(rows - 1, static_cast<std::size_t>(std::max(0.0, (y - static_cast<double>(minY)) / cell))); };
 
-        // The corners by cell, in one list: cell k holds those from
-        // cellStart[k] to cellStart[k + 1].
-        std::vector<std::size_t> cellOf(n);
-        std::vector<std::size_t> cellStart(columns * rows + 1, 0);
-        for (std::size_t c = 0; c < n; ++c) {
-            cellOf[c] = column(static_cast<double>(ring_[c].X)) * rows + row(static_cast<double>(ring_[c].Y));
-            ++cellStart[cellOf[c] + 1];
-        }
-        for (std::size_t k = 1; k < cellStart.size(); ++k)
-            cellStart[k] += cellStart[k - 1];
-        std::vector<std::size_t> corners(n);
-        {
-            std::vector<std::size_t> next(cellStart.begin(), cellStart.end() - 1);
-            for (std::size_t c = 0; c < n; ++c)
-                corners[next[cellOf[c]]++] = c;
-        }
+        const FlatCellIndex corners(columns * rows, n, [&](std::size_t c, auto list) {
+            list(column(static_cast<double>(ring_[c].X)) * rows + row(static_cast<double>(ring_[c].Y)));
+        });
 
         // Each side looks at the corners in the cells it passes, one column
         // of cells at a time, and the rows beside its course there.
@@ -467,8 +455,8 @@ private:
                 }
                 const std::size_t r0 = row(std::min(ya, yb)), r1 = row(std::max(ya, yb));
                 for (std::size_t r = r0 > 0 ? r0 - 1 : 0; r <= std::min(rows - 1, r1 + 1); ++r)
-                    for (std::size_t k = cellStart[c * rows + r]; k < cellStart[c * rows + r + 1]; ++k)
-                        check(corners[k], s);
+                    for (const std::uint32_t* corner = corners.begin(c * rows + r); corner != corners.end(c * rows + r); ++corner)
+                        check(*corner, s);
             }
         }
     }

@@ -231,6 +231,22 @@ std::vector<Triangle> trianglesByStrips(const Region& region, int cuts)
     return triangles;
 }
 
+struct Bounds {
+    double minX, minY, maxX, maxY;
+};
+
+Bounds boundsOf(const std::vector<Point2d>& points)
+{
+    Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point2d& p : points) {
+        b.minX = std::min(b.minX, p.x);
+        b.minY = std::min(b.minY, p.y);
+        b.maxX = std::max(b.maxX, p.x);
+        b.maxY = std::max(b.maxY, p.y);
+    }
+    return b;
+}
+
 // The region cut into square cells of a few holes each, every cell with
 // only the holes that reach it: for a short outline around many holes (the
 // back with a window per opening), where each clip then stays small.
@@ -238,27 +254,13 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
 {
     struct Hole {
         const geom::Polygon* loop;
-        double minX, minY, maxX, maxY;
+        Bounds bounds;
     };
     std::vector<Hole> holes;
     holes.reserve(region.holes.size());
-    for (const geom::Polygon* hole : region.holes) {
-        Hole h{hole, hole->points[0].x, hole->points[0].y, hole->points[0].x, hole->points[0].y};
-        for (const Point2d& p : hole->points) {
-            h.minX = std::min(h.minX, p.x);
-            h.minY = std::min(h.minY, p.y);
-            h.maxX = std::max(h.maxX, p.x);
-            h.maxY = std::max(h.maxY, p.y);
-        }
-        holes.push_back(h);
-    }
-    double minX = region.outline->points[0].x, minY = region.outline->points[0].y, maxX = minX, maxY = minY;
-    for (const Point2d& p : region.outline->points) {
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
+    for (const geom::Polygon* hole : region.holes)
+        holes.push_back({hole, boundsOf(hole->points)});
+    const auto [minX, minY, maxX, maxY] = boundsOf(region.outline->points);
     const auto side = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(holes.size()) / kCellHoles)));
     const double width = (maxX - minX) / static_cast<double>(side);
     const double height = (maxY - minY) / static_cast<double>(side);
@@ -267,8 +269,8 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
     std::vector<std::vector<const Hole*>> cells(side * side);
     std::size_t listed = 0;
     for (const Hole& h : holes)
-        for (std::size_t c = column(h.minX); c <= column(h.maxX); ++c)
-            for (std::size_t r = row(h.minY); r <= row(h.maxY); ++r) {
+        for (std::size_t c = column(h.bounds.minX); c <= column(h.bounds.maxX); ++c)
+            for (std::size_t r = row(h.bounds.minY); r <= row(h.bounds.maxY); ++r) {
                 cells[c * side + r].push_back(&h);
                 ++listed;
             }
@@ -295,7 +297,7 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
                 // Holes well inside the cell need no clip: the cell with
                 // them is a clean region as it stands.
                 if (std::all_of(cellHoles.begin(), cellHoles.end(), [&](const Hole* h) {
-                        return h->minX > x0 && h->maxX < x1 && h->minY > y0 && h->maxY < y1;
+                        return h->bounds.minX > x0 && h->bounds.maxX < x1 && h->bounds.minY > y0 && h->bounds.maxY < y1;
                     })) {
                     Region cell{local.begin()->get(), {}, 4};
                     for (const Hole* h : cellHoles) {

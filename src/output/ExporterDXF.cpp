@@ -6,8 +6,8 @@
 #include "pattern/EdgeDataHolder.h"
 
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace {
 

@@ -18,13 +18,6 @@ using Cell = std::array<std::int64_t, 3>;
 template <class Entry>
 class CellLists {
 public:
-    void clear()
-    {
-        entries_.clear();
-        table_.assign(table_.size(), Slot{});
-        used_ = 0;
-    }
-
     void reserve(std::size_t entries)
     {
         entries_.reserve(entries);

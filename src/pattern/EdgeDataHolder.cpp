@@ -168,9 +168,9 @@ struct CEdgeDataHolder::Index {
         PatternSegment* segment = nullptr;
         std::uint64_t order = 0;
         std::uint64_t seen = 0;
-        // The segment's ends, kept here for the tests of a search.
-        SheetPoint a{};
-        SheetPoint b{};
+
+        SheetPoint from() const { return {segment->x1, segment->y1}; }
+        SheetPoint to() const { return {segment->x2, segment->y2}; }
     };
     using Cell = std::pair<std::int64_t, std::int64_t>;
     // Most lines run exactly along or across the fold. Such a line is listed
@@ -250,7 +250,7 @@ struct CEdgeDataHolder::Index {
     void add(PatternSegment* s)
     {
         auto& entry = listed[s];
-        entry = std::make_unique<Listed>(Listed{s, nextOrder++, 0, {s->x1, s->y1}, {s->x2, s->y2}});
+        entry = std::make_unique<Listed>(Listed{s, nextOrder++, 0});
         Listed* l = entry.get();
         Layer& ly = layer(s->lineType);
         switch (courseOf(*s)) {
@@ -430,13 +430,13 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
         const PatternSegment piece{p1.x, p1.y, p2.x, p2.y, lineType};
         // Only lines that repeat the piece or may be joined with it matter.
         const auto matter = [&](const Index::Listed& l) {
-            return meetsOnItsLine(p1, p2, l.a, l.b, alongY) || repeats(p1, p2, l.a, l.b);
+            return meetsOnItsLine(p1, p2, l.from(), l.to(), alongY) || repeats(p1, p2, l.from(), l.to());
         };
         idx.within(lineType, std::min(p1.x, p2.x) - xReach, std::min(p1.y, p2.y) - yReach,
                    std::max(p1.x, p2.x) + xReach, std::max(p1.y, p2.y) + yReach, piece, segments, matter, near);
 
         for (const Index::Listed* l : near)
-            if (repeats(p1, p2, l->a, l->b))
+            if (repeats(p1, p2, l->from(), l->to()))
                 return;
 
         // The earliest added of the pieces it joins.
@@ -446,11 +446,11 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
         for (const Index::Listed* l : near) {
             if (joinedWith && l->order > joinedWith->order)
                 continue;
-            if (!meetsOnItsLine(p1, p2, l->a, l->b, alongY))
+            if (!meetsOnItsLine(p1, p2, l->from(), l->to(), alongY))
                 continue;
             SheetPoint low{};
             SheetPoint high{};
-            if (!joinedEnds({p1, p2, l->a, l->b}, alongY, low, high))
+            if (!joinedEnds({p1, p2, l->from(), l->to()}, alongY, low, high))
                 continue;
             joinedWith = l;
             joinedLow = low;

@@ -13,6 +13,7 @@
 // walk through all of them would.
 
 #include "model/CardModel.h"
+#include "model/FlatCellIndex.h"
 #include "pattern/CellLists.h"
 #include "pattern/PatternEdge.h"
 
@@ -20,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -131,13 +133,12 @@ public:
         columns_ = cellOf(xhi + kHair, cellSize_) - firstColumn_ + 1;
         rows_ = cellOf(yhi + kHair, cellSize_) - firstRow_ + 1;
 
-        // The cells of each triangle, counted first and then filled in, one
-        // flat list in the order of the cells.
+        // The cells of each triangle.
         struct Span {
             std::int64_t c0, c1, r0, r1;
+            bool listed;
         };
         std::vector<Span> spans(triangles.size());
-        cellStart_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
         for (std::size_t i = 0; i < triangles.size(); ++i) {
             const Triangle& t = triangles[i];
             const double area = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
@@ -145,10 +146,9 @@ public:
             s = {cellOf(std::min({t.a.x, t.b.x, t.c.x}) - kHair, cellSize_) - firstColumn_,
                  cellOf(std::max({t.a.x, t.b.x, t.c.x}) + kHair, cellSize_) - firstColumn_,
                  cellOf(std::min({t.a.y, t.b.y, t.c.y}) - kHair, cellSize_) - firstRow_,
-                 cellOf(std::max({t.a.y, t.b.y, t.c.y}) + kHair, cellSize_) - firstRow_};
+                 cellOf(std::max({t.a.y, t.b.y, t.c.y}) + kHair, cellSize_) - firstRow_, false};
             if (area == 0.0) {
                 flat_.push_back(i);
-                s.c1 = s.c0 - 1;
                 continue;
             }
             // A long sliver across many cells is asked every time instead,
@@ -156,29 +156,23 @@ public:
             const bool onGrid = s.c0 >= 0 && s.c1 < columns_ && s.r0 >= 0 && s.r1 < rows_;
             if (!onGrid || (s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > kWideCells) {
                 wide_.push_back(i);
-                s.c1 = s.c0 - 1;
                 continue;
             }
-            for (std::int64_t c = s.c0; c <= s.c1; ++c)
-                for (std::int64_t r = s.r0; r <= s.r1; ++r)
-                    ++cellStart_[static_cast<std::size_t>(c * rows_ + r) + 1];
+            s.listed = true;
         }
-        for (std::size_t k = 1; k < cellStart_.size(); ++k)
-            cellStart_[k] += cellStart_[k - 1];
-        listed_.resize(cellStart_.back());
-        std::vector<std::uint32_t> filled(cellStart_.begin(), cellStart_.end() - 1);
-        for (std::size_t i = 0; i < triangles.size(); ++i) {
+        cells_.emplace(static_cast<std::size_t>(columns_ * rows_), triangles.size(), [&](std::size_t i, auto list) {
             const Span& s = spans[i];
+            if (!s.listed)
+                return;
             for (std::int64_t c = s.c0; c <= s.c1; ++c)
                 for (std::int64_t r = s.r0; r <= s.r1; ++r)
-                    listed_[filled[static_cast<std::size_t>(c * rows_ + r)]++] = static_cast<std::uint32_t>(i);
-        }
-        indexed_ = true;
+                    list(static_cast<std::size_t>(c * rows_ + r));
+        });
     }
 
     bool contains(const Point2d& p) const
     {
-        if (!indexed_)
+        if (!cells_)
             return std::any_of(triangles_.begin(), triangles_.end(),
                                [&p](const Triangle& t) { return insideTriangle(t, p); });
         const auto inside = [&](std::size_t i) { return insideTriangle(triangles_[i], p); };
@@ -189,7 +183,7 @@ public:
         if (c < 0 || c >= columns_ || r < 0 || r >= rows_)
             return false;
         const std::size_t cell = static_cast<std::size_t>(c * rows_ + r);
-        return std::any_of(listed_.begin() + cellStart_[cell], listed_.begin() + cellStart_[cell + 1], inside);
+        return std::any_of(cells_->begin(cell), cells_->end(cell), inside);
     }
 
 private:
@@ -197,11 +191,9 @@ private:
     static constexpr std::int64_t kWideCells = 64;
 
     const std::vector<Triangle>& triangles_;
-    bool indexed_ = false;
     double cellSize_ = 1.0;
     std::int64_t firstColumn_ = 0, firstRow_ = 0, columns_ = 0, rows_ = 0;
-    std::vector<std::uint32_t> cellStart_;  // where each cell's triangles start in listed_
-    std::vector<std::uint32_t> listed_;
+    std::optional<FlatCellIndex> cells_;  // none for a small piece: every triangle is asked
     std::vector<std::size_t> flat_;
     std::vector<std::size_t> wide_;
 };
