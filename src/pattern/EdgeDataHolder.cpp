@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <unordered_map>
 
 namespace {
@@ -98,6 +99,53 @@ std::int64_t cellOf(double v)
     return static_cast<std::int64_t>(q);
 }
 
+// Slanted lines at least kBandLine long are listed under the band of their
+// direction (one of kDirections steps of a half turn) and of their distance
+// from the origin across it, in cells of kCell: a long line that grows piece
+// by piece is then not listed again under every cell along it at each join,
+// and a search near many crossing lines (the middle of a star) looks only at
+// those running its way.
+constexpr int kDirections = 1024;
+constexpr double kDirectionStep = std::numbers::pi / kDirections;
+constexpr double kBandLine = 2 * kCell;
+
+// The unit vector of a direction's middle: along it a line's stretch is
+// measured, across it (turned a quarter left) its distance.
+struct Frame {
+    double x;
+    double y;
+
+    double along(double px, double py) const { return x * px + y * py; }
+    double across(double px, double py) const { return x * py - y * px; }
+};
+
+const Frame& frameOf(int direction)
+{
+    static const std::array<Frame, kDirections> frames = [] {
+        std::array<Frame, kDirections> f{};
+        for (int d = 0; d < kDirections; ++d) {
+            const double angle = (d + 0.5) * kDirectionStep;
+            f[static_cast<std::size_t>(d)] = {std::cos(angle), std::sin(angle)};
+        }
+        return f;
+    }();
+    return frames[static_cast<std::size_t>(direction)];
+}
+
+// The direction step of the line from (0, 0) to (dx, dy), either way round.
+double directionAngle(double dx, double dy)
+{
+    double angle = std::atan2(dy, dx);
+    if (angle < 0.0)
+        angle += std::numbers::pi;
+    return angle;
+}
+
+int directionOf(double dx, double dy)
+{
+    return std::clamp(static_cast<int>(directionAngle(dx, dy) / kDirectionStep), 0, kDirections - 1);
+}
+
 // Calls visit(column, row) for every cell the segment passes through, and
 // the cells beside them across its course. Returns false, visiting nothing,
 // for a segment crossing too many cells or reaching beyond all numbers.
@@ -173,6 +221,10 @@ struct CEdgeDataHolder::Index {
         SheetPoint to() const { return {segment->x2, segment->y2}; }
     };
     using Cell = std::pair<std::int64_t, std::int64_t>;
+    struct CellEntry {
+        PatternSegment ends;
+        Listed* listed;
+    };
     // Most lines run exactly along or across the fold. Such a line is listed
     // once, under the band of cells it lies in, instead of under every cell
     // it passes; a long fold that grows piece by piece is then not listed
@@ -188,11 +240,42 @@ struct CEdgeDataHolder::Index {
     };
     static constexpr double kShortLine = 8 * kCell;
     struct Layer {
-        std::unordered_map<Cell, std::vector<Listed*>, CellHash> cells;
+        // Short slanted lines under every cell they pass, each with a copy of
+        // its ends, so that a crowded cell is searched without a look
+        // elsewhere.
+        std::unordered_map<Cell, std::vector<CellEntry>, CellHash> cells;
         std::unordered_map<std::int64_t, Band> rows;     // along x, by their y
         std::unordered_map<std::int64_t, Band> columns;  // along y, by their x
+        // Long slanted lines by direction and distance, and how far any of
+        // them strays across its band from its middle.
+        std::unordered_map<Cell, Band, CellHash> slanted;
+        double slantedStray = 0.0;
         std::vector<Listed*> wide;
     };
+
+    // Where a long slanted line is listed: its band, its stretch along the
+    // band's direction, and how far it strays across from its middle.
+    struct SlantedPlace {
+        Cell band;
+        double low;
+        double high;
+        double stray;
+    };
+
+    static bool slantedPlace(const PatternSegment& s, SlantedPlace& place)
+    {
+        if (!(std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= kBandLine))
+            return false;
+        const int direction = directionOf(s.x2 - s.x1, s.y2 - s.y1);
+        const Frame& f = frameOf(direction);
+        const double a1 = f.along(s.x1, s.y1), a2 = f.along(s.x2, s.y2);
+        const double c1 = f.across(s.x1, s.y1), c2 = f.across(s.x2, s.y2);
+        const double middle = (c1 + c2) * 0.5;
+        if (!std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(middle))
+            return false;
+        place = {{direction, cellOf(middle)}, std::min(a1, a2), std::max(a1, a2), std::abs(c1 - c2) * 0.5};
+        return true;
+    }
 
     static void list(Band& band, double low, double high, Listed* l)
     {
@@ -263,15 +346,23 @@ struct CEdgeDataHolder::Index {
         case Course::Slanted:
             break;
         }
-        if (!forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells[{cx, cy}].push_back(l); }))
+        if (SlantedPlace place{}; slantedPlace(*s, place)) {
+            list(ly.slanted[place.band], place.low, place.high, l);
+            ly.slantedStray = std::max(ly.slantedStray, place.stray);
+            return;
+        }
+        if (!forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells[{cx, cy}].push_back({*s, l}); }))
             ly.wide.push_back(l);
     }
+
+    static Listed* listedIn(Listed* l) { return l; }
+    static Listed* listedIn(const CellEntry& e) { return e.listed; }
 
     void remove(PatternSegment* s)
     {
         Listed* l = listed.at(s).get();
-        const auto drop = [l](std::vector<Listed*>& list) {
-            const auto it = std::find(list.begin(), list.end(), l);
+        const auto drop = [l](auto& list) {
+            const auto it = std::find_if(list.begin(), list.end(), [l](const auto& e) { return listedIn(e) == l; });
             if (it != list.end()) {
                 *it = list.back();
                 list.pop_back();
@@ -289,6 +380,11 @@ struct CEdgeDataHolder::Index {
             return;
         case Course::Slanted:
             break;
+        }
+        if (SlantedPlace place{}; slantedPlace(*s, place)) {
+            unlist(ly.slanted.at(place.band), place.low, place.high, l);
+            listed.erase(s);
+            return;
         }
         const bool listedInCells = forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) {
             const auto it = ly.cells.find({cx, cy});
@@ -315,45 +411,53 @@ struct CEdgeDataHolder::Index {
         if (tooWide) {
             for (const auto& s : all)
                 if (s->lineType == type) {
-                    const Listed* l = listed.at(s.get()).get();
-                    if (matter(*l))
-                        found.push_back(l);
+                    if (matter(*s))
+                        found.push_back(listed.at(s.get()).get());
                 }
             return;
         }
         ++search;
-        const auto take = [&](Listed* l) {
-            if (l->seen != search) {
+        // A line listed under several cells may be met more than once.
+        const auto takeOnce = [&](Listed* l, const PatternSegment& ends) {
+            if (matter(ends) && l->seen != search) {
                 l->seen = search;
-                if (matter(*l))
-                    found.push_back(l);
+                found.push_back(l);
             }
         };
+        // A listed line (its ends are numbers) that passes its cells away
+        // from the box is not asked.
+        const auto takeNear = [&](Listed* l, const PatternSegment& ends) {
+            if (std::max(ends.x1, ends.x2) >= xlo && std::min(ends.x1, ends.x2) <= xhi &&
+                std::max(ends.y1, ends.y2) >= ylo && std::min(ends.y1, ends.y2) <= yhi)
+                takeOnce(l, ends);
+        };
+        const auto take = [&](Listed* l) { takeNear(l, *l->segment); };
         Layer& ly = layer(type);
         // A line along or across the fold is taken whenever it would have
         // been listed under one of the cells searched: its band within one
         // band of them, and its stretch reaching their span (the margin of
         // two cells is wider than needed, against rounding).
-        const auto takeBand = [&](const auto& bands, std::int64_t from, std::int64_t to, auto low, auto high,
-                                  double spanLow, double spanHigh) {
+        const auto takeFromBand = [&](const Band& band, auto low, auto high, double spanLow, double spanHigh) {
             const double reachLow = spanLow - 2 * kCell;
             const double reachHigh = spanHigh + 2 * kCell;
             const auto reaches = [&](const Listed* l) {
                 return high(*l->segment) >= reachLow && low(*l->segment) <= reachHigh;
             };
+            // A short line that starts further back ends before the stretch.
+            const auto end = band.shortLines.upper_bound(reachHigh);
+            for (auto line = band.shortLines.lower_bound(reachLow - kShortLine); line != end; ++line)
+                if (reaches(line->second))
+                    take(line->second);
+            for (Listed* l : band.longLines)
+                if (reaches(l))
+                    take(l);
+        };
+        const auto takeBand = [&](const auto& bands, std::int64_t from, std::int64_t to, auto low, auto high,
+                                  double spanLow, double spanHigh) {
             for (std::int64_t band = from - 1; band <= to + 1; ++band) {
                 const auto it = bands.find(band);
-                if (it == bands.end())
-                    continue;
-                // A short line that starts further back ends before the stretch.
-                const auto& lines = it->second.shortLines;
-                const auto end = lines.upper_bound(reachHigh);
-                for (auto line = lines.lower_bound(reachLow - kShortLine); line != end; ++line)
-                    if (reaches(line->second))
-                        take(line->second);
-                for (Listed* l : it->second.longLines)
-                    if (reaches(l))
-                        take(l);
+                if (it != bands.end())
+                    takeFromBand(it->second, low, high, spanLow, spanHigh);
             }
         };
         const Course course = courseOf(piece);
@@ -367,11 +471,82 @@ struct CEdgeDataHolder::Index {
             for (std::int64_t cy = r0; cy <= r1; ++cy) {
                 const auto it = ly.cells.find({cx, cy});
                 if (it != ly.cells.end())
-                    for (Listed* l : it->second)
-                        take(l);
+                    for (const CellEntry& e : it->second)
+                        takeNear(e.listed, e.ends);
             }
+        takeSlanted(ly, piece, xlo, ylo, xhi, yhi, takeFromBand);
         for (Listed* l : ly.wide)
-            take(l);
+            takeOnce(l, *l->segment);
+    }
+
+    // The long slanted lines, listed by direction, that pass through the box
+    // and run the piece's way closely enough to join or repeat it: the
+    // parallel test bounds the sine between the two by tolerance / (both
+    // lengths), and a line repeating the piece has its ends within the
+    // tolerance of the piece's.
+    template <class TakeFromBand>
+    static void takeSlanted(const Layer& ly, const PatternSegment& piece, double xlo, double ylo, double xhi, double yhi,
+                            TakeFromBand takeFromBand)
+    {
+        if (ly.slanted.empty())
+            return;
+        const double dx = piece.x2 - piece.x1;
+        const double dy = piece.y2 - piece.y1;
+        const double sine = 1.001 * std::max(kJoinTolerance / (std::hypot(dx, dy) * kBandLine),
+                                             2 * kJoinTolerance / (kBandLine - 2 * kJoinTolerance));
+        const double turn = sine < 0.5 ? std::asin(sine) : std::numbers::pi;
+        const double angle = directionAngle(dx, dy);
+        // One step more each way, against rounding.
+        const auto first = static_cast<std::int64_t>(std::floor((angle - turn) / kDirectionStep)) - 1;
+        const auto last = static_cast<std::int64_t>(std::floor((angle + turn) / kDirectionStep)) + 1;
+        const std::int64_t directions = std::min<std::int64_t>(last - first + 1, kDirections);
+        const auto runsItsWay = [&](std::int64_t direction) {
+            return directions == kDirections || (direction - first + 2 * kDirections) % kDirections <= last - first;
+        };
+        const double margin = ly.slantedStray + 1e-3;
+        const auto span = [&](const Frame& f, auto measure, double& low, double& high) {
+            const std::array<double, 4> m{(f.*measure)(xlo, ylo), (f.*measure)(xhi, ylo), (f.*measure)(xlo, yhi),
+                                          (f.*measure)(xhi, yhi)};
+            low = *std::min_element(m.begin(), m.end());
+            high = *std::max_element(m.begin(), m.end());
+        };
+        const auto take = [&](const Band& band, const Frame& f) {
+            double low = 0.0, high = 0.0;
+            span(f, &Frame::along, low, high);
+            takeFromBand(
+                band, [&f](const PatternSegment& s) { return std::min(f.along(s.x1, s.y1), f.along(s.x2, s.y2)); },
+                [&f](const PatternSegment& s) { return std::max(f.along(s.x1, s.y1), f.along(s.x2, s.y2)); }, low, high);
+        };
+        const auto acrossCells = [&](const Frame& f, std::int64_t& from, std::int64_t& to) {
+            double low = 0.0, high = 0.0;
+            span(f, &Frame::across, low, high);
+            from = cellOf(low - margin);
+            to = cellOf(high + margin);
+        };
+        const double probes = static_cast<double>(directions) * ((std::hypot(xhi - xlo, yhi - ylo) + 2 * margin) / kCell + 2);
+        if (probes > static_cast<double>(ly.slanted.size())) {
+            for (const auto& [key, band] : ly.slanted) {
+                if (!runsItsWay(key.first))
+                    continue;
+                const Frame& f = frameOf(static_cast<int>(key.first));
+                std::int64_t from = 0, to = 0;
+                acrossCells(f, from, to);
+                if (key.second >= from && key.second <= to)
+                    take(band, f);
+            }
+            return;
+        }
+        for (std::int64_t k = first; k < first + directions; ++k) {
+            const std::int64_t direction = (k % kDirections + kDirections) % kDirections;
+            const Frame& f = frameOf(static_cast<int>(direction));
+            std::int64_t from = 0, to = 0;
+            acrossCells(f, from, to);
+            for (std::int64_t cell = from; cell <= to; ++cell) {
+                const auto it = ly.slanted.find({direction, cell});
+                if (it != ly.slanted.end())
+                    take(it->second, f);
+            }
+        }
     }
 };
 
@@ -429,8 +604,10 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
         const double yReach = alongY ? alongReach : acrossReach;
         const PatternSegment piece{p1.x, p1.y, p2.x, p2.y, lineType};
         // Only lines that repeat the piece or may be joined with it matter.
-        const auto matter = [&](const Index::Listed& l) {
-            return meetsOnItsLine(p1, p2, l.from(), l.to(), alongY) || repeats(p1, p2, l.from(), l.to());
+        const auto matter = [&](const PatternSegment& s) {
+            const SheetPoint from{s.x1, s.y1};
+            const SheetPoint to{s.x2, s.y2};
+            return meetsOnItsLine(p1, p2, from, to, alongY) || repeats(p1, p2, from, to);
         };
         idx.within(lineType, std::min(p1.x, p2.x) - xReach, std::min(p1.y, p2.y) - yReach,
                    std::max(p1.x, p2.x) + xReach, std::max(p1.y, p2.y) + yReach, piece, segments, matter, near);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -15,8 +16,9 @@
 namespace {
 
 // Pieces of lines as pattern records make them: along and across the fold,
-// slanted, on a few shared lines so that they repeat, overlap and touch,
-// some shorter than the tolerances, some far longer than the card.
+// slanted, on a few shared lines so that they repeat, overlap and touch, or
+// on a fan of lines at nearly the same slant, some shorter than the
+// tolerances, some far longer than the card.
 class Pieces {
 public:
     explicit Pieces(unsigned seed) : rng_(seed) {}
@@ -27,7 +29,7 @@ public:
         const double a = grid();
         const double b = grid();
         const double c = grid();
-        switch (pick(0, 8)) {
+        switch (pick(0, 9)) {
         case 0:
         case 1:  // along the fold
             return {a, line(), b, lastLine_, type};
@@ -42,9 +44,20 @@ public:
             return {a, line(), b, lastLine_ + uniform(-1e-5, 1e-5), type};
         case 7:  // long
             return {-500, line(), 500, lastLine_, type};
-        default:  // a stretch of one of the chords of a star, some of no length
+        case 8:  // a stretch of one of the chords of a star, some of no length
             return chordPiece(type);
+        default:  // a stretch of one of a fan of lines at nearly the same slant
+            return fanPiece(type);
         }
+    }
+
+    PatternSegment fanPiece(LineType type)
+    {
+        static constexpr std::array<double, 4> kSpreads{1e-6, 1e-5, 1e-4, 1e-3};
+        const double slant = 0.7 + pick(-2, 2) * kSpreads[static_cast<std::size_t>(pick(0, 3))];
+        const double t0 = pick(0, 30) * 1.0;
+        const double t1 = t0 + pick(1, 30) * (pick(0, 3) == 0 ? 0.01 : 1.0);
+        return {5 + t0 * std::cos(slant), -3 + t0 * std::sin(slant), 5 + t1 * std::cos(slant), -3 + t1 * std::sin(slant), type};
     }
 
     PatternSegment chordPiece(LineType type)
