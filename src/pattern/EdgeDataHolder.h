@@ -5,6 +5,9 @@
 #include <vector>
 
 class CardModel;
+namespace line_index {
+struct Index;
+}
 
 // The numbering shared by every pattern output (dialog check boxes, DXF
 // layers, the EPS filter bits).
@@ -69,7 +72,6 @@ public:
 private:
     // Where the segments lie along each axis, so that adding one looks only
     // at those it could meet; rebuilt when `segments` was changed directly.
-    struct Index;
-    Index& index();
-    std::unique_ptr<Index> index_;
+    line_index::Index& index();
+    std::unique_ptr<line_index::Index> index_;
 };
