@@ -729,6 +729,11 @@ Polygons execute(ClipperLib::ClipType type, const Side& subject, const Side& cli
 
 } // namespace
 
+std::int64_t clipperUnits(double mm)
+{
+    return toClipper(mm);
+}
+
 Polygons intersection(const Polygons& subject, const Polygons& clip)
 {
     return execute(ClipperLib::ctIntersection, {{&subject}}, {{&clip}});

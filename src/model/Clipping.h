@@ -2,6 +2,7 @@
 
 #include "model/Polygon.h"
 
+#include <cstdint>
 #include <vector>
 
 // Boolean operations on the loops of faces. Every contour of either operand
@@ -20,6 +21,9 @@
 namespace geom {
 
 inline constexpr double kClipperUnitsPerMm = 1e6;
+
+// A coordinate in the clipper's whole units, rounded as every clip rounds it.
+std::int64_t clipperUnits(double mm);
 
 Polygons intersection(const Polygons& subject, const Polygons& clip);
 Polygons difference(const Polygons& subject, const Polygons& clip);

@@ -33,6 +33,18 @@ bool isUprightRectangle(const geom::Polygons& face)
     return true;
 }
 
+// What two upright rectangles share, as the clipper finds it in its own
+// units: their common rectangle, or nothing when they share no area there.
+geom::Polygons commonOfRectangles(const Box& a, const Box& b)
+{
+    const auto units = geom::clipperUnits;
+    if (std::max(units(a.minX), units(b.minX)) >= std::min(units(a.maxX), units(b.maxX)) ||
+        std::max(units(a.minY), units(b.minY)) >= std::min(units(a.maxY), units(b.maxY)))
+        return {};
+    return geom::rectangle(std::max(a.minX, b.minX), std::max(a.minY, b.minY), std::min(a.maxX, b.maxX),
+                           std::min(a.maxY, b.maxY));
+}
+
 // The face grown by a hair, so that meeting a loop at a side or a point
 // counts too. An upright rectangle (most faces of a card) simply grows into
 // the larger rectangle, which holds the face grown with cut corners.
@@ -162,9 +174,15 @@ bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
     const std::vector<Part> near = outsideNear(window);
 
     // Where the face meets the outside, by the outside's connected parts.
+    // Only how many places that makes counts, so two rectangles (most
+    // faces and holes of a card) need no clip.
+    const bool rectangularFace = isUprightRectangle(grownFace);
+    const Box faceBox = boundsOf(grownFace);
     std::map<std::size_t, std::vector<geom::Polygons>> meetings;
     for (const Part& part : near) {
-        geom::Polygons common = geom::intersectClean(grownFace, {part.loops});
+        geom::Polygons common = rectangularFace && isUprightRectangle(*part.loops)
+                                    ? commonOfRectangles(faceBox, boundsOf(*part.loops))
+                                    : geom::intersectClean(grownFace, {part.loops});
         if (!common.empty())
             meetings[find(part.element)].push_back(std::move(common));
     }
