@@ -31,7 +31,11 @@ cInt toClipper(double v)
         scaled = kCoordinateLimit;
     if (scaled < -kCoordinateLimit)
         scaled = -kCoordinateLimit;
-    return static_cast<cInt>(std::llround(scaled));
+    // Rounded half away from zero, as llround does, without the call: the
+    // limit lies far below 2^53, so the whole part and the rest are exact.
+    const auto whole = static_cast<cInt>(scaled);
+    const double rest = scaled - static_cast<double>(whole);
+    return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
 }
 
 ClipperLib::Path toPath(const std::vector<Point2d>& points)
@@ -75,11 +79,14 @@ public:
     {
         ClipperLib::Paths all;
         std::vector<const Polygon*> loops;
+        std::size_t points = originals_.size();
         for (const Polygons* part : parts)
             for (const auto& loop : *part) {
                 all.push_back(toPath(loop->points));
                 loops.push_back(loop.get());
+                points += loop->points.size();
             }
+        originals_.reserve(points);
         const std::vector<bool> keep = evenOdd ? loopsTakingPart(all) : std::vector<bool>(all.size(), true);
 
         ClipperLib::Paths paths;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -137,6 +140,37 @@ TEST(Clipping, GridPointsSurviveBitForBit)
                 const bool onGridY = std::find(ys.begin(), ys.end(), p.y) != ys.end() || p.y == 40 * q;
                 EXPECT_TRUE(onGridX && onGridY) << std::hexfloat << p.x << ", " << p.y;
             }
+    }
+}
+
+// Every clip rounds coordinates to whole nanometres, half away from zero,
+// and clamps those no card can have.
+TEST(Clipping, CoordinatesRoundToWholeNanometres)
+{
+    const double below = std::nextafter(0.5e-6, 0.0);
+    const struct {
+        double mm;
+        std::int64_t units;
+    } cases[] = {
+        {0.0, 0},
+        {0.5e-6, 1},
+        {-0.5e-6, -1},
+        {below, 0},
+        {-below, 0},
+        {2.5e-6, 3},
+        {-2.5e-6, -3},
+        {-1e-7, 0},
+        {123.456789012, 123456789},
+        {1e300, 1000000000000000},
+        {-1e300, -1000000000000000},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mm);
+        EXPECT_EQ(geom::clipperUnits(c.mm), c.units);
+        if (std::abs(c.mm) < 1e9) {
+            EXPECT_EQ(geom::clipperUnits(c.mm), std::llround(c.mm * geom::kClipperUnitsPerMm));
+        }
     }
 }
 
