@@ -61,13 +61,19 @@ void attach(Face& face, PatternEdge& edge)
     face.edges.push_back(&edge);
 }
 
+// Whether p lies in the closed triangle: on no side's far side. A point on
+// a side that two triangles share lies in both.
 bool insideTriangle(const Triangle& t, const Point2d& p)
 {
     auto side = [&p](const Point2d& a, const Point2d& b) {
-        return (b.x - a.x) * (b.y - p.y) - (b.y - a.y) * (b.x - p.x) >= 0.0;
+        return (b.x - a.x) * (b.y - p.y) - (b.y - a.y) * (b.x - p.x);
     };
-    const bool ab = side(t.a, t.b);
-    return side(t.b, t.c) == ab && side(t.c, t.a) == ab;
+    const double ab = side(t.a, t.b);
+    const double bc = side(t.b, t.c);
+    const double ca = side(t.c, t.a);
+    const bool left = ab < 0.0 || bc < 0.0 || ca < 0.0;
+    const bool right = ab > 0.0 || bc > 0.0 || ca > 0.0;
+    return !(left && right);
 }
 
 using pattern::Cell;

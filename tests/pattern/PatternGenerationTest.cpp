@@ -353,26 +353,24 @@ TEST(PatternGeneration, SlightlySlantedEdgeOnAFoldStaysAFold)
 // Which side of a fold its vertical piece lies on, asked of large pieces
 // (a back with a window per flap, letters with finely sampled curves): the
 // answer must be the one a plain search through all their triangles gives.
-TEST(PatternGeneration, FoldSidesOfLargePiecesAgreeWithAPlainSearch)
+// A fold is a valley where its vertical piece lies just above it on the
+// sheet. The piece's triangles answer that (looked up by place in a large
+// piece); the answer must be the piece's own, also where the point tested
+// falls on a side two triangles share (the middle of a symmetric back).
+TEST(PatternGeneration, FoldSidesFollowTheVerticalPieces)
 {
-    const auto insideTriangle = [](const Triangle& t, const Point2d& p) {
-        const auto side = [&p](const Point2d& a, const Point2d& b) {
-            return (b.x - a.x) * (b.y - p.y) - (b.y - a.y) * (b.x - p.x) >= 0.0;
-        };
-        const bool ab = side(t.a, t.b);
-        return side(t.b, t.c) == ab && side(t.c, t.a) == ab;
-    };
     using Generator = std::unique_ptr<CardModel> (*)(AppState&, int);
-    const std::pair<const char*, Generator> designs[] = {
-        {"window grid", bench_designs::windowGrid},
-        {"text and staircase", bench_designs::textAndStaircase},
+    const std::tuple<const char*, Generator, int> designs[] = {
+        {"window grid", bench_designs::windowGrid, 300},
+        {"text and staircase", bench_designs::textAndStaircase, 300},
+        {"self-crossing star", bench_designs::selfCrossingStar, 61},
     };
     int largeValleys = 0;
     int largeMountains = 0;
-    for (const auto& [name, generator] : designs) {
+    for (const auto& [name, generator, size] : designs) {
         SCOPED_TRACE(name);
         AppState app;
-        auto model = generator(app, 300);
+        auto model = generator(app, size);
         ASSERT_TRUE(model) << "the font for text shapes is missing";
         model->rebuildStructure();
         model->generatePattern();
@@ -382,11 +380,12 @@ TEST(PatternGeneration, FoldSidesOfLargePiecesAgreeWithAPlainSearch)
             const Point2d s = modelToSheet(edge->start);
             const Point2d e = modelToSheet(edge->end);
             const Point2d beside{(s.x + e.x) * 0.5, s.y + 0.001};
-            const auto& triangles = edge->verticalFace->triangles;
-            const bool inside = std::any_of(triangles.begin(), triangles.end(),
-                                            [&](const Triangle& t) { return insideTriangle(t, beside); });
+            const auto& loops = edge->verticalFace->loops;
+            const auto enclosing =
+                std::count_if(loops.begin(), loops.end(), [&](const auto& loop) { return geom::encloses(*loop, beside); });
+            const bool inside = enclosing % 2 == 1;
             EXPECT_EQ(edge->kind, inside ? LineKind::Valley : LineKind::Mountain) << "fold at (" << s.x << ", " << s.y << ")";
-            if (triangles.size() >= 32)
+            if (edge->verticalFace->triangles.size() >= 32)
                 ++(inside ? largeValleys : largeMountains);
         }
     }
