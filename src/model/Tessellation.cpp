@@ -247,66 +247,145 @@ Bounds boundsOf(const std::vector<Point2d>& points)
     return b;
 }
 
-// The region cut into square cells of a few holes each, every cell with
-// only the holes that reach it: for a short outline around many holes (the
-// back with a window per opening), where each clip then stays small.
+struct Hole {
+    const geom::Polygon* loop;
+    Bounds bounds;
+};
+
+// The sides of `count` cells from `low` to `high` along one axis, each
+// moved from its even place into the middle of the nearest gap between the
+// holes' stretches (`stretches`, from low end to high end), so that few
+// holes reach across two cells. A side finding no gap within half a cell
+// stays where it is.
+std::vector<double> sidesBetween(std::vector<std::pair<double, double>> stretches, double low, double high,
+                                 std::size_t count)
+{
+    std::sort(stretches.begin(), stretches.end());
+    // The stretches run together into the stretches taken by holes.
+    std::vector<std::pair<double, double>> taken;
+    for (const auto& s : stretches) {
+        if (!taken.empty() && s.first <= taken.back().second)
+            taken.back().second = std::max(taken.back().second, s.second);
+        else
+            taken.push_back(s);
+    }
+    const double step = (high - low) / static_cast<double>(count);
+    std::vector<double> sides{low};
+    for (std::size_t k = 1; k < count; ++k) {
+        double side = low + step * static_cast<double>(k);
+        const auto after = std::upper_bound(taken.begin(), taken.end(), side,
+                                            [](double v, const std::pair<double, double>& t) { return v < t.first; });
+        if (after != taken.begin() && std::prev(after)->second >= side) {
+            // Inside a taken stretch: the gap before it or the one after.
+            const auto in = std::prev(after);
+            const double before = ((in == taken.begin() ? low : std::prev(in)->second) + in->first) * 0.5;
+            const double beyond = (in->second + (after == taken.end() ? high : after->first)) * 0.5;
+            const double nearer = side - before <= beyond - side ? before : beyond;
+            const double farther = nearer == before ? beyond : before;
+            for (const double gap : {nearer, farther})
+                if (std::abs(gap - side) <= step * 0.5 && gap > sides.back() && gap < high) {
+                    side = gap;
+                    break;
+                }
+        }
+        if (side > sides.back() && side < high)
+            sides.push_back(side);
+    }
+    sides.push_back(high);
+    return sides;
+}
+
+// The region cut into cells of a few holes each, every cell with only the
+// holes that reach it: for a short outline around many holes (the back with
+// a window per opening), where each clip then stays small. The cells stand
+// in rows, each row with sides of its own; rows and sides run between the
+// holes where they can (between lines of letters, and between the letters
+// of a line), and a cell that the outline does not cross, holding its holes
+// whole, is tessellated without a clip.
 std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
 {
-    struct Hole {
-        const geom::Polygon* loop;
-        Bounds bounds;
-    };
     std::vector<Hole> holes;
     holes.reserve(region.holes.size());
-    for (const geom::Polygon* hole : region.holes)
+    std::vector<std::pair<double, double>> heights;
+    for (const geom::Polygon* hole : region.holes) {
         holes.push_back({hole, boundsOf(hole->points)});
+        heights.emplace_back(holes.back().bounds.minY, holes.back().bounds.maxY);
+    }
     const auto [minX, minY, maxX, maxY] = boundsOf(region.outline->points);
-    const auto side = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(holes.size()) / kCellHoles)));
-    const double width = (maxX - minX) / static_cast<double>(side);
-    const double height = (maxY - minY) / static_cast<double>(side);
-    const auto column = [&](double x) { return std::min(side - 1, static_cast<std::size_t>(std::max(0.0, (x - minX) / width))); };
-    const auto row = [&](double y) { return std::min(side - 1, static_cast<std::size_t>(std::max(0.0, (y - minY) / height))); };
-    std::vector<std::vector<const Hole*>> cells(side * side);
-    std::size_t listed = 0;
+    const auto count = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(holes.size()) / kCellHoles)));
+    const auto cellOf = [](const std::vector<double>& sides, double v) {
+        const auto it = std::upper_bound(sides.begin() + 1, sides.end() - 1, v);
+        return static_cast<std::size_t>(it - sides.begin()) - 1;
+    };
+    const std::vector<double> ys = sidesBetween(std::move(heights), minY, maxY, count);
+    std::vector<std::vector<const Hole*>> rowHoles(ys.size() - 1);
     for (const Hole& h : holes)
-        for (std::size_t c = column(h.bounds.minX); c <= column(h.bounds.maxX); ++c)
-            for (std::size_t r = row(h.bounds.minY); r <= row(h.bounds.maxY); ++r) {
-                cells[c * side + r].push_back(&h);
+        for (std::size_t r = cellOf(ys, h.bounds.minY); r <= cellOf(ys, h.bounds.maxY); ++r)
+            rowHoles[r].push_back(&h);
+    struct Row {
+        std::vector<double> xs;
+        std::vector<std::vector<const Hole*>> cells;
+    };
+    std::vector<Row> rows(rowHoles.size());
+    std::size_t listed = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<std::pair<double, double>> widths;
+        for (const Hole* h : rowHoles[r])
+            widths.emplace_back(h->bounds.minX, h->bounds.maxX);
+        Row& row = rows[r];
+        row.xs = sidesBetween(std::move(widths), minX, maxX, count);
+        row.cells.resize(row.xs.size() - 1);
+        for (const Hole* h : rowHoles[r])
+            for (std::size_t c = cellOf(row.xs, h->bounds.minX); c <= cellOf(row.xs, h->bounds.maxX); ++c) {
+                row.cells[c].push_back(h);
                 ++listed;
             }
+    }
     // Holes that reach across many cells (long slanted slivers) would be
     // clipped again in every one of them: strips take each once.
     if (listed > 2 * holes.size())
         return trianglesByStrips(region, cuts);
 
     std::vector<Triangle> triangles;
-    for (std::size_t c = 0; c < side; ++c)
-        for (std::size_t r = 0; r < side; ++r) {
-            const double x0 = c == 0 ? minX : minX + width * static_cast<double>(c);
-            const double x1 = c + 1 == side ? maxX : minX + width * static_cast<double>(c + 1);
-            const double y0 = r == 0 ? minY : minY + height * static_cast<double>(r);
-            const double y1 = r + 1 == side ? maxY : minY + height * static_cast<double>(r + 1);
-            const std::vector<const Hole*>& cellHoles = cells[c * side + r];
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c + 1 < rows[r].xs.size(); ++c) {
+            const double x0 = rows[r].xs[c], x1 = rows[r].xs[c + 1], y0 = ys[r], y1 = ys[r + 1];
+            const std::vector<const Hole*>& cellHoles = rows[r].cells[c];
+            // Holes well inside the cell need no clip: only the outline is
+            // cut to the cell, and each hole goes into the part around it
+            // (the only part, when there is one: the holes lie within the
+            // outline and the cell).
+            const bool holesWithin = std::all_of(cellHoles.begin(), cellHoles.end(), [&](const Hole* h) {
+                return h->bounds.minX > x0 && h->bounds.maxX < x1 && h->bounds.minY > y0 && h->bounds.maxY < y1;
+            });
+            const auto tessellateWithHoles = [&](const geom::Polygons& outlines) {
+                std::vector<Region> parts = regionsOf(outlines);
+                std::vector<Triangle> cellTriangles;
+                for (const Hole* h : cellHoles) {
+                    const auto around = std::find_if(parts.begin(), parts.end(), [&](const Region& part) {
+                        return parts.size() == 1 || geom::liesInside(*h->loop, *part.outline);
+                    });
+                    if (around == parts.end())
+                        return false;
+                    around->holes.push_back(h->loop);
+                    around->points += h->loop->points.size();
+                }
+                for (const Region& part : parts)
+                    append(cellTriangles, tessellateRegion(part, cuts + 1));
+                append(triangles, cellTriangles);
+                return true;
+            };
             geom::Polygons local;
             // An outline that does not reach the cell holds all of it, or
             // none of it.
             if (geom::sideMeetsBox(*region.outline, x0, y0, x1, y1)) {
                 local.add(region.outline->points, false);
+                if (holesWithin && tessellateWithHoles(geom::intersection(local, geom::rectangle(x0, y0, x1, y1))))
+                    continue;
             } else if (geom::encloses(*region.outline, {(x0 + x1) * 0.5, (y0 + y1) * 0.5})) {
                 local = geom::rectangle(x0, y0, x1, y1);
-                // Holes well inside the cell need no clip: the cell with
-                // them is a clean region as it stands.
-                if (std::all_of(cellHoles.begin(), cellHoles.end(), [&](const Hole* h) {
-                        return h->bounds.minX > x0 && h->bounds.maxX < x1 && h->bounds.minY > y0 && h->bounds.maxY < y1;
-                    })) {
-                    Region cell{local.begin()->get(), {}, 4};
-                    for (const Hole* h : cellHoles) {
-                        cell.holes.push_back(h->loop);
-                        cell.points += h->loop->points.size();
-                    }
-                    append(triangles, tessellateRegion(cell, cuts + 1));
+                if (holesWithin && tessellateWithHoles(local))
                     continue;
-                }
             } else {
                 continue;
             }

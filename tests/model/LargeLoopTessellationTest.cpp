@@ -104,6 +104,27 @@ const Case kCases[] = {
          }
          return p;
      }},
+    {"40 square teeth hanging from a bar, a hole in every tooth", [] {
+         Polygons p;
+         std::vector<Point2d> teeth{{0, 10}};
+         for (int k = 0; k < 40; ++k)
+             for (const Point2d& corner : std::vector<Point2d>{{2.0 * k, 8}, {2.0 * k, 0}, {2.0 * k + 1, 0}, {2.0 * k + 1, 8}})
+                 teeth.push_back(corner);
+         teeth.push_back({80, 10});
+         p.add(teeth, false);
+         for (int k = 0; k < 40; ++k)
+             p.add(square(2.0 * k + 0.25, 3, 0.5), true);
+         return p;
+     }},
+    {"80 diamonds along a diagonal, no gap between them along either axis", [] {
+         Polygons p;
+         p.add({{-5, -5}, {165, -5}, {165, 165}, {-5, 165}}, false);
+         for (int k = 0; k < 80; ++k) {
+             const double c = 2.0 * k;
+             p.add({{c - 1.5, c}, {c, c - 1.5}, {c + 1.5, c}, {c, c + 1.5}}, true);
+         }
+         return p;
+     }},
     {"holes touching each other and the outline at corners", [] {
          Polygons p;
          p.add({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, false);
