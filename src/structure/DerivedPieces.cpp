@@ -155,6 +155,12 @@ void DerivedPieces::insert(const Face& design)
         return;
     geom::Polygons added = geom::intersection(design.loops, sheet_);
     const Box addedBox = boundsOf(added);
+    // The design face's own triangles cover what it adds when the sheet
+    // takes nothing of it.
+    const Box designBox = boundsOf(design.loops);
+    const Box sheetBox = boundsOf(sheet_);
+    const bool onSheet = designBox.minX >= sheetBox.minX && designBox.minY >= sheetBox.minY &&
+                         designBox.maxX <= sheetBox.maxX && designBox.maxY <= sheetBox.maxY;
     cutter_ = nullptr;
     const std::size_t own = planeOf(design.kind, design.offset);
 
@@ -199,7 +205,7 @@ void DerivedPieces::insert(const Face& design)
             remerge.push_back(where_[id].plane);
     }
 
-    uniteWithPlane(own, std::move(added), addedBox);
+    uniteWithPlane(own, std::move(added), addedBox, onSheet ? &design.triangles : nullptr);
     for (const std::size_t plane : remerge) {
         splitTornPieces(plane);
         planes_[plane].united = ++clock_;
@@ -250,7 +256,8 @@ bool DerivedPieces::cutPending(std::size_t id)
     return true;
 }
 
-void DerivedPieces::uniteWithPlane(std::size_t plane, geom::Polygons added, const Box& addedBox)
+void DerivedPieces::uniteWithPlane(std::size_t plane, geom::Polygons added, const Box& addedBox,
+                                   const std::vector<Triangle>* addedTriangles)
 {
     // Uniting the whole plane would join pieces torn apart earlier too.
     splitTornPieces(plane);
@@ -317,9 +324,9 @@ void DerivedPieces::uniteWithPlane(std::size_t plane, geom::Polygons added, cons
     // The face's own loops came out of the clipper already; a large face is
     // not passed through it once more.
     if (pointCount(added) > kSettledSize)
-        addPieces(plane, std::move(added));
+        addPieces(plane, std::move(added), addedTriangles);
     else
-        addPieces(plane, geom::unite(added, geom::Polygons()));
+        addPieces(plane, geom::unite(added, geom::Polygons()), addedTriangles);
 }
 
 void DerivedPieces::splitTornPieces(std::size_t plane)
@@ -351,14 +358,19 @@ void DerivedPieces::splitTornPieces(std::size_t plane)
     }
 }
 
-void DerivedPieces::addPieces(std::size_t plane, geom::Polygons united)
+void DerivedPieces::addPieces(std::size_t plane, geom::Polygons united, const std::vector<Triangle>* sameArea)
 {
-    for (geom::Polygons& loops : splitIntoOutlines(std::move(united))) {
+    std::vector<geom::Polygons> parts = splitIntoOutlines(std::move(united));
+    for (geom::Polygons& loops : parts) {
         if (loops.empty())
             continue;
         auto piece = std::make_unique<Face>(planes_[plane].kind, planes_[plane].offset);
         piece->loops = std::move(loops);
-        if (keepTriangles_)
+        // Triangles of the same area serve a piece that is all of it, and
+        // save the tessellator the work.
+        if (sameArea && parts.size() == 1 && needsTessellator(*piece))
+            piece->triangles = *sameArea;
+        else if (keepTriangles_)
             tessellatePiece(*piece);
         addPiece(plane, std::move(piece));
     }

@@ -72,9 +72,12 @@ private:
     // Cuts the faces gathered for the piece out of it; false when they took
     // all of it, and the piece is gone.
     bool cutPending(std::size_t id);
-    void uniteWithPlane(std::size_t plane, geom::Polygons added, const Box& addedBox);
+    // `addedTriangles`, when given, cover exactly the area `added` (the
+    // design face lies on the sheet): a piece made of it alone takes them.
+    void uniteWithPlane(std::size_t plane, geom::Polygons added, const Box& addedBox,
+                        const std::vector<Triangle>* addedTriangles);
     void splitTornPieces(std::size_t plane);
-    void addPieces(std::size_t plane, geom::Polygons united);
+    void addPieces(std::size_t plane, geom::Polygons united, const std::vector<Triangle>* sameArea = nullptr);
 
     geom::Polygons sheet_;
     BoxGrid grid_;

@@ -68,9 +68,14 @@ bool convex(const std::vector<Point2d>& points)
 
 } // namespace
 
+bool needsTessellator(const Face& piece)
+{
+    return piece.loops.size() != 1 || !convex(piece.loops[0].points);
+}
+
 void tessellatePiece(Face& piece)
 {
-    if (piece.loops.size() != 1 || !convex(piece.loops[0].points)) {
+    if (needsTessellator(piece)) {
         piece.triangles = tessellateCleanLoops(piece.loops);
         return;
     }

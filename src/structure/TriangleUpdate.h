@@ -24,6 +24,9 @@ std::vector<Triangle> trianglesAfterCut(const std::vector<Triangle>& triangles, 
 // Tessellates a piece: a single convex outline is simply cut into a fan
 // from its first corner, anything else goes to the tessellator.
 void tessellatePiece(Face& piece);
+// Whether tessellating the piece takes the tessellator (it is anything but
+// a single convex outline).
+bool needsTessellator(const Face& piece);
 
 // The triangles of a piece grown by `addition`, an area it did not cover.
 void addTriangles(std::vector<Triangle>& triangles, const geom::Polygons& addition);
