@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,20 @@ namespace pattern {
 
 // A cell of a grid over one, two or three coordinates.
 using Cell = std::array<std::int64_t, 3>;
+
+// The cell of a coordinate along one axis of cells of `size`. Coordinates
+// beyond any card (or not numbers at all) share the outermost cells; the
+// exact tests decide about them.
+inline std::int64_t cellIndex(double v, double size)
+{
+    constexpr double kLimit = 1e15;
+    const double q = std::floor(v / size);
+    if (!(q > -kLimit))
+        return static_cast<std::int64_t>(-kLimit);
+    if (!(q < kLimit))
+        return static_cast<std::int64_t>(kLimit);
+    return static_cast<std::int64_t>(q);
+}
 
 // Entries listed under the cells of a grid. Every entry sits in one flat
 // list, linked to the entry listed before it under the same cell, and the

@@ -3,6 +3,7 @@
 // The index through which CEdgeDataHolder finds the lines a new piece may
 // repeat or join, without looking at every line it holds.
 
+#include "pattern/CellLists.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <algorithm>
@@ -35,13 +36,7 @@ inline constexpr std::int64_t kMaxSearchCells = 256;
 
 inline std::int64_t cellOf(double v)
 {
-    constexpr double kLimit = 1e15;
-    const double q = std::floor(v / kCell);
-    if (!(q > -kLimit))
-        return static_cast<std::int64_t>(-kLimit);
-    if (!(q < kLimit))
-        return static_cast<std::int64_t>(kLimit);
-    return static_cast<std::int64_t>(q);
+    return pattern::cellIndex(v, kCell);
 }
 
 // Slanted lines at least kBandLine long are listed under the band of their

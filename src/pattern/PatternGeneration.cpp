@@ -77,19 +77,7 @@ bool insideTriangle(const Triangle& t, const Point2d& p)
 }
 
 using pattern::Cell;
-
-// Coordinates beyond any card (or not numbers at all) share the outermost
-// cells; the exact tests decide about them as before.
-std::int64_t cellOf(double v, double size)
-{
-    constexpr double kLimit = 1e15;
-    const double q = std::floor(v / size);
-    if (!(q > -kLimit))
-        return static_cast<std::int64_t>(-kLimit);
-    if (!(q < kLimit))
-        return static_cast<std::int64_t>(kLimit);
-    return static_cast<std::int64_t>(q);
-}
+using pattern::cellIndex;
 
 template <class Entry>
 using Grid = pattern::CellLists<Entry>;
@@ -134,10 +122,10 @@ public:
         // The box a hair larger, for a point that rounding lets in just
         // beyond a corner.
         constexpr double kHair = 1e-9;
-        firstColumn_ = cellOf(xlo - kHair, cellSize_);
-        firstRow_ = cellOf(ylo - kHair, cellSize_);
-        columns_ = cellOf(xhi + kHair, cellSize_) - firstColumn_ + 1;
-        rows_ = cellOf(yhi + kHair, cellSize_) - firstRow_ + 1;
+        firstColumn_ = cellIndex(xlo - kHair, cellSize_);
+        firstRow_ = cellIndex(ylo - kHair, cellSize_);
+        columns_ = cellIndex(xhi + kHair, cellSize_) - firstColumn_ + 1;
+        rows_ = cellIndex(yhi + kHair, cellSize_) - firstRow_ + 1;
 
         // The cells of each triangle.
         struct Span {
@@ -149,10 +137,10 @@ public:
             const Triangle& t = triangles[i];
             const double area = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
             Span& s = spans[i];
-            s = {cellOf(std::min({t.a.x, t.b.x, t.c.x}) - kHair, cellSize_) - firstColumn_,
-                 cellOf(std::max({t.a.x, t.b.x, t.c.x}) + kHair, cellSize_) - firstColumn_,
-                 cellOf(std::min({t.a.y, t.b.y, t.c.y}) - kHair, cellSize_) - firstRow_,
-                 cellOf(std::max({t.a.y, t.b.y, t.c.y}) + kHair, cellSize_) - firstRow_, false};
+            s = {cellIndex(std::min({t.a.x, t.b.x, t.c.x}) - kHair, cellSize_) - firstColumn_,
+                 cellIndex(std::max({t.a.x, t.b.x, t.c.x}) + kHair, cellSize_) - firstColumn_,
+                 cellIndex(std::min({t.a.y, t.b.y, t.c.y}) - kHair, cellSize_) - firstRow_,
+                 cellIndex(std::max({t.a.y, t.b.y, t.c.y}) + kHair, cellSize_) - firstRow_, false};
             if (area == 0.0) {
                 flat_.push_back(i);
                 continue;
@@ -184,8 +172,8 @@ public:
         const auto inside = [&](std::size_t i) { return insideTriangle(triangles_[i], p); };
         if (std::any_of(flat_.begin(), flat_.end(), inside) || std::any_of(wide_.begin(), wide_.end(), inside))
             return true;
-        const std::int64_t c = cellOf(p.x, cellSize_) - firstColumn_;
-        const std::int64_t r = cellOf(p.y, cellSize_) - firstRow_;
+        const std::int64_t c = cellIndex(p.x, cellSize_) - firstColumn_;
+        const std::int64_t r = cellIndex(p.y, cellSize_) - firstRow_;
         if (c < 0 || c >= columns_ || r < 0 || r >= rows_)
             return false;
         const std::size_t cell = static_cast<std::size_t>(c * rows_ + r);
@@ -230,12 +218,12 @@ constexpr double kLowEdgeCell = 3 * kFoldReach;
 
 Cell cell2(double y, double z, double size)
 {
-    return {cellOf(y, size), cellOf(z, size), 0};
+    return {cellIndex(y, size), cellIndex(z, size), 0};
 }
 
 Cell cell3(const Point3d& p)
 {
-    return {cellOf(p.x, kRecordCell), cellOf(p.y, kRecordCell), cellOf(p.z, kRecordCell)};
+    return {cellIndex(p.x, kRecordCell), cellIndex(p.y, kRecordCell), cellIndex(p.z, kRecordCell)};
 }
 
 int kindIndex(PlaneKind kind)
