@@ -45,6 +45,14 @@ geom::Polygons commonOfRectangles(const Box& a, const Box& b)
                            std::min(a.maxY, b.maxY));
 }
 
+// The box around the face's box that holds the window of the face grown by
+// a hair: the clipper's square corners reach less than twice the hair from
+// a corner, and the window reaches a hair further.
+Box aroundGrown(const Box& faceBox)
+{
+    return faceBox.grown(4 * kReach);
+}
+
 // The face grown by a hair, so that meeting a loop at a side or a point
 // counts too. An upright rectangle (most faces of a card) simply grows into
 // the larger rectangle, which holds the face grown with cut corners.
@@ -161,8 +169,30 @@ std::vector<PendingCuts::Part> PendingCuts::outsideNear(const Box& window) const
     return near;
 }
 
+bool PendingCuts::nothingNear(const Box& window) const
+{
+    for (const std::size_t i : outlines_) {
+        const geom::Polygon& loop = *loops_[i];
+        if (loopBoxes_[i].touches(window) &&
+            (geom::sideMeetsBox(loop, window.minX, window.minY, window.maxX, window.maxY) ||
+             !geom::encloses(loop, {(window.minX + window.maxX) * 0.5, (window.minY + window.maxY) * 0.5})))
+            return false;
+    }
+    bool any = false;
+    holes_.forEachTouching(window, [&](std::size_t) { any = true; });
+    gathered_.forEachTouching(window, [&](std::size_t) { any = true; });
+    return !any;
+}
+
 bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
 {
+    // A face with nothing of the outside anywhere near meets nothing, and no
+    // crowd: it needs no growing (the clipper's offsetting costs as much as
+    // a clip).
+    if (nothingNear(aroundGrown(addedBox))) {
+        add(added, addedBox, {});
+        return true;
+    }
     const geom::Polygons grownFace = grownByReach(*added);
     const Box window = boundsOf(grownFace).grown(kReach);
     // Faces gathered on top of each other are cut out before they pile up:
@@ -198,6 +228,15 @@ bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
             return false;
     }
 
+    std::vector<std::size_t> roots;
+    for (const auto& [root, common] : meetings)
+        roots.push_back(root);
+    add(added, addedBox, roots);
+    return true;
+}
+
+void PendingCuts::add(const geom::Polygons* added, const Box& addedBox, const std::vector<std::size_t>& meetingRoots)
+{
     const std::size_t element = loopCount_ + faces_.size();
     gathered_.insert(faces_.size(), addedBox);
     faces_.push_back(added);
@@ -205,13 +244,15 @@ bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
     box_.add({addedBox.minX, addedBox.minY});
     box_.add({addedBox.maxX, addedBox.maxY});
     parent_.push_back(element);
-    for (const auto& [root, common] : meetings)
+    for (const std::size_t root : meetingRoots)
         join(root, element);
-    return true;
 }
 
 bool PendingCuts::staysOutside(const geom::Polygons& added) const
 {
+    // Nothing of the outside near, and the face lies on the piece.
+    if (!added.empty() && nothingNear(aroundGrown(boundsOf(added))))
+        return false;
     const geom::Polygons grownFace = grownByReach(added);
     const std::vector<Part> near = outsideNear(boundsOf(grownFace).grown(kReach));
     std::vector<const geom::Polygons*> parts;

@@ -49,6 +49,9 @@ private:
     };
     // The parts of the outside that reach `window`.
     std::vector<Part> outsideNear(const Box& window) const;
+    // Whether no part of the outside reaches `window`.
+    bool nothingNear(const Box& window) const;
+    void add(const geom::Polygons* added, const Box& addedBox, const std::vector<std::size_t>& meetingRoots);
 
     std::size_t find(std::size_t element);
     void join(std::size_t a, std::size_t b);
