@@ -157,8 +157,10 @@ struct Index {
     struct Band {
         std::multimap<double, Listed*> shortLines;  // by their low end
         std::vector<Listed*> longLines;
+        double longestShort = 0.0;  // of the short lines ever listed
     };
     static constexpr double kShortLine = 8 * kCell;
+    static constexpr double kBandMargin = 1e-6;
     struct Layer {
         std::unordered_map<Cell, std::vector<Listed*>, CellHash> cells;
         std::unordered_map<std::int64_t, Band> rows;     // along x, by their y
@@ -198,9 +200,10 @@ struct Index {
 
     static void list(Band& band, double low, double high, Listed* l)
     {
-        if (high - low <= kShortLine)
+        if (high - low <= kShortLine) {
             band.shortLines.emplace(low, l);
-        else
+            band.longestShort = std::max(band.longestShort, high - low);
+        } else
             band.longLines.push_back(l);
     }
 
@@ -351,19 +354,19 @@ struct Index {
                 takeOnce(l, s);
         };
         Layer& ly = layer(type);
-        // A line along or across the fold is taken whenever it would have
-        // been listed under one of the cells searched: its band within one
-        // band of them, and its stretch reaching their span (the margin of
-        // two cells is wider than needed, against rounding).
+        // A line listed under a band is taken when it passes through the
+        // box: its band is one of the box's, and its stretch along the band
+        // reaches the box's (widened by a hair against rounding where the
+        // band runs slanted).
         const auto takeFromBand = [&](const Band& band, auto low, auto high, double spanLow, double spanHigh) {
-            const double reachLow = spanLow - 2 * kCell;
-            const double reachHigh = spanHigh + 2 * kCell;
+            const double reachLow = spanLow - kBandMargin;
+            const double reachHigh = spanHigh + kBandMargin;
             const auto reaches = [&](const Listed* l) {
                 return high(*l->segment) >= reachLow && low(*l->segment) <= reachHigh;
             };
             // A short line that starts further back ends before the stretch.
             const auto end = band.shortLines.upper_bound(reachHigh);
-            for (auto line = band.shortLines.lower_bound(reachLow - kShortLine); line != end; ++line)
+            for (auto line = band.shortLines.lower_bound(reachLow - band.longestShort); line != end; ++line)
                 if (reaches(line->second))
                     take(line->second);
             for (Listed* l : band.longLines)
@@ -372,7 +375,7 @@ struct Index {
         };
         const auto takeBand = [&](const auto& bands, std::int64_t from, std::int64_t to, auto low, auto high,
                                   double spanLow, double spanHigh) {
-            for (std::int64_t band = from - 1; band <= to + 1; ++band) {
+            for (std::int64_t band = from; band <= to; ++band) {
                 const auto it = bands.find(band);
                 if (it != bands.end())
                     takeFromBand(it->second, low, high, spanLow, spanHigh);
