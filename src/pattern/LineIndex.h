@@ -203,8 +203,9 @@ struct Index {
         if (high - low <= kShortLine) {
             band.shortLines.emplace(low, l);
             band.longestShort = std::max(band.longestShort, high - low);
-        } else
+        } else {
             band.longLines.push_back(l);
+        }
     }
 
     static void unlist(Band& band, double low, double high, Listed* l)
