@@ -51,6 +51,8 @@ private:
     std::vector<Part> outsideNear(const Box& window) const;
     // Whether no part of the outside reaches `window`.
     bool nothingNear(const Box& window) const;
+    // Gathers `added`, joined with the parts of the outside it meets (given
+    // by their roots).
     void add(const geom::Polygons* added, const Box& addedBox, const std::vector<std::size_t>& meetingRoots);
 
     std::size_t find(std::size_t element);
