@@ -360,7 +360,6 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
             });
             const auto tessellateWithHoles = [&](const geom::Polygons& outlines) {
                 std::vector<Region> parts = regionsOf(outlines);
-                std::vector<Triangle> cellTriangles;
                 for (const Hole* h : cellHoles) {
                     const auto around = std::find_if(parts.begin(), parts.end(), [&](const Region& part) {
                         return parts.size() == 1 || geom::liesInside(*h->loop, *part.outline);
@@ -371,8 +370,7 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
                     around->points += h->loop->points.size();
                 }
                 for (const Region& part : parts)
-                    append(cellTriangles, tessellateRegion(part, cuts + 1));
-                append(triangles, cellTriangles);
+                    append(triangles, tessellateRegion(part, cuts + 1));
                 return true;
             };
             geom::Polygons local;

@@ -72,7 +72,8 @@ inline const Frame& frameOf(int direction)
     return frames[static_cast<std::size_t>(direction)];
 }
 
-// The direction step of the line from (0, 0) to (dx, dy), either way round.
+// The angle of the line from (0, 0) to (dx, dy), either way round: from 0
+// up to a half turn.
 inline double directionAngle(double dx, double dy)
 {
     double angle = std::atan2(dy, dx);

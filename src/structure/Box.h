@@ -29,6 +29,12 @@ struct Box {
         return !empty() && !o.empty() && minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
     }
 
+    // Whether the closed box holds all of `o`.
+    bool holds(const Box& o) const
+    {
+        return minX <= o.minX && minY <= o.minY && o.maxX <= maxX && o.maxY <= maxY;
+    }
+
     void add(const Point2d& p)
     {
         minX = std::min(minX, p.x);

@@ -157,10 +157,7 @@ void DerivedPieces::insert(const Face& design)
     const Box addedBox = boundsOf(added);
     // The design face's own triangles cover what it adds when the sheet
     // takes nothing of it.
-    const Box designBox = boundsOf(design.loops);
-    const Box sheetBox = boundsOf(sheet_);
-    const bool onSheet = designBox.minX >= sheetBox.minX && designBox.minY >= sheetBox.minY &&
-                         designBox.maxX <= sheetBox.maxX && designBox.maxY <= sheetBox.maxY;
+    const bool onSheet = boundsOf(sheet_).holds(boundsOf(design.loops));
     cutter_ = nullptr;
     const std::size_t own = planeOf(design.kind, design.offset);
 
@@ -224,7 +221,7 @@ bool DerivedPieces::defer(std::size_t id, const geom::Polygons& added, const Box
         return false;
     // A face around the whole piece might take all of it.
     const Box& box = grid_.box(id);
-    if (addedBox.minX <= box.minX && addedBox.minY <= box.minY && addedBox.maxX >= box.maxX && addedBox.maxY >= box.maxY)
+    if (addedBox.holds(box))
         return false;
     if (!cutter_) {
         cutters_.push_back(added);

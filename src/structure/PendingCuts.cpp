@@ -194,7 +194,8 @@ bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
         return true;
     }
     const geom::Polygons grownFace = grownByReach(*added);
-    const Box window = boundsOf(grownFace).grown(kReach);
+    const Box faceBox = boundsOf(grownFace);
+    const Box window = faceBox.grown(kReach);
     // Faces gathered on top of each other are cut out before they pile up:
     // each one gathered later would be compared with all of them.
     std::size_t gatheredNear = 0;
@@ -207,7 +208,6 @@ bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
     // Only how many places that makes counts, so two rectangles (most
     // faces and holes of a card) need no clip.
     const bool rectangularFace = isUprightRectangle(grownFace);
-    const Box faceBox = boundsOf(grownFace);
     std::map<std::size_t, std::vector<geom::Polygons>> meetings;
     for (const Part& part : near) {
         geom::Polygons common = rectangularFace && isUprightRectangle(*part.loops)
