@@ -47,12 +47,22 @@ ClipperLib::Path toPath(const std::vector<Point2d>& points)
     return path;
 }
 
-struct IntPointHash {
+std::size_t mixed(std::uint64_t h)
+{
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h);
+}
+
+struct CoordinateHash {
+    std::size_t operator()(cInt v) const noexcept { return mixed(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ULL); }
+};
+
+struct VertexHash {
     std::size_t operator()(const IntPoint& p) const noexcept
     {
-        const auto x = static_cast<std::uint64_t>(p.X);
-        const auto y = static_cast<std::uint64_t>(p.Y);
-        return std::hash<std::uint64_t>{}(x * 0x9E3779B97F4A7C15ULL ^ (y + 0x632BE59BD9B4E019ULL));
+        return mixed(static_cast<std::uint64_t>(p.X) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(p.Y));
     }
 };
 
@@ -64,8 +74,53 @@ std::vector<bool> loopsTakingPart(const ClipperLib::Paths& paths)
     for (const auto& path : paths)
         loops.push_back(&path);
     const auto less = [](const IntPoint& a, const IntPoint& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); };
-    return evenodd::loopsLeftByEvenOdd(loops, less, IntPointHash{});
+    return evenodd::loopsLeftByEvenOdd(loops, less, VertexHash{});
 }
+
+// Numbers of items, the first listed for each key, in a small open-addressed
+// table. The keys stay with the items: `same(i)` says whether item i has the
+// key asked for.
+class FirstIndexTable {
+public:
+    void reset(std::size_t expected)
+    {
+        std::size_t size = 16;
+        while (size < 2 * expected)
+            size *= 2;
+        mask_ = size - 1;
+        slots_.assign(size, kEmpty);
+    }
+
+    // Lists `item` unless an item of the same key is listed already.
+    template <class Same>
+    void insert(std::size_t hash, std::uint32_t item, Same same)
+    {
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            if (slots_[at] == kEmpty) {
+                slots_[at] = item;
+                return;
+            }
+            if (same(slots_[at]))
+                return;
+        }
+    }
+
+    template <class Same>
+    const std::uint32_t* find(std::size_t hash, Same same) const
+    {
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            if (slots_[at] == kEmpty)
+                return nullptr;
+            if (same(slots_[at]))
+                return &slots_[at];
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = static_cast<std::uint32_t>(-1);
+    std::vector<std::uint32_t> slots_;
+    std::size_t mask_ = 0;
+};
 
 // Converts operands into clipper paths and remembers, for every integer
 // vertex, the floating-point point it came from. The first point given for
@@ -77,37 +132,43 @@ public:
     // clean parts keeps every loop.
     ClipperLib::Paths toPaths(const std::vector<const Polygons*>& parts, bool evenOdd)
     {
-        ClipperLib::Paths all;
-        std::vector<const Polygon*> loops;
+        std::size_t loopCount = 0;
         std::size_t points = originals_.size();
+        for (const Polygons* part : parts) {
+            loopCount += part->size();
+            for (const auto& loop : *part)
+                points += loop->points.size();
+        }
+        ClipperLib::Paths paths;
+        paths.reserve(loopCount);
+        std::vector<const Polygon*> loops;
+        loops.reserve(loopCount);
         for (const Polygons* part : parts)
             for (const auto& loop : *part) {
-                all.push_back(toPath(loop->points));
+                paths.push_back(toPath(loop->points));
                 loops.push_back(loop.get());
-                points += loop->points.size();
             }
         originals_.reserve(points);
-        const std::vector<bool> keep = evenOdd ? loopsTakingPart(all) : std::vector<bool>(all.size(), true);
+        const std::vector<bool> keep = evenOdd ? loopsTakingPart(paths) : std::vector<bool>(paths.size(), true);
 
-        ClipperLib::Paths paths;
-        paths.reserve(all.size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
             if (!keep[i])
                 continue;
-            const ClipperLib::Path& path = all[i];
-            for (std::size_t k = 0; k < path.size(); ++k) {
-                const Point2d& p = loops[i]->points[k];
-                originals_.push_back({path[k], p, originals_.size()});
-            }
-            paths.push_back(std::move(all[i]));
+            const ClipperLib::Path& path = paths[i];
+            for (std::size_t k = 0; k < path.size(); ++k)
+                originals_.push_back({path[k], loops[i]->points[k]});
+            if (kept != i)
+                paths[kept] = std::move(paths[i]);
+            ++kept;
         }
-        sorted_ = false;
+        paths.resize(kept);
+        listed_ = false;
         return paths;
     }
 
     std::vector<Point2d> toPoints(const ClipperLib::Path& path)
     {
-        sort();
         std::vector<Point2d> points;
         points.reserve(path.size());
         for (const IntPoint& ip : path)
@@ -119,18 +180,12 @@ private:
     struct Original {
         IntPoint at;
         Point2d point;
-        std::size_t order;
-    };
-    struct Coordinate {
-        cInt at;
-        std::size_t order;
-        double value;
     };
 
     // Up to this many, the points given are simply searched in order.
     static constexpr std::size_t kFew = 32;
 
-    Point2d pointAt(const IntPoint& ip) const
+    Point2d pointAt(const IntPoint& ip)
     {
         if (originals_.size() <= kFew) {
             const Original* sameX = nullptr;
@@ -146,59 +201,43 @@ private:
             return {sameX ? sameX->point.x : static_cast<double>(ip.X) / kClipperUnitsPerMm,
                     sameY ? sameY->point.y : static_cast<double>(ip.Y) / kClipperUnitsPerMm};
         }
-        const auto it = std::lower_bound(originals_.begin(), originals_.end(), ip, [](const Original& o, const IntPoint& v) {
-            return o.at.X < v.X || (o.at.X == v.X && o.at.Y < v.Y);
-        });
-        if (it != originals_.end() && it->at.X == ip.X && it->at.Y == ip.Y)
-            return it->point;
-        return {original(byX_, ip.X), original(byY_, ip.Y)};
-    }
-
-    void sort()
-    {
-        if (sorted_)
-            return;
-        sorted_ = true;
-        if (originals_.size() <= kFew)
-            return;
-        std::sort(originals_.begin(), originals_.end(), [](const Original& a, const Original& b) {
-            return a.at.X < b.at.X || (a.at.X == b.at.X && (a.at.Y < b.at.Y || (a.at.Y == b.at.Y && a.order < b.order)));
-        });
-        originals_.erase(std::unique(originals_.begin(), originals_.end(),
-                                     [](const Original& a, const Original& b) { return a.at.X == b.at.X && a.at.Y == b.at.Y; }),
-                         originals_.end());
-        byX_.clear();
-        byY_.clear();
-        byX_.reserve(originals_.size());
-        byY_.reserve(originals_.size());
-        for (const Original& o : originals_) {
-            byX_.push_back({o.at.X, o.order, o.point.x});
-            byY_.push_back({o.at.Y, o.order, o.point.y});
+        if (!listed_) {
+            listed_ = true;
+            axesListed_ = false;
+            vertices_.reset(originals_.size());
+            for (std::size_t i = 0; i < originals_.size(); ++i) {
+                const IntPoint& at = originals_[i].at;
+                vertices_.insert(VertexHash{}(at), static_cast<std::uint32_t>(i), [&](std::uint32_t j) { return originals_[j].at == at; });
+            }
         }
-        // Of the points sharing a coordinate, the one given first decides.
-        const auto firstOfEach = [](std::vector<Coordinate>& values) {
-            std::sort(values.begin(), values.end(), [](const Coordinate& a, const Coordinate& b) {
-                return a.at < b.at || (a.at == b.at && a.order < b.order);
-            });
-            values.erase(std::unique(values.begin(), values.end(), [](const Coordinate& a, const Coordinate& b) { return a.at == b.at; }),
-                         values.end());
-        };
-        firstOfEach(byX_);
-        firstOfEach(byY_);
-    }
-
-    // A new point where two axis-parallel edges cross (two grid lines) takes
-    // each coordinate from the edge it lies on, so it stays a grid point.
-    static double original(const std::vector<Coordinate>& values, cInt v)
-    {
-        const auto it = std::lower_bound(values.begin(), values.end(), v, [](const Coordinate& c, cInt x) { return c.at < x; });
-        return it != values.end() && it->at == v ? it->value : static_cast<double>(v) / kClipperUnitsPerMm;
+        if (const std::uint32_t* i = vertices_.find(VertexHash{}(ip), [&](std::uint32_t j) { return originals_[j].at == ip; }))
+            return originals_[*i].point;
+        // A new point where two axis-parallel edges cross (two grid lines)
+        // takes each coordinate from the edge it lies on, so it stays a grid
+        // point.
+        if (!axesListed_) {
+            axesListed_ = true;
+            byX_.reset(originals_.size());
+            byY_.reset(originals_.size());
+            for (std::size_t i = 0; i < originals_.size(); ++i) {
+                const IntPoint& at = originals_[i].at;
+                const auto item = static_cast<std::uint32_t>(i);
+                byX_.insert(CoordinateHash{}(at.X), item, [&](std::uint32_t j) { return originals_[j].at.X == at.X; });
+                byY_.insert(CoordinateHash{}(at.Y), item, [&](std::uint32_t j) { return originals_[j].at.Y == at.Y; });
+            }
+        }
+        const std::uint32_t* x = byX_.find(CoordinateHash{}(ip.X), [&](std::uint32_t j) { return originals_[j].at.X == ip.X; });
+        const std::uint32_t* y = byY_.find(CoordinateHash{}(ip.Y), [&](std::uint32_t j) { return originals_[j].at.Y == ip.Y; });
+        return {x ? originals_[*x].point.x : static_cast<double>(ip.X) / kClipperUnitsPerMm,
+                y ? originals_[*y].point.y : static_cast<double>(ip.Y) / kClipperUnitsPerMm};
     }
 
     std::vector<Original> originals_;
-    std::vector<Coordinate> byX_;
-    std::vector<Coordinate> byY_;
-    bool sorted_ = true;
+    FirstIndexTable vertices_;
+    FirstIndexTable byX_;
+    FirstIndexTable byY_;
+    bool listed_ = false;
+    bool axesListed_ = false;
 };
 
 // One contour of a clipping result and where it stands among the others.

@@ -108,11 +108,16 @@ std::vector<bool> loopsLeftByEvenOdd(const std::vector<const std::vector<Point>*
     };
     std::vector<std::pair<std::size_t, std::size_t>> signatures;
     signatures.reserve(loops.size());
-    std::unordered_map<std::pair<std::size_t, std::size_t>, std::size_t, PairHash> sharing;
-    for (const auto* loop : loops) {
+    for (const auto* loop : loops)
         signatures.push_back(signature(*loop));
-        ++sharing[signatures.back()];
-    }
+    // Mostly no two loops share a signature, and every loop stays.
+    std::vector<std::pair<std::size_t, std::size_t>> sorted = signatures;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end())
+        return keep;
+    std::unordered_map<std::pair<std::size_t, std::size_t>, std::size_t, PairHash> sharing;
+    for (const auto& s : signatures)
+        ++sharing[s];
 
     std::unordered_map<std::size_t, std::vector<std::size_t>> firstsByHash;
     std::vector<std::vector<Point>> canonical(loops.size());

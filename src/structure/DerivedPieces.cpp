@@ -1,6 +1,7 @@
 #include "structure/DerivedPieces.h"
 
 #include "model/Clipping.h"
+#include "model/LoopsApart.h"
 #include "structure/LocalClipping.h"
 #include "structure/StructureDerivation.h"
 #include "structure/TriangleUpdate.h"
@@ -15,6 +16,16 @@ constexpr double kSamePlaneTolerance = 1e-5;
 
 // Pieces with fewer points than this are cut at once.
 constexpr std::size_t kLargePiece = 64;
+
+bool sameLoops(const geom::Polygons& a, const geom::Polygons& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].isHole != b[i].isHole || a[i].points != b[i].points)
+            return false;
+    return true;
+}
 
 std::size_t pointCount(const geom::Polygons& loops)
 {
@@ -125,6 +136,7 @@ void DerivedPieces::loopsChanged(std::size_t id, bool wasTorn)
     if (!torn && wasTorn)
         --p.torn;
     grid_.move(id, boundsOf(f.loops));
+    piece(id).settled = false;
 }
 
 void DerivedPieces::sortByPlace(std::vector<std::size_t>& ids) const
@@ -176,9 +188,22 @@ void DerivedPieces::insert(const Face& design)
     for (const std::size_t id : reached) {
         if (defer(id, added, addedBox) || !cutPending(id))
             continue;
-        Face& piece = face(id);
+        Piece& held = this->piece(id);
+        Face& piece = *held.face;
+        // A face that passes the piece by, in a gap of its outline or in one
+        // of its holes, takes nothing from it. The clip may still start its
+        // loops elsewhere; once it has been seen to leave them as they are,
+        // such clips are no longer made.
+        const bool apart = geom::lieApart(piece.loops, added);
+        if (apart && held.settled)
+            continue;
         const bool wasTorn = piece.loops.outlineCount() >= 2;
-        geom::Polygons cut = cutPiece(std::move(piece.loops), added, addedBox);
+        geom::Polygons cut = apart ? cutPiece(geom::Polygons(piece.loops), added, addedBox)
+                                   : cutPiece(std::move(piece.loops), added, addedBox);
+        if (apart && sameLoops(cut, piece.loops)) {
+            held.settled = true;
+            continue;
+        }
         if (cut.empty()) {
             piece.loops = std::move(cut);
             loopsChanged(id, wasTorn);

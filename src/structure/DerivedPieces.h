@@ -46,6 +46,9 @@ private:
         // Faces that have taken their area from a large piece without
         // tearing it apart, not yet cut out of its loops.
         std::unique_ptr<PendingCuts> pending;
+        // A clip by a face lying apart from it was seen to leave its loops
+        // exactly as they are.
+        bool settled = false;
     };
     struct Plane {
         PlaneKind kind;

@@ -143,6 +143,38 @@ TEST(Clipping, GridPointsSurviveBitForBit)
     }
 }
 
+// Where both operands give a corner, or a coordinate of a new crossing
+// point, within the same nanometre, the result takes the subject's value:
+// with few points and with many (which are looked up another way).
+TEST(Clipping, AValueGivenByBothOperandsComesFromTheSubject)
+{
+    const double a = 1.0000001, a2 = 1.0000002;     // the same nanometre
+    const double b = 5.0000001, b2 = 5.0000002;     // the same nanometre
+    const double c = 10.0, c2 = 10.0000002;         // the same nanometre
+    for (const int extra : {0, 40}) {
+        SCOPED_TRACE(extra);
+        Polygons subject;
+        std::vector<Point2d> s{{a, 0}};
+        for (int k = 0; k < extra; ++k)
+            s.push_back({1.5 + 0.2 * k, 0});
+        s.insert(s.end(), {{c, 0}, {c, b2}, {c, 10}, {a, 10}});
+        subject.add(s, false);
+        Polygons clip;
+        clip.add({{-5, b}, {c2, b}, {20, b}, {20, 20}, {a2, 20}, {-5, 20}}, false);
+
+        const Polygons united = geom::unite(subject, clip);
+        bool crossing = false;  // where the subject's left side meets the clip's lower side
+        bool shared = false;    // the corner both give
+        for (const auto& loop : united)
+            for (const Point2d& p : loop->points) {
+                crossing = crossing || (p.x == a && p.y == b2);
+                shared = shared || (p.x == c && p.y == b2);
+            }
+        EXPECT_TRUE(crossing);
+        EXPECT_TRUE(shared);
+    }
+}
+
 // Every clip rounds coordinates to whole nanometres, half away from zero,
 // and clamps those no card can have.
 TEST(Clipping, CoordinatesRoundToWholeNanometres)
