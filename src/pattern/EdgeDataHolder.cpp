@@ -111,6 +111,7 @@ line_index::Index& CEdgeDataHolder::index()
 void CEdgeDataHolder::collectFromModel(const CardModel& model, const PatternLines& lines)
 {
     const double side = lines.mirror ? -1.0 : 1.0;
+    index().listed.reserve(segments.size() + model.patternEdges.size());
     for (const auto& edge : model.patternEdges) {
         const LineType type = lineTypeOf(edge->kind);
         if ((lines.lineFilter & lineFilterBit(type)) == 0)
@@ -181,7 +182,7 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
         const std::uint64_t order = joinedWith->order;
         PatternSegment* const joined = joinedWith->segment;
         const auto it = std::lower_bound(segments.begin(), segments.end(), order, [&idx](const auto& s, std::uint64_t o) {
-            return idx.listed.at(s.get())->order < o;
+            return idx.listed.at(s.get()).order < o;
         });
         idx.remove(joined);
         segments.erase(it);

@@ -163,7 +163,7 @@ struct Index {
     static constexpr double kShortLine = 8 * kCell;
     static constexpr double kBandMargin = 1e-6;
     struct Layer {
-        std::unordered_map<Cell, std::vector<Listed*>, CellHash> cells;
+        pattern::CellLists<Listed*> cells;
         std::unordered_map<std::int64_t, Band> rows;     // along x, by their y
         std::unordered_map<std::int64_t, Band> columns;  // along y, by their x
         // Long slanted lines by direction and distance, how many there are
@@ -247,7 +247,9 @@ struct Index {
         return Course::Slanted;
     }
 
-    std::unordered_map<const PatternSegment*, std::unique_ptr<Listed>> listed;
+    // Entries stay where they are while others come and go (a map's
+    // elements do), so the lists below point at them.
+    std::unordered_map<const PatternSegment*, Listed> listed;
     std::array<Layer, kLineTypeCount> layers;
     std::uint64_t nextOrder = 0;
     std::uint64_t search = 0;
@@ -256,9 +258,8 @@ struct Index {
 
     void add(PatternSegment* s)
     {
-        auto& entry = listed[s];
-        entry = std::make_unique<Listed>(Listed{s, nextOrder++, 0});
-        Listed* l = entry.get();
+        Listed* l = &listed[s];
+        *l = Listed{s, nextOrder++, 0};
         Layer& ly = layer(s->lineType);
         switch (courseOf(*s)) {
         case Course::Along:
@@ -276,13 +277,13 @@ struct Index {
             ly.slantedStray = std::max(ly.slantedStray, place.stray);
             return;
         }
-        if (!forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells[{cx, cy}].push_back(l); }))
+        if (!forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells.add({cx, cy, 0}, l); }))
             ly.wide.push_back(l);
     }
 
     void remove(PatternSegment* s)
     {
-        Listed* l = listed.at(s).get();
+        Listed* l = &listed.at(s);
         const auto drop = [l](std::vector<Listed*>& list) {
             const auto it = std::find(list.begin(), list.end(), l);
             if (it != list.end()) {
@@ -309,11 +310,8 @@ struct Index {
             listed.erase(s);
             return;
         }
-        const bool listedInCells = forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) {
-            const auto it = ly.cells.find({cx, cy});
-            if (it != ly.cells.end())
-                drop(it->second);
-        });
+        const bool listedInCells =
+            forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells.remove({cx, cy, 0}, l); });
         if (!listedInCells)
             drop(ly.wide);
         listed.erase(s);
@@ -335,7 +333,7 @@ struct Index {
             for (const auto& s : all)
                 if (s->lineType == type) {
                     if (matter(*s))
-                        found.push_back(listed.at(s.get()).get());
+                        found.push_back(&listed.at(s.get()));
                 }
             return;
         }
@@ -391,12 +389,8 @@ struct Index {
             takeBand(ly.columns, c0, c1, [](const PatternSegment& s) { return std::min(s.y1, s.y2); },
                      [](const PatternSegment& s) { return std::max(s.y1, s.y2); }, ylo, yhi);
         for (std::int64_t cx = c0; cx <= c1; ++cx)
-            for (std::int64_t cy = r0; cy <= r1; ++cy) {
-                const auto it = ly.cells.find({cx, cy});
-                if (it != ly.cells.end())
-                    for (Listed* l : it->second)
-                        take(l);
-            }
+            for (std::int64_t cy = r0; cy <= r1; ++cy)
+                ly.cells.forEach({cx, cy, 0}, take);
         takeSlanted(ly, piece, xlo, ylo, xhi, yhi, takeFromBand);
         for (Listed* l : ly.wide)
             takeOnce(l, *l->segment);
