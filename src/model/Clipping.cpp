@@ -254,16 +254,23 @@ bool boxContains(const Contour& outer, const Contour& inner)
     return outer.minX <= inner.minX && outer.minY <= inner.minY && inner.maxX <= outer.maxX && inner.maxY <= outer.maxY;
 }
 
-// Whether `inner` lies inside `outer`: decided by its first point that is
-// not on the outer's boundary, as the clipper itself decides it.
-bool containedIn(const ClipperLib::Path& inner, const ClipperLib::Path& outer)
+// Whether a loop lies inside `outer`: decided by its first point that is
+// not on the outer's boundary, as the clipper itself decides it. The loop's
+// `count` points are asked for one by one (`pointAt`).
+template <class PointAt>
+bool containedIn(std::size_t count, PointAt pointAt, const ClipperLib::Path& outer)
 {
-    for (const IntPoint& p : inner) {
-        const int res = ClipperLib::PointInPolygon(p, outer);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int res = ClipperLib::PointInPolygon(pointAt(i), outer);
         if (res >= 0)
             return res > 0;
     }
     return true;
+}
+
+bool containedIn(const ClipperLib::Path& inner, const ClipperLib::Path& outer)
+{
+    return containedIn(inner.size(), [&](std::size_t i) { return inner[i]; }, outer);
 }
 
 // Nests the contours of a result: each contour's parent is the smallest
@@ -835,9 +842,25 @@ Polygons grown(const Polygons& clean, double distance)
     return result;
 }
 
+struct LoopInterior::Path {
+    ClipperLib::Path points;
+};
+
+LoopInterior::LoopInterior(const Polygon& outer) : path_(std::make_unique<Path>(Path{toPath(outer.points)})) {}
+
+LoopInterior::~LoopInterior() = default;
+
+bool LoopInterior::holds(const Polygon& inner) const
+{
+    // The inner loop's points are carried over one at a time: the first
+    // mostly decides.
+    const auto pointAt = [&](std::size_t i) { return IntPoint(toClipper(inner.points[i].x), toClipper(inner.points[i].y)); };
+    return containedIn(inner.points.size(), pointAt, path_->points);
+}
+
 bool liesInside(const Polygon& inner, const Polygon& outer)
 {
-    return containedIn(toPath(inner.points), toPath(outer.points));
+    return LoopInterior(outer).holds(inner);
 }
 
 double signedArea(const std::vector<Point2d>& points)

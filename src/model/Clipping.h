@@ -3,6 +3,7 @@
 #include "model/Polygon.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Boolean operations on the loops of faces. Every contour of either operand
@@ -50,6 +51,22 @@ Polygons grown(const Polygons& clean, double distance);
 // clipping result cross nowhere, and one point of `inner` off the other's
 // boundary decides.
 bool liesInside(const Polygon& inner, const Polygon& outer);
+
+// The same question asked of one outer loop many times: the loop is carried
+// into the clipper's units once.
+class LoopInterior {
+public:
+    explicit LoopInterior(const Polygon& outer);
+    ~LoopInterior();
+    LoopInterior(const LoopInterior&) = delete;
+    LoopInterior& operator=(const LoopInterior&) = delete;
+
+    bool holds(const Polygon& inner) const;
+
+private:
+    struct Path;
+    std::unique_ptr<Path> path_;
+};
 
 // Signed area of one loop (positive when counter-clockwise, y up).
 double signedArea(const std::vector<Point2d>& points);

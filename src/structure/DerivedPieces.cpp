@@ -17,6 +17,11 @@ constexpr double kSamePlaneTolerance = 1e-5;
 // Pieces with fewer points than this are cut at once.
 constexpr std::size_t kLargePiece = 64;
 
+// A face and a piece of more points than this together are not tested for
+// lying apart: the test reads all their points, and a piece that large is
+// mostly cut with its faces gathered.
+constexpr std::size_t kApartTestPoints = 1024;
+
 bool sameLoops(const geom::Polygons& a, const geom::Polygons& b)
 {
     if (a.size() != b.size())
@@ -33,6 +38,18 @@ std::size_t pointCount(const geom::Polygons& loops)
     for (const auto& loop : loops)
         n += loop->points.size();
     return n;
+}
+
+// Whether the loops have no more than `limit` points, counted no further.
+bool atMostPoints(const geom::Polygons& loops, std::size_t limit)
+{
+    std::size_t n = 0;
+    for (const auto& loop : loops) {
+        n += loop->points.size();
+        if (n > limit)
+            return false;
+    }
+    return true;
 }
 
 // Past this many points, loops that came out of the clipper are not passed
@@ -185,6 +202,7 @@ void DerivedPieces::insert(const Face& design)
     sortByPlace(reached);
 
     std::vector<std::size_t> remerge;
+    const std::size_t addedPoints = pointCount(added);
     for (const std::size_t id : reached) {
         if (defer(id, added, addedBox) || !cutPending(id))
             continue;
@@ -194,7 +212,8 @@ void DerivedPieces::insert(const Face& design)
         // of its holes, takes nothing from it. The clip may still start its
         // loops elsewhere; once it has been seen to leave them as they are,
         // such clips are no longer made.
-        const bool apart = geom::lieApart(piece.loops, added);
+        const bool apart = addedPoints <= kApartTestPoints &&
+                           atMostPoints(piece.loops, kApartTestPoints - addedPoints) && geom::lieApart(piece.loops, added);
         if (apart && held.settled)
             continue;
         const bool wasTorn = piece.loops.outlineCount() >= 2;

@@ -15,22 +15,26 @@ struct Outline {
     std::vector<std::unique_ptr<geom::Polygon>> holes;
     Box box;
     double area = 0.0;
+    std::unique_ptr<geom::LoopInterior> interior;  // once asked for
 };
 
 // The outline a hole lies in: of those around it, the smallest (an island
 // lies within the outline around its hole).
-std::size_t ownerOf(const geom::Polygon& hole, const std::vector<Outline>& outlines)
+std::size_t ownerOf(const geom::Polygon& hole, std::vector<Outline>& outlines)
 {
     const Box box = boundsOf(hole);
     std::size_t owner = 0;
     bool found = false;
     for (std::size_t i = 0; i < outlines.size(); ++i) {
-        const Box& around = outlines[i].box;
+        Outline& outline = outlines[i];
+        const Box& around = outline.box;
         if (around.minX > box.minX || around.minY > box.minY || around.maxX < box.maxX || around.maxY < box.maxY)
             continue;
-        if (found && outlines[i].area >= outlines[owner].area)
+        if (found && outline.area >= outlines[owner].area)
             continue;
-        if (geom::liesInside(hole, *outlines[i].loop)) {
+        if (!outline.interior)
+            outline.interior = std::make_unique<geom::LoopInterior>(*outline.loop);
+        if (outline.interior->holds(hole)) {
             owner = i;
             found = true;
         }

@@ -84,7 +84,6 @@ PendingCuts::PendingCuts(const Face& piece)
             outlines_.push_back(i);
         ++i;
     }
-    joinLoopsMeetingAtCorners();
 }
 
 void PendingCuts::joinLoopsMeetingAtCorners()
@@ -203,6 +202,11 @@ bool PendingCuts::gather(const geom::Polygons* added, const Box& addedBox)
     if (gatheredNear > kCrowded)
         return false;
     const std::vector<Part> near = outsideNear(window);
+    // Until a face meets the outside, nothing asks which loops lie together.
+    if (!cornersJoined_) {
+        joinLoopsMeetingAtCorners();
+        cornersJoined_ = true;
+    }
 
     // Where the face meets the outside, by the outside's connected parts.
     // Only how many places that makes counts, so two rectangles (most

@@ -72,6 +72,7 @@ private:
     mutable BoxGrid holes_;
     mutable BoxGrid gathered_;
     std::vector<std::size_t> parent_;
+    bool cornersJoined_ = false;
 };
 
 } // namespace structure

@@ -312,6 +312,16 @@ TEST(FaceByFaceDerivation, SamePiecesWhenCutsOfALargePieceAreGathered)
                  appendRect(m, i % 2 == 0 ? PlaneKind::Horizontal : PlaneKind::Vertical, 20 + i % 3, -8 + (i % 5), 30 + (i % 7),
                             4 + (i % 4), 42 + (i % 6));
          }},
+        // The hole's tip touches the outline once the cut is made (the face
+        // on the disc's plane makes it), and the strip from the hole out
+        // across the arm then tears the piece.
+        {"torn from a hole touching the outline",
+         [](CardModel& m) {
+             appendFace(m, makeFace(PlaneKind::Vertical, 10, disc(20)));
+             appendFace(m, makeFace(PlaneKind::Horizontal, 30, {{20, 40}, {10, 45}, {10, 35}}));
+             appendRect(m, PlaneKind::Vertical, 10, -25, 38, -19, 42);
+             appendRect(m, PlaneKind::Horizontal, 31, 14, 39, 15, 70);
+         }},
         {"torn by a ring",
          [](CardModel& m) {
              for (int i = 0; i < 30; ++i)
