@@ -43,6 +43,13 @@ struct Box {
         maxY = std::max(maxY, p.y);
     }
 
+    void include(const Box& o)
+    {
+        minX = std::min(minX, o.minX);
+        minY = std::min(minY, o.minY);
+        maxX = std::max(maxX, o.maxX);
+        maxY = std::max(maxY, o.maxY);
+    }
     Box grown(double margin) const
     {
         return empty() ? *this : Box{minX - margin, minY - margin, maxX + margin, maxY + margin};

@@ -63,23 +63,43 @@ geom::Polygons grownByReach(const geom::Polygons& face)
     return geom::grown(face, kReach);
 }
 
+std::vector<Box> loopBoxesOf(const geom::Polygons& loops)
+{
+    std::vector<Box> boxes;
+    boxes.reserve(loops.size());
+    for (const auto& loop : loops)
+        boxes.push_back(boundsOf(*loop));
+    return boxes;
+}
+
+Box around(const std::vector<Box>& boxes)
+{
+    Box all;
+    for (const Box& b : boxes)
+        all.include(b);
+    return all;
+}
+
 } // namespace
 
-PendingCuts::PendingCuts(const Face& piece)
+PendingCuts::PendingCuts(const Face& piece) : PendingCuts(piece, loopBoxesOf(piece.loops)) {}
+
+// The gathered faces start on a coarse grid, which grows finer as they
+// come: most pieces see a few before they are cut.
+PendingCuts::PendingCuts(const Face& piece, std::vector<Box> loopBoxes)
     : loopCount_(piece.loops.size()),
-      holes_(boundsOf(piece.loops), piece.loops.size()),
-      gathered_(boundsOf(piece.loops), piece.loops.size())
+      loopBoxes_(std::move(loopBoxes)),
+      holes_(around(loopBoxes_), loopCount_),
+      gathered_(around(loopBoxes_), 1)
 {
     parent_.resize(loopCount_);
     std::iota(parent_.begin(), parent_.end(), std::size_t{0});
     loops_.reserve(loopCount_);
-    loopBoxes_.reserve(loopCount_);
     std::size_t i = 0;
     for (const auto& loop : piece.loops) {
         loops_.push_back(loop.get());
-        loopBoxes_.push_back(boundsOf(*loop));
         if (loop->isHole)
-            holes_.insert(i, loopBoxes_.back());
+            holes_.insert(i, loopBoxes_[i]);
         else
             outlines_.push_back(i);
         ++i;

@@ -42,6 +42,8 @@ public:
     geom::Polygons cutFrom(geom::Polygons loops);
 
 private:
+    PendingCuts(const Face& piece, std::vector<Box> loopBoxes);
+
     struct Part {
         std::size_t element;
         geom::Polygons owned;
