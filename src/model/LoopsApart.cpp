@@ -15,7 +15,7 @@ struct Corner {
 
 struct Ring {
     std::vector<Corner> corners;
-    std::int64_t minX, minY, maxX, maxY;
+    std::int64_t minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
 std::vector<Ring> ringsOf(const Polygons& loops)
@@ -29,14 +29,14 @@ std::vector<Ring> ringsOf(const Polygons& loops)
         ring.corners.reserve(loop->points.size());
         for (const Point2d& p : loop->points)
             ring.corners.push_back({clipperUnits(p.x), clipperUnits(p.y)});
-        ring.minX = ring.maxX = ring.corners[0].x;
-        ring.minY = ring.maxY = ring.corners[0].y;
-        for (const Corner& c : ring.corners) {
-            ring.minX = std::min(ring.minX, c.x);
-            ring.maxX = std::max(ring.maxX, c.x);
-            ring.minY = std::min(ring.minY, c.y);
-            ring.maxY = std::max(ring.maxY, c.y);
-        }
+        const auto [left, right] = std::minmax_element(ring.corners.begin(), ring.corners.end(),
+                                                       [](const Corner& a, const Corner& b) { return a.x < b.x; });
+        const auto [low, high] = std::minmax_element(ring.corners.begin(), ring.corners.end(),
+                                                     [](const Corner& a, const Corner& b) { return a.y < b.y; });
+        ring.minX = left->x;
+        ring.maxX = right->x;
+        ring.minY = low->y;
+        ring.maxY = high->y;
         rings.push_back(std::move(ring));
     }
     return rings;

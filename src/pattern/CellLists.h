@@ -29,8 +29,7 @@ inline std::int64_t cellIndex(double v, double size)
 // list, linked to the entry listed before it under the same cell, and the
 // cells are found through one open table: listing an entry allocates
 // nothing once the lists have grown, where a map of vectors allocates for
-// every cell. The entries of a cell are visited newest first. An entry
-// taken off stays in the flat list, passed over.
+// every cell. The entries of a cell are visited newest first.
 template <class Entry>
 class CellLists {
 public:
@@ -53,20 +52,8 @@ public:
             slot.cell = cell;
             ++used_;
         }
-        entries_.push_back({entry, slot.head, true});
+        entries_.push_back({entry, slot.head});
         slot.head = static_cast<std::uint32_t>(entries_.size() - 1);
-    }
-
-    // Takes the entry off the cell's list, once.
-    void remove(const Cell& cell, const Entry& entry)
-    {
-        if (table_.empty())
-            return;
-        for (std::uint32_t i = findConst(cell).head; i != kNone; i = entries_[i].next)
-            if (entries_[i].live && entries_[i].entry == entry) {
-                entries_[i].live = false;
-                return;
-            }
     }
 
     template <class Visit>
@@ -75,8 +62,7 @@ public:
         if (table_.empty())
             return;
         for (std::uint32_t i = findConst(cell).head; i != kNone; i = entries_[i].next)
-            if (entries_[i].live)
-                visit(entries_[i].entry);
+            visit(entries_[i].entry);
     }
 
 private:
@@ -85,7 +71,6 @@ private:
     struct Listed {
         Entry entry;
         std::uint32_t next;
-        bool live;
     };
     struct Slot {
         Cell cell{};

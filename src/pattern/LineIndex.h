@@ -163,7 +163,7 @@ struct Index {
     static constexpr double kShortLine = 8 * kCell;
     static constexpr double kBandMargin = 1e-6;
     struct Layer {
-        pattern::CellLists<Listed*> cells;
+        std::unordered_map<Cell, std::vector<Listed*>, CellHash> cells;
         std::unordered_map<std::int64_t, Band> rows;     // along x, by their y
         std::unordered_map<std::int64_t, Band> columns;  // along y, by their x
         // Long slanted lines by direction and distance, how many there are
@@ -277,7 +277,7 @@ struct Index {
             ly.slantedStray = std::max(ly.slantedStray, place.stray);
             return;
         }
-        if (!forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells.add({cx, cy, 0}, l); }))
+        if (!forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells[{cx, cy}].push_back(l); }))
             ly.wide.push_back(l);
     }
 
@@ -310,8 +310,11 @@ struct Index {
             listed.erase(s);
             return;
         }
-        const bool listedInCells =
-            forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) { ly.cells.remove({cx, cy, 0}, l); });
+        const bool listedInCells = forCellsAlong(*s, [&](std::int64_t cx, std::int64_t cy) {
+            const auto it = ly.cells.find({cx, cy});
+            if (it != ly.cells.end())
+                drop(it->second);
+        });
         if (!listedInCells)
             drop(ly.wide);
         listed.erase(s);
@@ -389,8 +392,12 @@ struct Index {
             takeBand(ly.columns, c0, c1, [](const PatternSegment& s) { return std::min(s.y1, s.y2); },
                      [](const PatternSegment& s) { return std::max(s.y1, s.y2); }, ylo, yhi);
         for (std::int64_t cx = c0; cx <= c1; ++cx)
-            for (std::int64_t cy = r0; cy <= r1; ++cy)
-                ly.cells.forEach({cx, cy, 0}, take);
+            for (std::int64_t cy = r0; cy <= r1; ++cy) {
+                const auto it = ly.cells.find({cx, cy});
+                if (it != ly.cells.end())
+                    for (Listed* l : it->second)
+                        take(l);
+            }
         takeSlanted(ly, piece, xlo, ylo, xhi, yhi, takeFromBand);
         for (Listed* l : ly.wide)
             takeOnce(l, *l->segment);
