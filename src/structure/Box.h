@@ -43,6 +43,7 @@ struct Box {
         maxY = std::max(maxY, p.y);
     }
 
+    // Grows to hold all of `o` too (an empty `o` changes nothing).
     void include(const Box& o)
     {
         minX = std::min(minX, o.minX);
@@ -50,6 +51,7 @@ struct Box {
         maxX = std::max(maxX, o.maxX);
         maxY = std::max(maxY, o.maxY);
     }
+
     Box grown(double margin) const
     {
         return empty() ? *this : Box{minX - margin, minY - margin, maxX + margin, maxY + margin};

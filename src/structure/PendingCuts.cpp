@@ -264,9 +264,6 @@ void PendingCuts::add(const geom::Polygons* added, const Box& addedBox, const st
     const std::size_t element = loopCount_ + faces_.size();
     gathered_.insert(faces_.size(), addedBox);
     faces_.push_back(added);
-    boxes_.push_back(addedBox);
-    box_.add({addedBox.minX, addedBox.minY});
-    box_.add({addedBox.maxX, addedBox.maxY});
     parent_.push_back(element);
     for (const std::size_t root : meetingRoots)
         join(root, element);

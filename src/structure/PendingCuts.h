@@ -65,8 +65,6 @@ private:
     // i, of the piece's loops as i; in gathered face j as loopCount_ + j.
     std::size_t loopCount_ = 0;
     std::vector<const geom::Polygons*> faces_;
-    std::vector<Box> boxes_;
-    Box box_;
     // The piece's loops and the gathered faces by where they lie.
     std::vector<const geom::Polygon*> loops_;
     std::vector<Box> loopBoxes_;
