@@ -75,4 +75,21 @@ inline Box boundsOf(const geom::Polygons& loops)
     return b;
 }
 
+// The box of a piece's loops. The clipper puts every hole within the
+// outline around it, so the outlines alone give the box, without reading
+// the points of every hole (a back may hold thousands). Loops without an
+// outline are read whole.
+inline Box boundsOfPiece(const geom::Polygons& loops)
+{
+    Box b;
+    bool outline = false;
+    for (const auto& loop : loops)
+        if (!loop->isHole) {
+            outline = true;
+            for (const Point2d& p : loop->points)
+                b.add(p);
+        }
+    return outline ? b : boundsOf(loops);
+}
+
 } // namespace structure

@@ -126,7 +126,7 @@ void DerivedPieces::addPiece(std::size_t plane, std::unique_ptr<Face> face)
     where_.push_back({plane, p.pieces.size()});
     if (face->loops.outlineCount() >= 2)
         ++p.torn;
-    grid_.insert(id, boundsOf(face->loops));
+    grid_.insert(id, boundsOfPiece(face->loops));
     Piece added;
     added.face = std::move(face);
     added.id = id;
@@ -152,7 +152,7 @@ void DerivedPieces::loopsChanged(std::size_t id, bool wasTorn)
         ++p.torn;
     if (!torn && wasTorn)
         --p.torn;
-    grid_.move(id, boundsOf(f.loops));
+    grid_.move(id, boundsOfPiece(f.loops));
     piece(id).settled = false;
 }
 

@@ -89,7 +89,7 @@ PendingCuts::PendingCuts(const Face& piece) : PendingCuts(piece, loopBoxesOf(pie
 PendingCuts::PendingCuts(const Face& piece, std::vector<Box> loopBoxes)
     : loopCount_(piece.loops.size()),
       loopBoxes_(std::move(loopBoxes)),
-      holes_(around(loopBoxes_), loopCount_),
+      holes_(loopBoxes_, [&piece](std::size_t i) { return piece.loops[i].isHole; }),
       gathered_(around(loopBoxes_), 1)
 {
     parent_.resize(loopCount_);
@@ -98,9 +98,7 @@ PendingCuts::PendingCuts(const Face& piece, std::vector<Box> loopBoxes)
     std::size_t i = 0;
     for (const auto& loop : piece.loops) {
         loops_.push_back(loop.get());
-        if (loop->isHole)
-            holes_.insert(i, loopBoxes_[i]);
-        else
+        if (!loop->isHole)
             outlines_.push_back(i);
         ++i;
     }
@@ -109,10 +107,20 @@ PendingCuts::PendingCuts(const Face& piece, std::vector<Box> loopBoxes)
 void PendingCuts::joinLoopsMeetingAtCorners()
 {
     // Loops of one piece meet, if at all, at corners they share: a hole
-    // touching the outline belongs to what lies beyond it. Holes are
-    // compared with the outlines' corners and with the holes whose boxes
-    // meet theirs.
+    // touching the outline belongs to what lies beyond it. Each corner of
+    // an outline is looked for in the holes whose boxes hold it (an
+    // outline's box holds all the holes); holes are compared with the
+    // holes whose boxes meet theirs.
     const auto less = [](const Point2d& a, const Point2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    const auto same = [&](const Point2d& a, const Point2d& b) { return !less(a, b) && !less(b, a); };
+    for (const std::size_t o : outlines_)
+        for (const Point2d& corner : loops_[o]->points)
+            holes_.forEachTouching(Box{corner.x, corner.y, corner.x, corner.y}, [&](std::size_t h) {
+                const std::vector<Point2d>& points = loops_[h]->points;
+                if (find(h) != find(o) &&
+                    std::any_of(points.begin(), points.end(), [&](const Point2d& p) { return same(p, corner); }))
+                    join(o, h);
+            });
     const auto sortedCorners = [&](std::size_t i) {
         std::vector<Point2d> corners = loops_[i]->points;
         std::sort(corners.begin(), corners.end(), less);
@@ -122,13 +130,6 @@ void PendingCuts::joinLoopsMeetingAtCorners()
         return std::any_of(loops_[i]->points.begin(), loops_[i]->points.end(),
                            [&](const Point2d& p) { return std::binary_search(sorted.begin(), sorted.end(), p, less); });
     };
-    for (const std::size_t o : outlines_) {
-        const std::vector<Point2d> corners = sortedCorners(o);
-        holes_.forEachTouching(loopBoxes_[o], [&](std::size_t h) {
-            if (shareCorner(corners, h))
-                join(o, h);
-        });
-    }
     for (std::size_t h = 0; h < loops_.size(); ++h) {
         if (!loops_[h]->isHole)
             continue;

@@ -3,6 +3,7 @@
 #include "model/CardModel.h"
 #include "structure/Box.h"
 #include "structure/BoxGrid.h"
+#include "structure/FixedBoxGrid.h"
 
 #include <cstddef>
 #include <vector>
@@ -69,7 +70,7 @@ private:
     std::vector<const geom::Polygon*> loops_;
     std::vector<Box> loopBoxes_;
     std::vector<std::size_t> outlines_;
-    mutable BoxGrid holes_;
+    FixedBoxGrid holes_;
     mutable BoxGrid gathered_;
     std::vector<std::size_t> parent_;
     bool cornersJoined_ = false;
