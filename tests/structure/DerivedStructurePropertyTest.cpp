@@ -3,6 +3,7 @@
 
 #include "RandomDesigns.h"
 #include "model/Clipping.h"
+#include "structure/Box.h"
 #include "structure/StructureDerivation.h"
 #include "support/ModelBuilders.h"
 
@@ -103,6 +104,8 @@ void checkDerivedFaces(const CardModel& model)
         const Face& f = *derived[i];
         SCOPED_TRACE("derived face " + std::to_string(i));
         EXPECT_EQ(f.loops.outlineCount(), 1);
+        // A piece is found by the box of its outline, which must hold its holes.
+        EXPECT_TRUE(structure::boundsOfPiece(f.loops).holds(structure::boundsOf(f.loops)));
         EXPECT_FALSE(f.isBaseSheet);
         EXPECT_FALSE(f.isSelected);
         const Box b = boxOf(f);
