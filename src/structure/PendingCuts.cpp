@@ -108,9 +108,8 @@ void PendingCuts::joinLoopsMeetingAtCorners()
 {
     // Loops of one piece meet, if at all, at corners they share: a hole
     // touching the outline belongs to what lies beyond it. Each corner of
-    // an outline is looked for in the holes whose boxes hold it (an
-    // outline's box holds all the holes); holes are compared with the
-    // holes whose boxes meet theirs.
+    // an outline is looked for in the holes whose boxes hold it; holes are
+    // compared with the holes whose boxes meet theirs.
     const auto less = [](const Point2d& a, const Point2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
     const auto same = [&](const Point2d& a, const Point2d& b) { return !less(a, b) && !less(b, a); };
     for (const std::size_t o : outlines_)
