@@ -9,6 +9,9 @@
 // the whole index takes two allocations however many cells it has.
 class FlatCellIndex {
 public:
+    // No cells, until one is assigned.
+    FlatCellIndex() = default;
+
     // `forEachCell(item, visit)` calls visit(cell) for every cell (below
     // `cells`) that the item is listed under; it is asked twice per item.
     template <class ForEachCell>

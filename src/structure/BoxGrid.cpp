@@ -1,14 +1,12 @@
 #include "structure/BoxGrid.h"
 
+#include "structure/GridCell.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace structure {
 namespace {
-
-// A box over more cells than this is searched by every search instead.
-constexpr std::size_t kWideCells = 64;
-constexpr std::size_t kMostCells = 1 << 16;
 
 void drop(std::vector<std::size_t>& ids, std::size_t id)
 {
@@ -25,7 +23,7 @@ BoxGrid::BoxGrid(const Box& area, std::size_t cells) : area_(area)
 {
     if (area_.empty() || !(area_.maxX - area_.minX > 0.0) || !(area_.maxY - area_.minY > 0.0))
         area_ = Box{0.0, 0.0, 1.0, 1.0};
-    const std::size_t wanted = std::clamp<std::size_t>(cells, 1, kMostCells);
+    const std::size_t wanted = std::clamp<std::size_t>(cells, 1, kMostGridCells);
     setSide(static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(wanted)))));
 }
 
@@ -48,18 +46,12 @@ void BoxGrid::growFiner()
 
 std::size_t BoxGrid::column(double x) const
 {
-    const double c = std::floor((x - area_.minX) / cellWidth_);
-    if (!(c > 0.0))
-        return 0;
-    return std::min(columns_ - 1, static_cast<std::size_t>(std::min(c, static_cast<double>(columns_))));
+    return gridCell(x, area_.minX, cellWidth_, columns_);
 }
 
 std::size_t BoxGrid::row(double y) const
 {
-    const double r = std::floor((y - area_.minY) / cellHeight_);
-    if (!(r > 0.0))
-        return 0;
-    return std::min(rows_ - 1, static_cast<std::size_t>(std::min(r, static_cast<double>(rows_))));
+    return gridCell(y, area_.minY, cellHeight_, rows_);
 }
 
 BoxGrid::Span BoxGrid::spanOf(const Box& box) const
@@ -76,7 +68,7 @@ void BoxGrid::insert(std::size_t id, const Box& box)
     e.listed = !box.empty();
     if (!e.listed)
         return;
-    if (++listedCount_ > 2 * columns_ * rows_ && 4 * columns_ * rows_ <= kMostCells) {
+    if (++listedCount_ > 2 * columns_ * rows_ && 4 * columns_ * rows_ <= kMostGridCells) {
         growFiner();
         return;
     }
@@ -87,7 +79,7 @@ void BoxGrid::list(std::size_t id)
 {
     Entry& e = entries_[id];
     const Span s = spanOf(e.box);
-    e.wide = s.count() > kWideCells;
+    e.wide = s.count() > kWideBoxCells;
     if (e.wide) {
         wide_.push_back(id);
         return;

@@ -2,11 +2,11 @@
 
 #include "model/FlatCellIndex.h"
 #include "structure/Box.h"
+#include "structure/GridCell.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,7 +34,7 @@ public:
         if (area.empty() || !(area.maxX - area.minX > 0.0) || !(area.maxY - area.minY > 0.0))
             area = Box{0.0, 0.0, 1.0, 1.0};
         area_ = area;
-        side_ = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(std::clamp<std::size_t>(boxes_.size(), 1, kMostCells)))));
+        side_ = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(std::clamp<std::size_t>(boxes_.size(), 1, kMostGridCells)))));
         cellWidth_ = (area_.maxX - area_.minX) / static_cast<double>(side_);
         cellHeight_ = (area_.maxY - area_.minY) / static_cast<double>(side_);
         std::vector<bool> inCells(boxes_.size(), false);
@@ -42,12 +42,12 @@ public:
             if (!wanted[id])
                 continue;
             spans_[id] = spanOf(boxes_[id]);
-            if (spans_[id].count() > kWideCells)
+            if (spans_[id].count() > kWideBoxCells)
                 wide_.push_back(id);
             else
                 inCells[id] = true;
         }
-        cells_.emplace(side_ * side_, boxes_.size(), [&](std::size_t id, auto visit) {
+        cells_ = FlatCellIndex(side_ * side_, boxes_.size(), [&](std::size_t id, auto visit) {
             if (!inCells[id])
                 return;
             const Span& s = spans_[id];
@@ -67,7 +67,7 @@ public:
         const Span s = spanOf(box);
         for (std::size_t c = s.c0; c <= s.c1; ++c)
             for (std::size_t r = s.r0; r <= s.r1; ++r)
-                for (auto it = cells_->begin(c * side_ + r); it != cells_->end(c * side_ + r); ++it) {
+                for (auto it = cells_.begin(c * side_ + r); it != cells_.end(c * side_ + r); ++it) {
                     // A box over several cells is taken in the first of
                     // them that the search reaches.
                     const Span& own = spans_[*it];
@@ -80,25 +80,15 @@ public:
     }
 
 private:
-    static constexpr std::size_t kWideCells = 64;
-    static constexpr std::size_t kMostCells = 1 << 16;
-
     struct Span {
         std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
         std::size_t count() const { return (c1 - c0 + 1) * (r1 - r0 + 1); }
     };
 
-    std::size_t cellAlong(double v, double from, double width) const
-    {
-        const double c = std::floor((v - from) / width);
-        if (!(c > 0.0))
-            return 0;
-        return std::min(side_ - 1, static_cast<std::size_t>(std::min(c, static_cast<double>(side_))));
-    }
     Span spanOf(const Box& b) const
     {
-        return {cellAlong(b.minX, area_.minX, cellWidth_), cellAlong(b.maxX, area_.minX, cellWidth_),
-                cellAlong(b.minY, area_.minY, cellHeight_), cellAlong(b.maxY, area_.minY, cellHeight_)};
+        return {gridCell(b.minX, area_.minX, cellWidth_, side_), gridCell(b.maxX, area_.minX, cellWidth_, side_),
+                gridCell(b.minY, area_.minY, cellHeight_, side_), gridCell(b.maxY, area_.minY, cellHeight_, side_)};
     }
 
     std::vector<Box> boxes_;
@@ -108,7 +98,7 @@ private:
     double cellWidth_ = 1.0;
     double cellHeight_ = 1.0;
     std::vector<std::size_t> wide_;
-    std::optional<FlatCellIndex> cells_;
+    FlatCellIndex cells_;
 };
 
 } // namespace structure
