@@ -82,13 +82,11 @@ Box around(const std::vector<Box>& boxes)
 
 } // namespace
 
-PendingCuts::PendingCuts(const Face& piece) : PendingCuts(piece, loopBoxesOf(piece.loops)) {}
-
 // The gathered faces start on a coarse grid, which grows finer as they
 // come: most pieces see a few before they are cut.
-PendingCuts::PendingCuts(const Face& piece, std::vector<Box> loopBoxes)
+PendingCuts::PendingCuts(const Face& piece)
     : loopCount_(piece.loops.size()),
-      loopBoxes_(std::move(loopBoxes)),
+      loopBoxes_(loopBoxesOf(piece.loops)),
       holes_(loopBoxes_, [&piece](std::size_t i) { return piece.loops[i].isHole; }),
       gathered_(around(loopBoxes_), 1)
 {

@@ -43,8 +43,6 @@ public:
     geom::Polygons cutFrom(geom::Polygons loops);
 
 private:
-    PendingCuts(const Face& piece, std::vector<Box> loopBoxes);
-
     struct Part {
         std::size_t element;
         geom::Polygons owned;
@@ -68,7 +66,7 @@ private:
     std::vector<const geom::Polygons*> faces_;
     // The piece's loops and the gathered faces by where they lie.
     std::vector<const geom::Polygon*> loops_;
-    std::vector<Box> loopBoxes_;
+    std::vector<Box> loopBoxes_;  // the grids below are built from it
     std::vector<std::size_t> outlines_;
     FixedBoxGrid holes_;
     mutable BoxGrid gathered_;
