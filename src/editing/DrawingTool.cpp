@@ -1,6 +1,7 @@
 #include "editing/DrawingTool.h"
 
 #include "editing/EditPlaneSwitch.h"
+#include "editing/PointUnderMouse.h"
 
 namespace {
 
@@ -23,16 +24,10 @@ bool DrawingTool::click(const EditContext& ctx, ClientPoint at, bool ctrl)
 {
     CardModel& model = ctx.model;
     const EditMode mode = ctx.app.editMode;
-    if (!ctx.app.showEditPlane)
-        return false;
-    std::optional<Point3d> clicked = ctx.pointOnEditPlane(at);
+    const std::optional<Point3d> clicked = nextOutlinePoint(ctx.app, model, ctx.view, at, ctrl);
     if (!clicked)
         return false;
-    Point3d p = *clicked;
-    if ((ctrl || mode == EditMode::Rectangle) && !model.inputPoints.empty())
-        p = lockToAxis(model, p);
-    if (!insideCard(model, p))
-        return false;
+    const Point3d p = *clicked;
 
     if (mode == EditMode::Trim) {
         model.inputPoints.push_back(inputPointAt(p));
@@ -48,28 +43,6 @@ bool DrawingTool::click(const EditContext& ctx, ClientPoint at, bool ctrl)
             || distance(p, model.inputPoints.back().model) < kSamePoint))
         return close(ctx, p);
     return addOutlinePoint(ctx, p);
-}
-
-Point3d DrawingTool::lockToAxis(const CardModel& model, Point3d p)
-{
-    const Point3d& last = model.inputPoints.back().model;
-    const bool vertical = model.editPlaneKind == PlaneKind::Vertical;
-    double& across = vertical ? p.z : p.y;
-    const double lastAcross = vertical ? last.z : last.y;
-    // The new side runs along the fold only when it is clearly longer that
-    // way; a tie goes across.
-    if (std::abs(last.x - p.x) > std::abs(lastAcross - across))
-        across = lastAcross;
-    else
-        p.x = last.x;
-    return p;
-}
-
-bool DrawingTool::insideCard(const CardModel& model, const Point3d& p)
-{
-    const double w = model.cardWidth / 2;
-    const double h = model.cardHeight;
-    return p.x <= w && p.x >= -w && p.y >= 0 && p.y <= h && p.z >= 0 && p.z <= h;
 }
 
 bool DrawingTool::addOutlinePoint(const EditContext& ctx, const Point3d& p)

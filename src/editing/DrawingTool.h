@@ -21,9 +21,6 @@ public:
     std::optional<Point3d> trimRubberPoint() const { return trimRubberPoint_; }
 
 private:
-    // The clicked point, locked to the axis of the last side when asked.
-    static Point3d lockToAxis(const CardModel& model, Point3d p);
-    static bool insideCard(const CardModel& model, const Point3d& p);
     bool addOutlinePoint(const EditContext& ctx, const Point3d& p);
     bool close(const EditContext& ctx, const Point3d& p);
 

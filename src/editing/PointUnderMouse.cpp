@@ -1,0 +1,94 @@
+#include "editing/PointUnderMouse.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// The clicked point on the axis of the last side: a side clearly longer
+// along the fold runs along it, any other (a tie too) runs across.
+Point3d lockToAxis(const CardModel& model, Point3d p)
+{
+    const Point3d& last = model.inputPoints.back().model;
+    const bool vertical = model.editPlaneKind == PlaneKind::Vertical;
+    double& across = vertical ? p.z : p.y;
+    const double lastAcross = vertical ? last.z : last.y;
+    if (std::abs(last.x - p.x) > std::abs(lastAcross - across))
+        across = lastAcross;
+    else
+        p.x = last.x;
+    return p;
+}
+
+bool insideCard(const CardModel& model, const Point3d& p)
+{
+    const double w = model.cardWidth / 2;
+    const double h = model.cardHeight;
+    return p.x <= w && p.x >= -w && p.y >= 0 && p.y <= h && p.z >= 0 && p.z <= h;
+}
+
+bool placesPoints(EditMode mode)
+{
+    return mode == EditMode::Polygon || mode == EditMode::Rectangle || mode == EditMode::Opening
+           || mode == EditMode::Trim;
+}
+
+// Millimetres as the grid gives them: whole numbers without a point, finer
+// grids (down to sixteenths of a step) with the digits they need, and always
+// "." as the decimal point, like every number the program writes.
+QString millimetres(double v)
+{
+    QString text = QString::number(v, 'f', 4);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? QString("0") : text;
+}
+
+} // namespace
+
+std::optional<Point3d> nextOutlinePoint(const AppState& app, const CardModel& model, const ViewTransform& view,
+                                        ClientPoint p, bool ctrl)
+{
+    if (!app.showEditPlane)
+        return std::nullopt;
+    std::optional<Point3d> point = view.mapToEditPlane(p.x, p.y, model);
+    if (!point)
+        return std::nullopt;
+    if ((ctrl || app.editMode == EditMode::Rectangle) && !model.inputPoints.empty())
+        point = lockToAxis(model, *point);
+    if (!insideCard(model, *point))
+        return std::nullopt;
+    return point;
+}
+
+std::optional<PointUnderMouse> pointUnderMouse(const AppState& app, const CardModel& model,
+                                               const ViewTransform& view, ClientPoint p, bool ctrl)
+{
+    if (!placesPoints(app.editMode))
+        return std::nullopt;
+    const std::optional<Point3d> point = nextOutlinePoint(app, model, view, p, ctrl);
+    if (!point)
+        return std::nullopt;
+    PointUnderMouse under{*point, model.editPlaneKind, std::nullopt};
+    // Trim cuts the one rectangle; only outlines closed into faces get a twin.
+    if (app.mirrorEdit && app.editMode != EditMode::Trim)
+        under.mirroredX = 2 * model.mirrorAxisX - point->x;
+    return under;
+}
+
+QString pointUnderMouseText(const PointUnderMouse& under)
+{
+    const Point3d& p = under.point;
+    QString text =
+        under.plane == PlaneKind::Vertical
+            ? QCoreApplication::translate("PointUnderMouse", "x %1  height %2   (vertical plane at depth %3 mm)")
+                  .arg(millimetres(p.x), millimetres(p.z), millimetres(p.y))
+            : QCoreApplication::translate("PointUnderMouse", "x %1  depth %2   (horizontal plane at height %3 mm)")
+                  .arg(millimetres(p.x), millimetres(p.y), millimetres(p.z));
+    if (under.mirroredX)
+        text += QCoreApplication::translate("PointUnderMouse", "   mirrored at x %1").arg(millimetres(*under.mirroredX));
+    return text;
+}
