@@ -38,6 +38,8 @@ int runExport(const ExportOptions& options, UserInterface& ui)
     PatternOutputQuestions answers;
     answers.lineFilter = [&] { return std::optional<unsigned>(options.lineFilter); };
     answers.bitmap = [&] { return std::optional<BitmapChoice>({options.bitmapWidth, false}); };
+    QString bitmapFailure;
+    answers.bitmapNotWritten = [&](const QString& failure) { bitmapFailure = failure; };
     // The mirror image comes with the lines below, as for every format.
     answers.pdfPage = [&] {
         const PrintSettings layout{.printFitToSheet = options.fitToSheet, .printMargin = options.printMargin};
@@ -49,7 +51,7 @@ int runExport(const ExportOptions& options, UserInterface& ui)
         return 0;
     case ExportOutcome::Unreported:
         // Nobody watches a command line for a missing file: say it.
-        ui.showMessage(strings::FailedToSave);
+        ui.showMessage(strings::text(strings::FailedToSave), bitmapFailure);
         return kFailure;
     case ExportOutcome::Cancelled:
     case ExportOutcome::Refused:

@@ -21,8 +21,9 @@ class UserInterface;
 // caller's model and `app` stay as they were.
 std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserInterface& ui);
 
-// Writes the model as version 4. Returns false after showing message 157
-// when the file cannot be written; a failed write leaves any earlier file at
-// `path` as it was. A picture whose path is too long to be stored is left
-// out of the file, with a message saying so.
+// Writes the model as version 4. Returns false after showing message 157,
+// with "PATH: reason" as its details, when the file cannot be written; a
+// failed write leaves any earlier file at `path` as it was. A picture whose
+// path is too long to be stored is left out of the file, with a message
+// saying so.
 bool writeDesign(const CardModel& model, const QString& path, UserInterface& ui);

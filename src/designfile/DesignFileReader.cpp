@@ -5,11 +5,11 @@
 
 #include "designfile/DesignLimits.h"
 #include "designfile/DesignReading.h"
+#include "model/PlainFileReading.h"
 #include "model/UserInterface.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace designfile {
@@ -34,21 +34,10 @@ void placeImage(ReferenceImage& image, const StoredImage& stored, const QDir& de
 
 std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInterface& ui, QString& failure)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        failure = QCoreApplication::translate("DesignFile", "it is a folder");
+    const std::optional<QByteArray> contents = readPlainFile(path, kMaxFileBytes, failure);
+    if (!contents)
         return nullptr;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        failure = file.errorString();
-        return nullptr;
-    }
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        failure = file.errorString();
-        return nullptr;
-    }
-    const std::string_view bytes(contents.constData(), static_cast<std::size_t>(contents.size()));
+    const std::string_view bytes(contents->constData(), static_cast<std::size_t>(contents->size()));
 
     StoredImages images;
     auto model = std::make_unique<CardModel>(app);

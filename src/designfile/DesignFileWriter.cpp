@@ -5,9 +5,9 @@
 #include "designfile/ByteOrder.h"
 #include "designfile/DesignFormat.h"
 #include "model/UserInterface.h"
+#include "output/AtomicFileWrite.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace designfile {
@@ -58,9 +58,9 @@ void appendFace(LittleEndianWriter& out, const Face& face)
 bool writeDesign(const CardModel& model, const QString& path, UserInterface& ui)
 {
     using namespace designfile;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ui.showMessage(strings::UnableToOpenFile);
+    AtomicFileWrite file(path);
+    if (!file.open()) {
+        ui.showMessage(strings::text(strings::UnableToOpenFile), file.failure());
         return false;
     }
 
@@ -78,14 +78,9 @@ bool writeDesign(const CardModel& model, const QString& path, UserInterface& ui)
     for (const auto& face : model.designFaces)
         appendFace(out, *face);
 
-    // Nothing replaces the earlier file unless every byte was written. The
-    // flush is checked on its own: a short write (a full disk, a size limit)
-    // shows up only there, and committing does not always notice it.
-    const bool written = file.write(out.bytes()) == out.bytes().size() && file.flush();
-    if (!written)
-        file.cancelWriting();
-    if (!written || !file.commit()) {
-        ui.showMessage(strings::UnableToOpenFile);
+    // Nothing replaces the earlier file unless every byte was written.
+    if (!file.write(out.bytes()) || !file.commit()) {
+        ui.showMessage(strings::text(strings::UnableToOpenFile), file.failure());
         return false;
     }
     for (const QString& picture : leftOut)

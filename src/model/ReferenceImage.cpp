@@ -1,7 +1,9 @@
 #include "model/ReferenceImage.h"
 
+#include "model/PlainFileReading.h"
 #include "model/UserInterface.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -11,6 +13,10 @@
 #include <array>
 
 namespace {
+
+// The largest picture file read. Photographs and scans of cards take some
+// megabytes; a file beyond this is no tracing picture.
+constexpr qint64 kMaxPictureFileBytes = 256LL * 1024 * 1024;
 
 // The first power of two from 64 up to 32768 that holds n pixels; 0 when
 // n is larger still.
@@ -64,14 +70,22 @@ bool ReferenceImage::load(const QString& file, UserInterface& ui)
         return false;
     }
     // Only a plain file is read: a design naming a pipe or a device would
-    // otherwise wait on it for ever.
+    // otherwise wait on it for ever. The picture is decoded from the bytes
+    // read, so the decoder never touches the path itself.
+    QString reason;
     QImage decoded;
-    if (info.isFile()) {
-        QImageReader reader(file);
+    if (const std::optional<QByteArray> bytes = readPlainFile(file, kMaxPictureFileBytes, reason)) {
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
         decoded = reader.read();
+        if (decoded.isNull())
+            reason = reader.errorString();
     }
     if (decoded.isNull()) {
-        ui.showMessage(QCoreApplication::translate("ReferenceImage", "Error: Unable to read the picture in this file.\n") + file);
+        ui.showMessage(QCoreApplication::translate("ReferenceImage", "Error: Unable to read the picture in this file.\n") +
+                       file + QStringLiteral(": ") + reason);
         return false;
     }
     const QImage picture = decoded.convertToFormat(QImage::Format_RGB888);

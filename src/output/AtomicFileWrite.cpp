@@ -1,18 +1,70 @@
 #include "output/AtomicFileWrite.h"
 
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+#include <utility>
+
+#include <sys/stat.h>
+
+AtomicFileWrite::AtomicFileWrite(QString path) : path_(std::move(path)), file_(path_) {}
+
+bool AtomicFileWrite::open()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The save file buffers small writes and, in the Qt versions we build
-    // with, does not notice when pushing that buffer out at commit fails (a
-    // full disk would leave an empty file in place of the old one). Pushing
-    // it out here makes every failure visible before the file is replaced.
-    // An uncommitted save file removes its temporary copy when it goes away.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        return false;
-    return file.commit();
+    // The path is looked at through links: a link to a plain file is written
+    // through, as the save file does.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path_).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return fail(QCoreApplication::translate("PlainFile", "it is not a plain file"));
+    // Unbuffered, every write reaches the system at once, and a failing one
+    // comes back with the system's reason rather than at some later flush.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file_.errorString());
+    return true;
+}
+
+bool AtomicFileWrite::write(const QByteArray& bytes)
+{
+    // A write cut short (the disk filled up, the size limit was reached)
+    // returns what it wrote and no reason; writing the rest then fails at
+    // once, and that failure carries the system's reason.
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = file_.write(data, left);
+        if (written <= 0)
+            return fail(file_.errorString());
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool AtomicFileWrite::commit()
+{
+    // Checked before committing: in the Qt versions we build with, the save
+    // file does not notice when pushing out its buffer at commit fails, and
+    // a full disk would leave an empty file in place of the old one.
+    if (!file_.flush() || file_.error() != QFileDevice::NoError)
+        return fail(file_.errorString());
+    if (!file_.commit())
+        return fail(file_.errorString());
+    return true;
+}
+
+bool AtomicFileWrite::fail(const QString& reason)
+{
+    // The save file removes its temporary file when it is not committed.
+    failure_ = QDir::toNativeSeparators(path_) + QStringLiteral(": ") + reason;
+    return false;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* failure)
+{
+    AtomicFileWrite file(path);
+    const bool written = file.open() && file.write(bytes) && file.commit();
+    if (!written && failure)
+        *failure = file.failure();
+    return written;
 }

@@ -86,5 +86,8 @@ int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
     group("  0", "ENDSEC");
     group("  0", "EOF");
 
-    return writeFileAtomically(path_, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()))) ? 0 : 1;
+    return writeFileAtomically(path_, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
+                               &failure_)
+               ? 0
+               : 1;
 }

@@ -18,7 +18,10 @@ public:
     // and 1 when the file could not be created or written (an older file at
     // the path then stays as it was).
     int write(const CardModel& model, const PatternLines& lines = {});
+    // Why the last write failed, as "PATH: reason".
+    const QString& failure() const { return failure_; }
 
 private:
     QString path_;
+    QString failure_;
 };

@@ -81,5 +81,8 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
     line("</g>");
     line("</svg>");
 
-    return writeFileAtomically(path_, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()))) ? 0 : 1;
+    return writeFileAtomically(path_, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
+                               &failure_)
+               ? 0
+               : 1;
 }

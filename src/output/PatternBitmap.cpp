@@ -5,6 +5,7 @@
 #include "pattern/EdgeDataHolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPainter>
 #include <QPen>
 
@@ -121,11 +122,15 @@ QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& 
     return image;
 }
 
-bool writeBmpFile(const QImage& image, const QString& path)
+bool writeBmpFile(const QImage& image, const QString& path, QString* failure)
 {
     // The header's 32-bit sizes hold any bitmap that can be made.
-    if (image.isNull() || !isMakeableBitmap(image.size()))
+    if (image.isNull() || !isMakeableBitmap(image.size())) {
+        if (failure)
+            *failure = QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                       QCoreApplication::translate("PatternBitmap", "there is no bitmap of the pattern to write");
         return false;
+    }
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     const std::uint32_t width = static_cast<std::uint32_t>(pixels.width());
     const std::uint32_t height = static_cast<std::uint32_t>(pixels.height());
@@ -164,5 +169,5 @@ bool writeBmpFile(const QImage& image, const QString& path)
             *out++ = 0;
         }
     }
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, failure);
 }

@@ -46,5 +46,6 @@ QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& 
 
 // Writes the bitmap as an uncompressed 32-bit BMP file (rows bottom-up, no
 // colour table). The file is replaced only when everything was written;
-// returns false on failure.
-bool writeBmpFile(const QImage& image, const QString& path);
+// returns false on failure, with the reason ("PATH: reason") in `failure`
+// when given.
+bool writeBmpFile(const QImage& image, const QString& path, QString* failure = nullptr);

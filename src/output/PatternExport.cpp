@@ -2,13 +2,15 @@
 
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
+#include "output/AtomicFileWrite.h"
 #include "output/ExportEPS.h"
 #include "output/ExporterDXF.h"
 #include "output/ExporterSVG.h"
 #include "output/PatternBitmap.h"
 #include "output/PatternFormat.h"
 
-#include <QSaveFile>
+#include <QBuffer>
+#include <QDir>
 
 namespace {
 
@@ -18,20 +20,25 @@ ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui
     // The file is checked before asking for the line types, so the user does
     // not choose them for a file that cannot be written. Cancelling then
     // leaves any earlier file at the path untouched.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ui.showMessage(strings::UnableToOpenFile);
+    AtomicFileWrite file(path);
+    if (!file.open()) {
+        ui.showMessage(strings::text(strings::UnableToOpenFile), file.failure());
         return ExportOutcome::Refused;
     }
     const std::optional<unsigned> filter = ask.lineFilter();
-    if (!filter) {
-        file.cancelWriting();
+    if (!filter)
         return ExportOutcome::Cancelled;
-    }
     model.generatePattern();
-    CExportEPS().write(file, model, {*filter & lines.lineFilter, lines.mirror});
-    if (!file.commit()) {
-        ui.showMessage(strings::FailedToSave);
+    // Made in memory, the text reaches the file in one checked write.
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    if (CExportEPS().write(text, model, {*filter & lines.lineFilter, lines.mirror}) != 0) {
+        ui.showMessage(strings::text(strings::FailedToSave),
+                       QDir::toNativeSeparators(path) + QStringLiteral(": ") + text.errorString());
+        return ExportOutcome::Refused;
+    }
+    if (!file.write(text.data()) || !file.commit()) {
+        ui.showMessage(strings::text(strings::FailedToSave), file.failure());
         return ExportOutcome::Refused;
     }
     return ExportOutcome::Written;
@@ -51,9 +58,14 @@ ExportOutcome exportBmp(CardModel& model, const QString& path, UserInterface& ui
     }
     const PatternLines drawn{lines.lineFilter, lines.mirror || choice->flip};
     // Like the bitmap on the clipboard, a bitmap file that cannot be written
-    // is not reported to the user of the program.
-    return writeBmpFile(makePatternBitmap(model, choice->width, drawn), path) ? ExportOutcome::Written
-                                                                              : ExportOutcome::Unreported;
+    // is not reported to the user of the program; a caller that asks is told
+    // why.
+    QString failure;
+    if (writeBmpFile(makePatternBitmap(model, choice->width, drawn), path, &failure))
+        return ExportOutcome::Written;
+    if (ask.bitmapNotWritten)
+        ask.bitmapNotWritten(failure);
+    return ExportOutcome::Unreported;
 }
 
 ExportOutcome exportPdf(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
@@ -67,8 +79,9 @@ ExportOutcome exportPdf(CardModel& model, const QString& path, UserInterface& ui
     if (!page)
         return ExportOutcome::Cancelled;
     page->layout.printFlip = page->layout.printFlip || lines.mirror;
-    if (!writePatternPdf(model, path, *page, lines.lineFilter)) {
-        ui.showMessage(strings::FailedToSave);
+    QString failure;
+    if (!writePatternPdf(model, path, *page, lines.lineFilter, &failure)) {
+        ui.showMessage(strings::text(strings::FailedToSave), failure);
         return ExportOutcome::Refused;
     }
     return ExportOutcome::Written;
@@ -78,8 +91,9 @@ template <typename Exporter>
 ExportOutcome exportVector(CardModel& model, const QString& path, UserInterface& ui, const PatternLines& lines)
 {
     model.generatePattern();
-    if (Exporter(path).write(model, lines) != 0) {
-        ui.showMessage(strings::FailedToSave);
+    Exporter exporter(path);
+    if (exporter.write(model, lines) != 0) {
+        ui.showMessage(strings::text(strings::FailedToSave), exporter.failure());
         return ExportOutcome::Refused;
     }
     return ExportOutcome::Written;

@@ -25,13 +25,17 @@ struct PatternOutputQuestions {
     // PDF: the paper and the layout of the page. The desktop program asks
     // nothing here (it prints instead, a PDF file too) and so refuses the type.
     std::function<std::optional<PdfPage>()> pdfPage{};
+    // Told why a bitmap file was not written ("PATH: reason") when the
+    // outcome is Unreported. The desktop program leaves it unset and stays
+    // silent; a command line, where nobody looks for the file, says it.
+    std::function<void(const QString& failure)> bitmapNotWritten{};
 };
 
 enum class ExportOutcome {
     Written,
     Cancelled,   // a question was cancelled; nothing was written
-    Refused,     // the user has been told why (wrong type, file not writable)
-    Unreported,  // a bitmap file could not be written; the program stays silent about it
+    Refused,     // the user has been told why (wrong type; a file not written, by path and reason)
+    Unreported,  // a bitmap file could not be written; the program stays silent about it (see bitmapNotWritten)
 };
 
 // Export Pattern once the file is chosen: the format follows the extension

@@ -11,9 +11,12 @@
 struct PdfPage {
     QPageSize::PageSizeId paper = QPageSize::A4;
     PrintSettings layout;
+    QString designName;  // printed beside the sheet with the card's size
 };
 
 // Writes the pattern as a one-page PDF, drawn exactly as it is printed. The
 // file is replaced only when it was written whole; false on failure (or
-// when fitting leaves no room on the paper).
-bool writePatternPdf(CardModel& model, const QString& path, const PdfPage& page, unsigned lineFilter = kAllLineTypes);
+// when fitting leaves no room on the paper), with the reason ("PATH:
+// reason") in `failure` when given.
+bool writePatternPdf(CardModel& model, const QString& path, const PdfPage& page, unsigned lineFilter = kAllLineTypes,
+                     QString* failure = nullptr);

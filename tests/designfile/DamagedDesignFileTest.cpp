@@ -149,9 +149,14 @@ TEST_F(DamagedDesignFileTest, EveryTruncationIsRefused)
         ASSERT_EQ(ui.messageDetails.size(), 1);
         const QString& details = ui.messageDetails[0];
         EXPECT_TRUE(details.startsWith(path + ": ")) << details.toStdString();
-        EXPECT_TRUE(details.contains("cut short") || details.contains("ends inside its header") ||
-                    details.contains("not a Vornel design file"))
-            << details.toStdString();
+        if (length == 0) {
+            // An empty file is refused before anything is read.
+            EXPECT_EQ(details, path + ": it is empty");
+        } else {
+            EXPECT_TRUE(details.contains("cut short") || details.contains("ends inside its header") ||
+                        details.contains("not a Vornel design file"))
+                << details.toStdString();
+        }
         ui.messageDetails.clear();
     }
 }

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +100,62 @@ TEST_F(DesignFileWriterTest, FailedWriteIsReportedAndKeepsThePreviousFile)
     EXPECT_EQ(ui.messages, QStringList{kUnableToOpen});
     EXPECT_EQ(readFileBytes(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("card.vnl")});
+}
+
+TEST_F(DesignFileWriterTest, AWriteCutShortAnywhereKeepsThePreviousFileAndSaysWhy)
+{
+    const QString path = dir.filePath(QStringLiteral("card.vnl"));
+    const QByteArray previous("an earlier save");
+    const CardModel card(app, 160, 80);
+    // The new card takes 245 bytes: nothing of it, its first byte, the
+    // header only, all but its last byte.
+    for (const rlim_t bytes : {rlim_t{0}, rlim_t{1}, rlim_t{41}, rlim_t{244}}) {
+        SCOPED_TRACE(bytes);
+        writeFileBytes(path, previous);
+        ui.messages.clear();
+        ui.messageDetails.clear();
+        bool written = true;
+        {
+            const FileSizeLimit limit(bytes);
+            ASSERT_TRUE(limit.active());
+            written = writeDesign(card, path, ui);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(ui.messages, QStringList{kUnableToOpen});
+        EXPECT_EQ(ui.messageDetails, QStringList{path + QStringLiteral(": File too large")});
+        EXPECT_EQ(readFileBytes(path), previous);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("card.vnl")});
+    }
+}
+
+TEST_F(DesignFileWriterTest, APathThatCannotBeWrittenIsNamedWithTheReason)
+{
+    writeFileBytes(dir.filePath(QStringLiteral("plain.txt")), "a file, not a folder");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.vnl")));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.vnl"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("no-such-folder/card.vnl")), "No such file or directory"},
+        {dir.filePath(QStringLiteral("plain.txt/card.vnl")), "Not a directory"},
+        {dir.filePath(QStringLiteral("folder.vnl")), "it is not a plain file"},
+        {pipe, "it is not a plain file"},
+    };
+    const CardModel card(app, 100, 50);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ui.messages.clear();
+        ui.messageDetails.clear();
+        EXPECT_FALSE(writeDesign(card, c.path, ui));
+        EXPECT_EQ(ui.messages, QStringList{kUnableToOpen});
+        EXPECT_EQ(ui.messageDetails, QStringList{c.path + QStringLiteral(": ") + QLatin1String(c.reason)});
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe was replaced";
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.vnl"))).isDir());
 }
 
 TEST_F(DesignFileWriterTest, PictureWithOverlongPathIsLeftOutAndReported)

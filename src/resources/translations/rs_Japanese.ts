@@ -976,10 +976,6 @@ Version Info</source>
         <translation>ヘッダーの途中でファイルが終わっています</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>フォルダーです</translation>
-    </message>
-    <message>
         <source>it cannot be read as a design</source>
         <translation>デザインとして読み込めません</translation>
     </message>
@@ -1092,10 +1088,44 @@ Version Info</source>
     </message>
 </context>
 <context>
+    <name>PlainFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空のファイルです</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>%1 MB より大きいファイルです</translation>
+    </message>
+</context>
+<context>
     <name>PatternBitmap</name>
     <message>
         <source>The bitmap of this card would be %1 x %2 pixels, more than can be made (at most %3 pixels a side and %4 MB). Please choose a smaller width.</source>
         <translation>このカードのビットマップは %1 x %2 ピクセルになり、作成できる大きさ（1辺最大 %3 ピクセル、%4 MB まで）を超えます。幅を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>there is no bitmap of the pattern to write</source>
+        <translation>書き出す展開図のビットマップがありません</translation>
+    </message>
+</context>
+<context>
+    <name>PatternPdf</name>
+    <message>
+        <source>the margins leave no room for the pattern on this paper</source>
+        <translation>この用紙では余白が大きすぎて展開図が入りません</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>ページを描けませんでした</translation>
     </message>
 </context>
 <context>

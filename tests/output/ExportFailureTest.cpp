@@ -1,0 +1,70 @@
+// What Export Pattern tells the user when the file cannot be written: the
+// program's message first, then the path and the system's reason. Only the
+// bitmap file stays silent in the program, and tells a caller who asks.
+
+#include "model/AppState.h"
+#include "model/CardModel.h"
+#include "output/PatternExport.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PatternOutputQuestions answers()
+{
+    PatternOutputQuestions ask;
+    ask.lineFilter = [] { return std::optional<unsigned>(0b111u); };
+    ask.bitmap = [] { return std::optional<BitmapChoice>(BitmapChoice{400, false}); };
+    ask.pdfPage = [] { return std::optional<PdfPage>(PdfPage{}); };
+    return ask;
+}
+
+TEST(ExportFailure, EveryFormatNamesThePathAndTheReason)
+{
+    QTemporaryDir dir;
+    AppState app;
+    CardModel model(app, 160, 80);
+    model.rebuildStructure();
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"p.svg", "Error: Failed to save."},
+        {"p.dxf", "Error: Failed to save."},
+        {"p.eps", "Error: Unable to open the file."},
+        {"p.pdf", "Error: Failed to save."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingUserInterface ui;
+        const QString path = dir.filePath(QStringLiteral("no-such-folder/") + c.name);
+        EXPECT_EQ(exportPattern(model, path, ui, answers()), ExportOutcome::Refused);
+        EXPECT_EQ(ui.messages, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(ui.messageDetails, QStringList{path + QStringLiteral(": No such file or directory")});
+    }
+}
+
+TEST(ExportFailure, ABitmapFileIsNotReportedInTheProgramButTellsWhoAsks)
+{
+    QTemporaryDir dir;
+    AppState app;
+    CardModel model(app, 160, 80);
+    model.rebuildStructure();
+    const QString path = dir.filePath(QStringLiteral("no-such-folder/p.bmp"));
+
+    RecordingUserInterface ui;
+    PatternOutputQuestions ask = answers();
+    EXPECT_EQ(exportPattern(model, path, ui, ask), ExportOutcome::Unreported);
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    QString told;
+    ask.bitmapNotWritten = [&told](const QString& failure) { told = failure; };
+    EXPECT_EQ(exportPattern(model, path, ui, ask), ExportOutcome::Unreported);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(told, path + QStringLiteral(": No such file or directory"));
+}
+
+} // namespace
