@@ -30,8 +30,9 @@ class QLabel;
 class QToolBar;
 class UserInterface;
 
-// Starts the program again as a separate process; false when it cannot.
-bool startNewInstance();
+// Starts the program again as a separate process, with the design at
+// `designPath` open when one is given; false when it cannot.
+bool startNewInstance(const QString& designPath);
 
 // The main window: menu, toolbar, status bar and the 3-D view of the card.
 // Every command of the menu, the toolbar and the keys is routed from here to
@@ -66,9 +67,10 @@ public:
     UpdateCheck& updateCheck();
     // The update questions and the silent check, once the window is shown.
     void checkForUpdatesAtStart();
-    // How a new instance is started for a change of language; false when it
-    // could not be. Tests look instead.
-    void setRestarter(std::function<bool()> restarter) { restarter_ = std::move(restarter); }
+    // How a new instance is started for a change of language, given the
+    // path of the design to open (empty: a new card); false when it could not
+    // be. Tests look instead.
+    void setRestarter(std::function<bool(const QString&)> restarter) { restarter_ = std::move(restarter); }
 
     // Opens a design the way a dropped file or a recent-file entry does: the
     // design folder of the Open dialog is left alone. On failure the user has
@@ -106,6 +108,14 @@ private:
     void exportPatternFile();
     void openRecentFile(int index);
     QString designFolder() const;
+    QString saveFolder() const;
+    QString exportFolder() const;
+    // The save dialog's answer with the selected type's extension on a name
+    // typed without one; empty when the user cancelled or would not replace
+    // the file under the completed name.
+    QString chooseSavePath(const QString& folder, const QString& fileName, const QString& filter);
+    // The design is now the file at `path`: title, recent list, later Saves.
+    void adoptPath(const QString& path);
     PatternOutputQuestions outputQuestions();
 
     // MainFrameCardSetup.cpp: modes, display and grid commands.
@@ -149,8 +159,12 @@ private:
     std::unique_ptr<FileChooser> fileChooser_;
     std::function<bool(const QUrl&)> urlOpener_;
     std::unique_ptr<UpdateCheck> updateCheck_;  // made on first use
-    std::function<bool()> restarter_;
+    std::function<bool(const QString&)> restarter_;
     bool restarting_ = false;
+    // Where the user last saved a design and last exported a pattern in
+    // this session; empty until then.
+    QString lastSaveFolder_;
+    QString lastExportFolder_;
     CVornelView* view_ = nullptr;
     std::unique_ptr<EditController> editor_;
     CommandRouter* commands_ = nullptr;

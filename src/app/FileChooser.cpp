@@ -1,8 +1,11 @@
 #include "app/FileChooser.h"
 
-#include <QDir>
+#include "app/FileTypeExtension.h"
+
 #include <QFileDialog>
 #include <QStringList>
+
+#include <algorithm>
 
 QString qtFileFilter(const QString& tableFilter)
 {
@@ -24,12 +27,32 @@ QString qtFileFilter(const QString& tableFilter)
 
 QString QtFileChooser::openFileName(QWidget* parent, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, qtFileFilter(filter));
+    const QFileDialog::Options options = desktopDialogs_ ? QFileDialog::Options() : QFileDialog::DontUseNativeDialog;
+    return QFileDialog::getOpenFileName(parent, QString(), folder, qtFileFilter(filter), nullptr, options);
 }
 
-QString QtFileChooser::saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
-                                    const QString& filter)
+ChosenFile QtFileChooser::saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
+                                       const QString& filter)
 {
-    const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
-    return QFileDialog::getSaveFileName(parent, QString(), start, qtFileFilter(filter));
+    QFileDialog dialog(parent, QString(), folder, qtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !desktopDialogs_);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    // A name typed without an extension gets the selected type's in the
+    // dialog already, so the question about replacing a file is asked for
+    // the file that will be written. (Not every desktop dialog does this;
+    // the caller completes the name then.)
+    const QStringList typeNames = dialog.nameFilters();
+    const QList<QStringList> extensions = typeExtensions(filter);
+    const auto followType = [&dialog, &typeNames, &extensions](const QString& typeName) {
+        const QStringList offered = extensions.value(typeNames.indexOf(typeName));
+        dialog.setDefaultSuffix(offered.isEmpty() ? QString() : offered.first());
+    };
+    followType(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().first(), std::max<int>(0, typeNames.indexOf(dialog.selectedNameFilter()))};
 }

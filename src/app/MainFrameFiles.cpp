@@ -5,6 +5,7 @@
 #include "app/BMPSizeDialog.h"
 #include "app/CardSizeDialog.h"
 #include "app/FileChooser.h"
+#include "app/FileTypeExtension.h"
 #include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
 #include "designfile/DesignFile.h"
@@ -12,6 +13,8 @@
 #include "output/ExportEPS.h"
 #include "resources/StringTable.h"
 #include "view/render/CVornelView.h"
+
+#include <QFileInfo>
 
 bool CMainFrame::maySaveChanges()
 {
@@ -87,11 +90,50 @@ void CMainFrame::openRecentFile(int index)
         recentFiles_.remove(index);
 }
 
+QString CMainFrame::saveFolder() const
+{
+    // Beside the design when the user may write there; a design opened from
+    // the samples installed with the program may not. Else where the user
+    // saved last, else the documents folder; never the program's own.
+    if (const QString& path = document_.path(); !path.isEmpty() && paths::isWritableFolder(paths::folderOf(path)))
+        return paths::folderOf(path);
+    return lastSaveFolder_.isEmpty() ? paths::documentsFolder() : lastSaveFolder_;
+}
+
+QString CMainFrame::exportFolder() const
+{
+    // Patterns tend to go to one place (the cutting machine's folder), so
+    // the next export starts where the last one went.
+    return lastExportFolder_.isEmpty() ? saveFolder() : lastExportFolder_;
+}
+
+QString CMainFrame::chooseSavePath(const QString& folder, const QString& fileName, const QString& filter)
+{
+    const ChosenFile chosen = fileChooser_->saveFileName(this, folder, fileName, filter);
+    if (chosen.path.isEmpty())
+        return {};
+    const QString path = withTypeExtension(chosen.path, filter, chosen.typeIndex);
+    // The dialog asked about replacing the file it returned; a file under the
+    // name completed here has not been asked about yet.
+    if (path != chosen.path && QFileInfo::exists(path) &&
+        !ui_.askYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName())))
+        return {};
+    return path;
+}
+
+void CMainFrame::adoptPath(const QString& path)
+{
+    document_.setPath(path);
+    recentFiles_.add(path);
+    updateCaption();
+}
+
 bool CMainFrame::writeDocument(const QString& path)
 {
     if (!writeDesign(model(), path, ui_))
         return false;
     document_.markSaved(model());
+    lastSaveFolder_ = paths::folderOf(path);
     updateCaption();
     return true;
 }
@@ -100,36 +142,43 @@ bool CMainFrame::save()
 {
     if (!document_.path().isEmpty())
         return writeDocument(document_.path());
-    // A card never saved is written where the user says, but stays untitled:
-    // the next Save asks again.
-    const QString path =
-        fileChooser_->saveFileName(this, designFolder(), QString(), strings::text(strings::DesignFileFilter));
-    return !path.isEmpty() && writeDocument(path);
+    const QString path = chooseSavePath(saveFolder(), QString(), strings::text(strings::DesignFileFilter));
+    if (path.isEmpty() || !writeDocument(path))
+        return false;
+    // A card saved the first time is that file from now on, as after Save
+    // As; only a file actually written is taken, so a failed first save
+    // leaves the card untitled and the next Save asks again.
+    adoptPath(path);
+    return true;
 }
 
 bool CMainFrame::saveAs()
 {
-    const QString path =
-        fileChooser_->saveFileName(this, designFolder(), QString(), strings::text(strings::DesignFileFilter));
+    const QString current = document_.path();
+    const QString path = chooseSavePath(saveFolder(), current.isEmpty() ? QString() : QFileInfo(current).fileName(),
+                                        strings::text(strings::DesignFileFilter));
     if (path.isEmpty())
         return false;
     // The window takes the new name even when the write failed (the message
     // has said so); a later Save tries that file again.
     const bool written = writeDocument(path);
-    document_.setPath(path);
-    recentFiles_.add(path);
-    updateCaption();
+    adoptPath(path);
     return written;
 }
 
 void CMainFrame::exportPatternFile()
 {
-    const QString name = document_.path().isEmpty() ? QString() : paths::fileTitle(document_.path());
-    const QString path =
-        fileChooser_->saveFileName(this, designFolder(), name, strings::text(strings::PatternFileFilter));
+    const QString filter = strings::text(strings::PatternFileFilter);
+    // The design's name with the extension of the type the dialog selects
+    // first, so that accepting the suggestion writes that type.
+    QString name;
+    if (!document_.path().isEmpty())
+        name = paths::fileTitle(document_.path()) + '.' + typeExtensions(filter).value(0).value(0);
+    const QString path = chooseSavePath(exportFolder(), name, filter);
     if (path.isEmpty())
         return;
-    exportPattern(model(), path, ui_, outputQuestions());
+    if (exportPattern(model(), path, ui_, outputQuestions()) == ExportOutcome::Written)
+        lastExportFolder_ = paths::folderOf(path);
 }
 
 PatternOutputQuestions CMainFrame::outputQuestions()

@@ -3,16 +3,21 @@
 #include "app/CMainFrame.h"
 
 #include "app/SettingsStore.h"
+#include "app/StartArguments.h"
 #include "app/dialogs/SelectLanguageDialog.h"
 #include "model/UserInterface.h"
 #include "resources/StringTable.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
-bool startNewInstance()
+bool startNewInstance(const QString& designPath)
 {
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    // Absolute, so that the new instance need not share this one's working
+    // folder to find the design.
+    const QString absolute = designPath.isEmpty() ? QString() : QFileInfo(designPath).absoluteFilePath();
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), startArgumentsFor(absolute));
 }
 
 void CMainFrame::chooseLanguage()
@@ -27,12 +32,15 @@ void CMainFrame::chooseLanguage()
 
 void CMainFrame::restartProgram()
 {
-    // The design on screen goes with this instance. When the user cancels,
-    // the program keeps running; the new language comes at the next start.
+    // When the user cancels, the program keeps running; the new language
+    // comes at the next start.
     if (!maySaveChanges())
         return;
     saveSettings(*settingsstore::openSettings(), settings_, workspace_.colors);
-    if (!restarter_()) {
+    // The new instance opens the design from its file, as the answer to the
+    // question left it (saved, or saved under a name just given); changes
+    // the user discarded stay behind, and a card never saved starts anew.
+    if (!restarter_(document_.path())) {
         ui_.showMessage(tr("Vornel could not be started again. Please start it yourself to see the new language."));
         return;
     }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace paths {
 
@@ -19,6 +20,20 @@ QString folderOf(const QString& path)
 QString fileTitle(const QString& path)
 {
     return QFileInfo(path).completeBaseName();
+}
+
+QString documentsFolder()
+{
+    // Qt names the folder whether or not the user has one.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir::cleanPath(folder) + '/';
+}
+
+bool isWritableFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
 }
 
 QString dataFolder(const QString& name)

@@ -12,6 +12,12 @@ QString folderOf(const QString& path);
 // The file name without folder and extension ("house" for ".../house.vnl").
 QString fileTitle(const QString& path);
 
+// The user's documents folder, or the home folder when there is none, ending
+// in a separator: where files of a design never saved go first.
+QString documentsFolder();
+// Whether `folder` exists and the user may create files in it.
+bool isWritableFolder(const QString& folder);
+
 // A folder of the data shipped with the program ("sample_data", "guide"),
 // ending in a separator: beside the program when it runs from the build
 // tree, else in share/vornel/ beside the installed program's bin folder.

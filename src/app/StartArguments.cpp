@@ -22,6 +22,14 @@ StartArguments parseStartArguments(const QStringList& args)
     return parsed;
 }
 
+QStringList startArgumentsFor(const QString& designPath)
+{
+    if (designPath.isEmpty())
+        return {};
+    // A file whose name starts with "-" is not taken for an option.
+    return {QStringLiteral("--"), designPath};
+}
+
 QString startUsage()
 {
     return QStringLiteral(

@@ -14,4 +14,8 @@ struct StartArguments {
 
 // `args` without the program's own name.
 StartArguments parseStartArguments(const QStringList& args);
+// The command line that starts the program again with `designPath` open, as
+// the parser above reads it back whatever the path looks like; with an empty
+// path, none (a new card).
+QStringList startArgumentsFor(const QString& designPath);
 QString startUsage();

@@ -284,8 +284,14 @@ protected:
     void SetUp() override
     {
         MainFrameTest::SetUp();
-        frame->setRestarter([this] {
+        watchRestarts();
+    }
+
+    void watchRestarts()
+    {
+        frame->setRestarter([this](const QString& designPath) {
             ++restarts;
+            restartedWith << designPath;
             return restartWorks;
         });
         frame->show();
@@ -301,6 +307,7 @@ protected:
     }
 
     int restarts = 0;
+    QStringList restartedWith;  // the design paths handed to the new instances
     bool restartWorks = true;
 };
 
@@ -355,4 +362,41 @@ TEST_F(LanguageCommandTest, WhenNoNewInstanceStartsTheProgramStaysAndSaysSo)
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(ui.messages.size(), 2);
     EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(LanguageCommandTest, TheNewInstanceIsHandedTheDesignAsItsFileHoldsIt)
+{
+    const QString saved = configFolder.filePath("saved.vnl");
+    const struct {
+        const char* name;
+        bool savedBefore;  // the design was saved as saved.vnl, then changed
+        SaveChoice answer;
+        const char* typedName;  // into the save dialog, for a card never saved
+        const char* handedOver;
+    } cases[] = {
+        {"a saved design, its changes saved", true, SaveChoice::Save, "", "saved.vnl"},
+        {"a saved design, its changes discarded", true, SaveChoice::Discard, "", "saved.vnl"},
+        {"a new card saved at the question", false, SaveChoice::Save, "asked", "asked.vnl"},
+        {"a new card discarded", false, SaveChoice::Discard, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        createFrame();
+        watchRestarts();
+        restartedWith.clear();
+        if (c.savedBefore) {
+            answerFileDialogWith(saved);
+            trigger(cmd::SaveAs);
+        }
+        model().pushSnapshot();
+        testing_support::appendRect(model(), PlaneKind::Vertical, 20, -10, -10, 10, 10);
+        model().rebuildStructure();
+        answerFileDialogWith(configFolder.filePath(c.typedName));
+        ui.saveAnswers = {c.answer};
+
+        chooseLanguage(settings->uiLanguage == language::kEnglish ? language::kJapanese : language::kEnglish);
+        const QString expected = *c.handedOver ? configFolder.filePath(c.handedOver) : QString();
+        EXPECT_EQ(restartedWith, QStringList{expected});
+        EXPECT_FALSE(frame->isVisible());
+    }
 }

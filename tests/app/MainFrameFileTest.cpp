@@ -2,15 +2,23 @@
 
 #include "MainFrameFixture.h"
 
+#include "app/CardSizeDialog.h"
 #include "app/CommandIds.h"
 #include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
+#include "designfile/DesignFile.h"
 #include "resources/StringTable.h"
+#include "support/ModelBuilders.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -19,6 +27,45 @@ QString sample(const char* name)
 {
     return QString(VORNEL_SAMPLE_DATA) + "/" + name;
 }
+
+// The number of faces of the design stored at `path`; 0 when it cannot be read.
+std::size_t storedFaceCount(const QString& path)
+{
+    AppState app;
+    RecordingUserInterface quiet;
+    const auto stored = readDesign(path, app, quiet);
+    return stored ? stored->designFaces.size() : 0;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The home folder, and with it the documents folder, is `home` while this
+// lives, so that nothing is looked for in the real one.
+class TemporaryHome {
+public:
+    explicit TemporaryHome(const QString& home)
+        : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")),
+          hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", home.toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", oldHome_);
+        if (hadConfig_)
+            qputenv("XDG_CONFIG_HOME", oldConfig_);
+    }
+
+private:
+    QByteArray oldHome_;
+    QByteArray oldConfig_;
+    bool hadConfig_;
+};
 
 } // namespace
 
@@ -84,14 +131,244 @@ TEST_F(MainFrameTest, SaveAsNamesTheWindowAfterTheChosenFile)
     EXPECT_TRUE(QFile::exists(path));
 }
 
-TEST_F(MainFrameTest, SavingAnUntitledCardKeepsItUntitled)
+TEST_F(MainFrameTest, SavingAnUntitledCardMakesItThatFileWithTheDesignExtension)
 {
+    // "mybox" typed with the design type selected.
+    const QString path = configFolder.filePath("mybox.vnl");
+    answerFileDialogWith(configFolder.filePath("mybox"));
+    trigger(cmd::Save);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+    EXPECT_EQ(fileDialog.filter, strings::text(strings::DesignFileFilter));
+    EXPECT_FALSE(QFile::exists(configFolder.filePath("mybox")));
+    EXPECT_EQ(storedFaceCount(path), 2u);
+    EXPECT_EQ(shownTitle(), "mybox - Vornel");
+    EXPECT_EQ(frame->document().path(), path);
+    EXPECT_EQ(frame->recentFiles().files(), QStringList{path});
+
+    // The next Save writes the change there without a dialog.
+    model().pushSnapshot();
+    testing_support::appendRect(model(), PlaneKind::Vertical, 20, -10, -10, 10, 10);
+    model().rebuildStructure();
+    fileDialog = {};
+    answerFileDialogWith(configFolder.filePath("elsewhere.vnl"));
+    trigger(cmd::Save);
+    EXPECT_EQ(fileDialog.filter, QString()) << "a dialog was shown";
+    EXPECT_FALSE(QFile::exists(configFolder.filePath("elsewhere.vnl")));
+    EXPECT_EQ(storedFaceCount(path), 3u);
+    EXPECT_EQ(shownTitle(), "mybox - Vornel");
+}
+
+TEST_F(MainFrameTest, AFirstSaveThatFailsLeavesTheCardUntitledAndTheNextSaveAsksAgain)
+{
+    answerFileDialogWith(configFolder.filePath("missing-folder/first.vnl"));
+    trigger(cmd::Save);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(shownTitle(), "No Title - Vornel");
+    EXPECT_TRUE(frame->document().path().isEmpty());
+    EXPECT_TRUE(frame->recentFiles().isEmpty());
+
+    fileDialog = {};
     const QString path = configFolder.filePath("first.vnl");
     answerFileDialogWith(path);
     trigger(cmd::Save);
-    EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(frame->document().title(), "No Title");
-    EXPECT_TRUE(frame->document().path().isEmpty());
+    EXPECT_EQ(fileDialog.filter, strings::text(strings::DesignFileFilter));
+    EXPECT_EQ(storedFaceCount(path), 2u);
+    EXPECT_EQ(shownTitle(), "first - Vornel");
+}
+
+TEST_F(MainFrameTest, AFileUnderTheCompletedNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const QString path = configFolder.filePath("mybox.vnl");
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    answerFileDialogWith(configFolder.filePath("mybox"));
+
+    ui.answers = {false};
+    trigger(cmd::Save);
+    EXPECT_EQ(ui.questions, QStringList{"mybox.vnl already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(contentOf(path), "kept");
+    EXPECT_EQ(shownTitle(), "No Title - Vornel");
+
+    ui.answers = {true};
+    trigger(cmd::Save);
+    EXPECT_EQ(ui.questions.size(), 2);
+    EXPECT_EQ(storedFaceCount(path), 2u);
+    EXPECT_EQ(shownTitle(), "mybox - Vornel");
+
+    // A name the dialog returns as it is was asked about by the dialog.
+    answerFileDialogWith(path);
+    trigger(cmd::SaveAs);
+    EXPECT_EQ(ui.questions.size(), 2);
+}
+
+TEST_F(MainFrameTest, ANewDesignIsSavedAndExportedFromTheDocumentsFolderElseFromHome)
+{
+    QTemporaryDir home;
+    const TemporaryHome temporaryHome(home.path());
+    for (const bool withDocuments : {true, false}) {
+        SCOPED_TRACE(withDocuments ? "with a documents folder" : "without");
+        const QString documents = QDir(home.path()).filePath("Documents");
+        ASSERT_TRUE(withDocuments ? QDir().mkpath(documents) : QDir(documents).removeRecursively());
+        const QString expected = QDir::cleanPath(withDocuments ? documents : home.path()) + '/';
+        for (const int command : {cmd::Save, cmd::SaveAs, cmd::ExportPattern}) {
+            SCOPED_TRACE(command);
+            fileDialog = {};
+            answerFileDialogWith(QString());
+            trigger(command);
+            EXPECT_EQ(fileDialog.folder, expected);
+            EXPECT_EQ(fileDialog.fileName, QString());
+        }
+    }
+    EXPECT_NE(fileDialog.folder, paths::programFolder());
+    EXPECT_NE(fileDialog.folder, settings->defaultFileDir);
+}
+
+TEST_F(MainFrameTest, SaveAsStartsBesideTheDesignAndANewCardWhereTheUserSavedLast)
+{
+    QTemporaryDir home;
+    const TemporaryHome temporaryHome(home.path());
+    const QString designs = configFolder.filePath("designs");
+    ASSERT_TRUE(QDir().mkpath(designs));
+    const QString house = QDir(designs).filePath("house.vnl");
+    ASSERT_TRUE(QFile::copy(sample("house.vnl"), house));
+    ASSERT_TRUE(frame->openDesignFile(house));
+
+    answerFileDialogWith(QString());
+    trigger(cmd::SaveAs);
+    EXPECT_EQ(fileDialog.folder, designs + '/');
+    EXPECT_EQ(fileDialog.fileName, "house.vnl");
+
+    // Saved elsewhere, the folder is remembered for a new card.
+    const QString saved = configFolder.filePath("saved");
+    ASSERT_TRUE(QDir().mkpath(saved));
+    answerFileDialogWith(QDir(saved).filePath("copy.vnl"));
+    trigger(cmd::SaveAs);
+    answerNextDialog<CCardSizeDialog>([](CCardSizeDialog& dialog) { dialog.accept(); });
+    trigger(cmd::NewFile);
+    ASSERT_EQ(shownTitle(), "No Title - Vornel");
+    answerFileDialogWith(QString());
+    trigger(cmd::Save);
+    EXPECT_EQ(fileDialog.folder, saved + '/');
+
+    // A design whose folder cannot take files (here: it is gone) starts
+    // there as well, not in a folder that cannot be written.
+    ASSERT_TRUE(frame->openDesignFile(house));
+    ASSERT_TRUE(QDir(designs).removeRecursively());
+    trigger(cmd::SaveAs);
+    EXPECT_EQ(fileDialog.folder, saved + '/');
+}
+
+TEST_F(MainFrameTest, ExportPatternCompletesATypedNameWithTheSelectedTypeAndStartsWhereTheLastWent)
+{
+    const QString designs = configFolder.filePath("designs");
+    const QString patterns = configFolder.filePath("patterns");
+    ASSERT_TRUE(QDir().mkpath(designs) && QDir().mkpath(patterns));
+    const QString design = QDir(designs).filePath("box-step.vnl");
+    ASSERT_TRUE(QFile::copy(sample("box-step.vnl"), design));
+    ASSERT_TRUE(frame->openDesignFile(design));
+
+    const struct {
+        const char* typed;
+        int typeIndex;
+        const char* written;
+        const char* marker;  // what only a file of that type holds
+        const char* startFolder;
+    } cases[] = {
+        {"cuts", 0, "cuts.svg", "<svg", "designs"},
+        {"cuts", 1, "cuts.dxf", "ENTITIES", "patterns"},
+        {"plan.DXF", 0, "plan.DXF", "ENTITIES", "patterns"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        answerFileDialogWith(QDir(patterns).filePath(c.typed), c.typeIndex);
+        trigger(cmd::ExportPattern);
+        EXPECT_EQ(fileDialog.fileName, "box-step.svg");
+        EXPECT_EQ(fileDialog.folder, configFolder.filePath(c.startFolder) + '/');
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+        EXPECT_TRUE(contentOf(QDir(patterns).filePath(c.written)).contains(c.marker));
+    }
+    EXPECT_EQ(QDir(patterns).entryList(QDir::Files).size(), 3);
+}
+
+// The dialog the window uses, as the user works it: it goes to `folder`,
+// optionally steps the type list down `typeSteps` times, and types `name`
+// and Return.
+void workTheSaveDialog(const QString& folder, const QString& name, int typeSteps = 0,
+                       QString* suggestedName = nullptr)
+{
+    answerNextDialog<QFileDialog>([=](QFileDialog& dialog) {
+        dialog.setDirectory(folder);
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        auto* nameEdit = dialog.findChild<QLineEdit*>("fileNameEdit");
+        if (!types || !nameEdit) {
+            ADD_FAILURE() << "the dialog has no type list or name field";
+            dialog.reject();
+            return;
+        }
+        if (suggestedName)
+            *suggestedName = nameEdit->text();
+        for (int i = 0; i < typeSteps; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        nameEdit->clear();
+        QTest::keyClicks(nameEdit, name);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the dialog did not take the name";
+            dialog.reject();
+        }
+    });
+}
+
+TEST_F(MainFrameTest, InTheRealDialogMyboxIsSavedAsMyboxVnlAndTheNextSaveAsksNothing)
+{
+    QTemporaryDir home;
+    const TemporaryHome temporaryHome(home.path());
+    frame->setFileChooser(std::make_unique<QtFileChooser>(false));
+    frame->show();
+    workTheSaveDialog(configFolder.path(), "mybox");
+    trigger(cmd::Save);
+
+    const QString path = QDir(configFolder.path()).filePath("mybox.vnl");
+    EXPECT_EQ(storedFaceCount(path), 2u);
+    EXPECT_EQ(shownTitle(), "mybox - Vornel");
+    EXPECT_EQ(frame->recentFiles().files(), QStringList{path});
+
+    // A dialog now would be a fault: it is turned away and noted.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a dialog was shown";
+            modal->close();
+        }
+    });
+    guard.start(0);
+    model().pushSnapshot();
+    testing_support::appendRect(model(), PlaneKind::Vertical, 20, -10, -10, 10, 10);
+    model().rebuildStructure();
+    trigger(cmd::Save);
+    EXPECT_EQ(storedFaceCount(path), 3u);
+}
+
+TEST_F(MainFrameTest, InTheRealDialogAPatternNameTakesTheTypeChosenInTheList)
+{
+    QTemporaryDir home;
+    const TemporaryHome temporaryHome(home.path());
+    const QString design = configFolder.filePath("box-step.vnl");
+    ASSERT_TRUE(QFile::copy(sample("box-step.vnl"), design));
+    ASSERT_TRUE(frame->openDesignFile(design));
+    frame->setFileChooser(std::make_unique<QtFileChooser>(false));
+    frame->show();
+
+    QString suggested;
+    workTheSaveDialog(configFolder.path(), "cuts", 1, &suggested);
+    trigger(cmd::ExportPattern);
+    EXPECT_EQ(suggested, "box-step.svg");
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+    EXPECT_TRUE(contentOf(configFolder.filePath("cuts.dxf")).contains("ENTITIES"));
+    EXPECT_FALSE(QFile::exists(configFolder.filePath("cuts")));
 }
 
 TEST_F(MainFrameTest, ADroppedDesignOpensWithoutMovingTheOpenFolder)
@@ -137,7 +414,7 @@ TEST_F(MainFrameTest, ExportPatternOffersTheDesignNameAndAsksForTheLineTypes)
     });
     trigger(cmd::ExportPattern);
 
-    EXPECT_EQ(fileDialog.fileName, "house");
+    EXPECT_EQ(fileDialog.fileName, "house.svg");
     EXPECT_EQ(fileDialog.filter, strings::text(strings::PatternFileFilter));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

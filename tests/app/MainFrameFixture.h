@@ -28,25 +28,30 @@ struct FileDialogRequest {
     QString filter;
 };
 
-// Answers the file dialogs with the path given (empty: cancelled) and notes
-// how the last one was opened.
+// Answers the file dialogs with the path given (empty: cancelled), a save
+// dialog with the type of the filter at `typeIndex` selected, and notes how
+// the last one was opened.
 class ScriptedFileChooser : public FileChooser {
 public:
-    ScriptedFileChooser(QString answer, FileDialogRequest& request) : answer_(std::move(answer)), request_(request) {}
+    ScriptedFileChooser(QString answer, FileDialogRequest& request, int typeIndex = 0)
+        : answer_(std::move(answer)), request_(request), typeIndex_(typeIndex)
+    {
+    }
     QString openFileName(QWidget*, const QString& folder, const QString& filter) override
     {
         request_ = {folder, QString(), filter};
         return answer_;
     }
-    QString saveFileName(QWidget*, const QString& folder, const QString& fileName, const QString& filter) override
+    ChosenFile saveFileName(QWidget*, const QString& folder, const QString& fileName, const QString& filter) override
     {
         request_ = {folder, fileName, filter};
-        return answer_;
+        return {answer_, typeIndex_};
     }
 
 private:
     QString answer_;
     FileDialogRequest& request_;
+    int typeIndex_;
 };
 
 // Runs `act` on the modal dialog of type D that the next command opens.
@@ -117,9 +122,9 @@ protected:
         return action(id).isChecked();
     }
 
-    void answerFileDialogWith(const QString& path)
+    void answerFileDialogWith(const QString& path, int typeIndex = 0)
     {
-        frame->setFileChooser(std::make_unique<ScriptedFileChooser>(path, fileDialog));
+        frame->setFileChooser(std::make_unique<ScriptedFileChooser>(path, fileDialog, typeIndex));
     }
 
     CardModel& model() { return *workspace->model; }

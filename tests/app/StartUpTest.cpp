@@ -38,6 +38,17 @@ TEST(StartArguments, ADesignFileHelpAndVersionAreUnderstoodAndTheRestRefused)
     }
 }
 
+TEST(StartArguments, TheCommandLineOfARestartIsReadBackAsTheSameDesign)
+{
+    for (const char* path : {"/home/me/box.vnl", "/home/me/my cards/box step.vnl", "-odd.vnl", "--help", ""}) {
+        SCOPED_TRACE(path);
+        const StartArguments parsed = parseStartArguments(startArgumentsFor(path));
+        EXPECT_EQ(parsed.designPath, QString(path));
+        EXPECT_FALSE(parsed.help);
+        EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+    }
+}
+
 class StartUpTest : public MainFrameTest {};
 
 TEST_F(StartUpTest, ADesignGivenAtStartOpensWithoutMovingTheOpenFolder)

@@ -813,6 +813,12 @@ Version Info</source>
         <translation>%1 への変更を保存しますか？</translation>
     </message>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
+    </message>
+    <message>
         <source>Vornel could not be started again. Please start it yourself to see the new language.</source>
         <translation>Vornel を再起動できませんでした。新しい言語で表示するには、手動で起動し直してください。</translation>
     </message>
