@@ -51,7 +51,7 @@ bool PatternPrinter::askSettings(UserInterface& ui, QWidget* parent)
     return true;
 }
 
-void PatternPrinter::print(CardModel& model, UserInterface& ui, QWidget* parent)
+void PatternPrinter::print(CardModel& model, const QString& title, UserInterface& ui, QWidget* parent)
 {
     if (!askSettings(ui, parent))
         return;
@@ -60,10 +60,10 @@ void PatternPrinter::print(CardModel& model, UserInterface& ui, QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    reportFailure(printPatternPage(printer(), model, settings_), ui);
+    reportFailure(printPatternPage(printer(), model, settings_, title), ui);
 }
 
-void PatternPrinter::preview(CardModel& model, UserInterface& ui, QWidget* parent)
+void PatternPrinter::preview(CardModel& model, const QString& title, UserInterface& ui, QWidget* parent)
 {
     if (!askSettings(ui, parent))
         return;
@@ -71,7 +71,7 @@ void PatternPrinter::preview(CardModel& model, UserInterface& ui, QWidget* paren
     // Drawn again for every paper and zoom the window shows, and once more
     // when its own Print button is pressed. A page without room stays blank.
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { printPatternPage(*target, model, settings_); });
+                     [&](QPrinter* target) { printPatternPage(*target, model, settings_, title); });
     preview.exec();
 }
 

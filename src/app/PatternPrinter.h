@@ -2,6 +2,8 @@
 
 #include "output/PatternPrinting.h"
 
+#include <QString>
+
 #include <memory>
 
 class CardModel;
@@ -20,12 +22,12 @@ public:
     PatternPrinter(const PatternPrinter&) = delete;
     PatternPrinter& operator=(const PatternPrinter&) = delete;
 
-    // The Print Setting dialog, the print dialog, then the one page.
-    // Cancelling either dialog prints nothing.
-    void print(CardModel& model, UserInterface& ui, QWidget* parent);
+    // The Print Setting dialog, the print dialog, then the one page, which
+    // names the design by `title`. Cancelling either dialog prints nothing.
+    void print(CardModel& model, const QString& title, UserInterface& ui, QWidget* parent);
     // The Print Setting dialog, then the page in the print preview window
     // (whose own Print button prints it the same way).
-    void preview(CardModel& model, UserInterface& ui, QWidget* parent);
+    void preview(CardModel& model, const QString& title, UserInterface& ui, QWidget* parent);
     // The printer set-up dialog: paper, orientation and page margins.
     void chooseSetup(QWidget* parent);
 

@@ -7,6 +7,8 @@
 #include "output/PatternExport.h"
 #include "output/PatternFormat.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int kFailure = 1;
@@ -43,7 +45,8 @@ int runExport(const ExportOptions& options, UserInterface& ui)
     // The mirror image comes with the lines below, as for every format.
     answers.pdfPage = [&] {
         const PrintSettings layout{.printFitToSheet = options.fitToSheet, .printMargin = options.printMargin};
-        return std::optional<PdfPage>(PdfPage{options.paper, layout});
+        // The page names the design as the program's title bar does.
+        return std::optional<PdfPage>(PdfPage{options.paper, layout, QFileInfo(options.designPath).completeBaseName()});
     };
 
     switch (exportPattern(*model, options.outputPath, ui, answers, {options.lineFilter, options.flip})) {

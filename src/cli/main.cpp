@@ -3,15 +3,37 @@
 #include "cli/ExportCommand.h"
 #include "cli/StderrUserInterface.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt looks for a sandbox's marker in the session's runtime folder while the
+// application object is made, and says so on stderr when the shell has no
+// session (XDG_RUNTIME_DIR unset, as under cron, ssh or a build script).
+// The exporter's stderr carries its own messages only, so that note is
+// dropped; everything else passes.
+void withoutSessionNote(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    qtHandler(type, context, message);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     // The application object makes Qt's picture decoders (reference
-    // pictures of the design) available.
-    QCoreApplication application(argc, argv);
+    // pictures of the design) and, for the texts of a PDF page, the fonts
+    // available. It never needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(withoutSessionNote);
+    QGuiApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 

@@ -7,26 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 namespace {
-
-QPen penFor(LineType type)
-{
-    switch (type) {
-    case MountainLine:
-        return QPen(Qt::black, 1, Qt::DashLine);
-    case ValleyLine:
-        return QPen(Qt::black, 1, Qt::DotLine);
-    case CutLine:
-        break;
-    }
-    return QPen(Qt::black, 2, Qt::SolidLine);
-}
 
 void putLittleEndian(QByteArray& bytes, std::uint32_t value, int size)
 {
@@ -46,7 +32,7 @@ int deviceUnit(double position)
 } // namespace
 
 void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy, double sx, double sy, double k,
-                 const PatternLines& lines)
+                 const PatternLines& lines, const LinePens& pens)
 {
     double x0 = (model.cardWidth / 2) * k + ox;
     const double y0 = model.cardHeight * k + oy;
@@ -68,7 +54,7 @@ void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& s : holder.segments) {
-        painter.setPen(penFor(s->lineType));
+        painter.setPen(pens.of(s->lineType));
         painter.drawLine(QPoint(deviceX(s->x1), deviceY(s->y1)), QPoint(deviceX(s->x2), deviceY(s->y2)));
     }
     painter.restore();
@@ -117,7 +103,7 @@ QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& 
         return {};
     image.fill(Qt::white);
     QPainter painter(&image);
-    drawPattern(painter, model, borderMm, borderMm, pixelsPerCm, pixelsPerCm, 1.0, lines);
+    drawPattern(painter, model, borderMm, borderMm, pixelsPerCm, pixelsPerCm, 1.0, lines, bitmapLinePens());
     painter.end();
     return image;
 }

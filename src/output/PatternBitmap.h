@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/LinePens.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <QImage>
@@ -16,14 +17,13 @@ constexpr int kMinBitmapWidth = 100;
 constexpr int kMaxBitmapWidth = 1600;
 constexpr int kDefaultBitmapWidth = 400;
 
-// Draws the pattern lines in black: cuts solid two units wide, mountain folds
-// dashed and valley folds dotted one unit wide. The sheet is placed with its
-// left edge ox mm and its top edge oy mm in from the device's corner, at k
-// times its size; sx and sy are device units per centimetre. Only the chosen
-// line types are drawn, mirrored left to right when asked. The pattern must
-// have been generated just before.
+// Draws the pattern lines, each with the pen of its line type. The sheet is
+// placed with its left edge ox mm and its top edge oy mm in from the
+// device's corner, at k times its size; sx and sy are device units per
+// centimetre. Only the chosen line types are drawn, mirrored left to right
+// when asked. The pattern must have been generated just before.
 void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy, double sx, double sy, double k,
-                 const PatternLines& lines);
+                 const PatternLines& lines, const LinePens& pens);
 
 // The largest bitmap made: no side beyond 32,767 pixels (what picture
 // programs read) and no more than 256 MB of pixels.

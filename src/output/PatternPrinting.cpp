@@ -1,6 +1,8 @@
 #include "output/PatternPrinting.h"
 
 #include "model/CardModel.h"
+#include "output/LinePens.h"
+#include "output/PageLegend.h"
 #include "output/PatternBitmap.h"
 
 #include <QPageLayout>
@@ -12,6 +14,7 @@
 namespace {
 
 constexpr double kCmPerInch = 2.54;
+constexpr double kMmPerInch = 25.4;
 
 } // namespace
 
@@ -30,8 +33,17 @@ std::optional<double> printScale(const CardModel& model, const PrintSettings& se
     return std::min(roomAcross / model.cardWidth, roomDown / (2.0 * model.cardHeight));
 }
 
+QRectF printedSheetMm(const CardModel& model, const PrintSettings& settings, double k)
+{
+    // As drawPattern places it: the middle of the sheet lies at the half
+    // card width in whole millimetres.
+    const double margin = settings.printMargin;
+    const double left = margin + (model.cardWidth / 2 - model.cardWidth / 2.0) * k;
+    return {left, margin, model.cardWidth * k, 2.0 * model.cardHeight * k};
+}
+
 PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const PrintSettings& settings,
-                              unsigned lineFilter)
+                              const QString& designName, unsigned lineFilter)
 {
     model.generatePattern();
     // The painter's origin is the corner of the printable part, and the
@@ -48,6 +60,15 @@ PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const
     const double unitsPerCmX = device.logicalDpiX() / kCmPerInch;
     const double unitsPerCmY = device.logicalDpiY() / kCmPerInch;
     const double margin = settings.printMargin;
-    drawPattern(painter, model, margin, margin, unitsPerCmX, unitsPerCmY, *k, {lineFilter, settings.printFlip});
+    // One stroke width serves both directions; printers and PDF writers
+    // have square dots.
+    const double unitsPerMm = (device.logicalDpiX() + device.logicalDpiY()) / 2.0 / kMmPerInch;
+    const LinePens pens = printLinePens(unitsPerMm);
+    drawPattern(painter, model, margin, margin, unitsPerCmX, unitsPerCmY, *k, {lineFilter, settings.printFlip}, pens);
+
+    const PageLegendContent legend{designName, model.cardWidth, model.cardHeight, *k, lineFilter};
+    const std::vector<PlacedLegendPart> parts =
+        placePageLegend(legend, device, printedSheetMm(model, settings, *k), printableMm, margin);
+    drawPageLegend(painter, legend, parts, pens, unitsPerCmX / 10, unitsPerCmY / 10);
     return painter.end() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }

@@ -2,7 +2,9 @@
 
 #include "pattern/EdgeDataHolder.h"
 
+#include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 
@@ -39,7 +41,13 @@ enum class PrintOutcome {
 // Prints the pattern on one page of a printer or PDF writer as it is set up:
 // generates the pattern, then draws the sheet `printMargin` mm in from the
 // left and top of the printable part of the paper, at the printer's own
-// resolution. Printing, its preview and the command-line PDF all go through
-// here.
+// resolution, with lines styled in millimetres (see printLinePens). Where the
+// page has room beside or below the sheet, it also carries `designName`, the
+// card's size, a key to the line styles and a 50 mm scale bar (PageLegend.h).
+// Printing, its preview and the command-line PDF all go through here.
 PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const PrintSettings& settings,
-                              unsigned lineFilter = kAllLineTypes);
+                              const QString& designName, unsigned lineFilter = kAllLineTypes);
+
+// Where the sheet lies on the page, in millimetres from the corner of the
+// printable part, at the scale `k`.
+QRectF printedSheetMm(const CardModel& model, const PrintSettings& settings, double k);

@@ -6,15 +6,20 @@
 #include "app/CommandIds.h"
 #include "app/PatternPrinter.h"
 #include "app/dialogs/PrintSettingDialog.h"
+#include "output/PageLegend.h"
 #include "output/PatternPrinting.h"
 #include "support/ModelBuilders.h"
+#include "support/PrintedLines.h"
 #include "support/RenderedPdf.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -95,7 +100,7 @@ TEST(PrintedPage, TheSheetLiesWhereTheScaleAndMarginPutIt)
         CardModel model(app, c.width, c.height);
         model.rebuildStructure();
 
-        ASSERT_EQ(printPatternPage(printer, model, c.settings), PrintOutcome::Printed);
+        ASSERT_EQ(printPatternPage(printer, model, c.settings, "card"), PrintOutcome::Printed);
 
         const double top = kPageMarginMm + c.settings.printMargin;
         const double shortest = 0.5 * std::min(c.width, 2 * c.height) * c.k;
@@ -128,7 +133,7 @@ TEST(PrintedPage, FlipMirrorsLeftAndRight)
         const QString pdf = folder.filePath(c.flip ? "flipped.pdf" : "plain.pdf");
         QPrinter printer(QPrinter::HighResolution);
         printToPdf(printer, pdf, QPageSize::A4);
-        ASSERT_EQ(printPatternPage(printer, model, {.printFlip = c.flip}), PrintOutcome::Printed);
+        ASSERT_EQ(printPatternPage(printer, model, {.printFlip = c.flip}, "window"), PrintOutcome::Printed);
         const SheetLines lines = linesOnPage(pdf, 100, 15);
         expectLinesAt(lines.down, c.down);
         // Top and bottom stay: the fold is where it was.
@@ -147,12 +152,92 @@ TEST(PrintedPage, MarginsThatLeaveNoRoomPrintNothing)
     const QString pdf = folder.filePath("none.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printToPdf(printer, pdf, QPageSize::A6);
-    EXPECT_EQ(printPatternPage(printer, model, {.printMargin = 50}), PrintOutcome::NoRoom);
+    EXPECT_EQ(printPatternPage(printer, model, {.printMargin = 50}, "postcard"), PrintOutcome::NoRoom);
     EXPECT_FALSE(QFile::exists(pdf));
     // At actual size the pattern goes on the paper as far as it reaches.
-    EXPECT_EQ(printPatternPage(printer, model, {.printFitToSheet = false, .printMargin = 50}),
+    EXPECT_EQ(printPatternPage(printer, model, {.printFitToSheet = false, .printMargin = 50}, "postcard"),
               PrintOutcome::Printed);
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST(PageLegend, StaysOffTheSheetInsideTheMarginsAndLeavesOutWhatFindsNoRoom)
+{
+    // Texts are measured on a PDF writer, as they are printed.
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter device(&sink);
+    using Parts = std::vector<LegendPart>;
+    const Parts all = {LegendPart::Title,    LegendPart::CutKey,   LegendPart::MountainKey,
+                       LegendPart::ValleyKey, LegendPart::ScaleBar, LegendPart::ScaleNote};
+    const struct {
+        const char* what;
+        int width, height;
+        QSizeF printableMm;
+        PrintSettings settings;
+        unsigned lineFilter;
+        std::optional<Parts> expected;  // nothing: whatever fits beside a tall sheet
+    } cases[] = {
+        {"A4 at actual size: all below the sheet", 160, 80, {190, 277}, {.printFitToSheet = false}, kAllLineTypes, all},
+        {"only cuts printed: only their key", 160, 80, {190, 277}, {}, lineFilterBit(CutLine),
+         Parts{LegendPart::Title, LegendPart::CutKey, LegendPart::ScaleBar, LegendPart::ScaleNote}},
+        {"a square paper the sheet fills", 160, 80, {190, 190}, {}, kAllLineTypes, Parts{}},
+        {"a sheet larger than the paper", 200, 100, {95, 138}, {.printFitToSheet = false}, kAllLineTypes, Parts{}},
+        {"a tall sheet fitted to A4: a narrow strip to its right", 100, 100, {190, 277}, {}, kAllLineTypes,
+         std::nullopt},
+        {"wide margins on A3", 200, 100, {277, 400}, {.printMargin = 50}, kAllLineTypes, all},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppState app;
+        CardModel model(app, c.width, c.height);
+        const double k = *printScale(model, c.settings, c.printableMm);
+        const QRectF sheet = printedSheetMm(model, c.settings, k);
+        const PageLegendContent content{"step", c.width, c.height, k, c.lineFilter};
+        const std::vector<PlacedLegendPart> placed =
+            placePageLegend(content, device, sheet, c.printableMm, c.settings.printMargin);
+
+        Parts parts;
+        const double margin = c.settings.printMargin;
+        const QRectF inside(QPointF(margin, margin),
+                            QPointF(c.printableMm.width() - margin, c.printableMm.height() - margin));
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            parts.push_back(placed[i].part);
+            const QRectF& r = placed[i].mm;
+            EXPECT_TRUE(inside.contains(r)) << "part " << i;
+            // Apart from the sheet by a clear gap, and from each other.
+            EXPECT_FALSE(r.intersects(sheet.adjusted(-4, -4, 4, 4))) << "part " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(r.intersects(placed[j].mm)) << "parts " << j << " and " << i;
+        }
+        if (c.expected) {
+            EXPECT_EQ(parts, *c.expected);
+        } else {
+            // 31.5 mm beside the sheet: room for the name and the short key,
+            // none for a 50 mm bar.
+            const auto has = [&](LegendPart part) { return std::count(parts.begin(), parts.end(), part) > 0; };
+            EXPECT_TRUE(has(LegendPart::Title));
+            EXPECT_TRUE(has(LegendPart::CutKey));
+            EXPECT_FALSE(has(LegendPart::ScaleBar));
+            for (const PlacedLegendPart& p : placed)
+                EXPECT_GE(p.mm.left(), sheet.right() + 4);
+        }
+    }
+}
+
+TEST(PageLegend, SaysTheScaleInWords)
+{
+    const struct {
+        double k;
+        const char* note;
+    } cases[] = {
+        {1.0, "Pattern at actual size"},
+        {0.99996, "Pattern at actual size"},
+        {0.8125, "Pattern at 81.3 % of actual size"},
+        {0.8, "Pattern at 80 % of actual size"},
+        {1.66875, "Pattern at 166.9 % of actual size"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(legendScaleNote(c.k), QString(c.note)) << c.k;
 }
 
 TEST(PrintSettingDialog, MarginFromFiveToFiftyAndTheRestAsShown)
@@ -256,6 +341,61 @@ TEST_F(PrintCommandsTest, PrintAsksForTheSettingsKeepsThemAndPrintsThePage)
     EXPECT_FALSE(printDialogShown);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(frame->printing().settings().printMargin, 30);
+}
+
+TEST_F(PrintCommandsTest, ThePrintedPageShowsTheLineStylesAndNamesTheDesign)
+{
+    // Printed from the window to a PDF file, then read back in colour.
+    constexpr int dpi = 150;
+    const struct {
+        const char* what;
+        const char* design;  // opened first; none: the untitled start-up card
+        int margin;
+        double k;            // 160 x 80 on A4 inside 10 mm page margins, fitted
+        QString name;
+        QString scaleNote;
+    } cases[] = {
+        {"the untitled card", nullptr, 15, 1.0, "No Title", "Pattern at actual size"},
+        {"a design opened from its file", "box-step.vnl", 30, 0.8125, "box-step", "Pattern at 81.3 % of actual size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.design) {
+            answerFileDialogWith(QDir(VORNEL_SAMPLE_DATA).filePath(c.design));
+            trigger(cmd::Open);
+            ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+        }
+        const QString pdf = folder.filePath(QString("%1.pdf").arg(c.name));
+        printToPdf(printer(), pdf, QPageSize::A4);
+        answerSettings([&](CPrintSettingDialog& dialog) {
+            dialog.marginField()->setText(QString::number(c.margin));
+            dialog.fitBox()->setChecked(true);
+            dialog.accept();
+            answerNextDialog<QPrintDialog>([](QPrintDialog& print) { print.accept(); });
+        });
+        trigger(cmd::Print);
+        ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+        const QImage page = renderPdfPageInColour(pdf, dpi);
+        ASSERT_FALSE(page.isNull());
+
+        const double top = kPageMarginMm + c.margin;
+        const std::vector<int> judged = expectEveryLineShowsItsType(page, dpi, {top, top, c.k, &model()});
+        EXPECT_GT(judged[CutLine], 0);
+        EXPECT_GT(judged[ValleyLine], 0);
+        if (c.design) {
+            EXPECT_GT(judged[MountainLine], 0);
+        }
+        const double belowSheet = top + 160 * c.k + 0.5;
+        EXPECT_GT(inkBelow(page, dpi, belowSheet, Ink::Red), 20);
+        EXPECT_GT(inkBelow(page, dpi, belowSheet, Ink::Blue), 20);
+        const ScaleBarSeen bar = scaleBarBelow(page, dpi, belowSheet);
+        EXPECT_EQ(bar.marks, 2);
+        EXPECT_NEAR(bar.marksApartMm, 50.0, 0.5);
+
+        const QString text = pdfText(pdf);
+        for (const QString& expected : {c.name, QString("160 x 80 mm"), QString("Mountain fold"), c.scaleNote})
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
+    }
 }
 
 TEST_F(PrintCommandsTest, PreviewAndPrinterSettingWorkOnThePrinterThatPrints)

@@ -1,6 +1,9 @@
 #include "designfile/DesignFile.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/RecordingUserInterface.h"
+#include "model/AppState.h"
+#include "model/CardModel.h"
+#include "support/PrintedLines.h"
 #include "support/RenderedPdf.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -246,6 +251,62 @@ TEST_F(ExportCli, APdfIsThePrintedPageOnTheChosenPaper)
         const double expected[] = {c.margin, c.margin + 80 * c.k, c.margin + 160 * c.k};
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(across[i] / dpi * 25.4, expected[i], 0.5) << "line " << i;
+    }
+}
+
+TEST_F(ExportCli, APdfShowsEachLineInItsStyleWithAKeyNameSizeAndScaleBar)
+{
+    // The pattern's lines, read back from the page as pdftoppm draws it,
+    // where the segments and the page's placement put them.
+    AppState app;
+    RecordingUserInterface quiet;
+    const std::unique_ptr<CardModel> design = readDesign(sample("box-step.vnl"), app, quiet);
+    ASSERT_TRUE(design);
+    design->generatePattern();
+    const QString size = QStringLiteral("%1 x %2 mm").arg(design->cardWidth).arg(design->cardHeight);
+    constexpr int dpi = 150;
+    const struct {
+        const char* what;
+        QStringList options;
+        double margin;
+        double k;
+        const char* scaleNote;
+    } cases[] = {
+        {"actual size on A4", {}, 15, 1.0, "Pattern at actual size"},
+        {"fitted to A3, enlarged", {"--paper", "A3", "--fit"}, 15, 1.66875, "Pattern at 166.9 % of actual size"},
+        {"fitted inside 30 mm on Letter", {"--paper", "Letter", "--margin", "30", "--fit"}, 30, 0.974375,
+         "Pattern at 97.4 % of actual size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pdf = out("box-step.pdf");
+        const RunResult r = runExporter(QStringList{sample("box-step.vnl"), pdf} + c.options);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        const QImage page = testing_support::renderPdfPageInColour(pdf, dpi);
+        ASSERT_FALSE(page.isNull());
+
+        const testing_support::SheetOnPage sheet{c.margin, c.margin, c.k, design.get()};
+        const std::vector<int> judged = testing_support::expectEveryLineShowsItsType(page, dpi, sheet);
+        for (const LineType type : {CutLine, MountainLine, ValleyLine})
+            EXPECT_GT(judged[type], 0) << "no line judged of type " << type;
+
+        // Below the sheet: the key in the three styles and the bar, 50 mm on
+        // the paper at every scale.
+        const double sheetBottom = c.margin + 2 * design->cardHeight * c.k + 0.5;
+        EXPECT_GT(testing_support::inkBelow(page, dpi, sheetBottom, testing_support::Ink::Red), 20);
+        EXPECT_GT(testing_support::inkBelow(page, dpi, sheetBottom, testing_support::Ink::Blue), 20);
+        const testing_support::ScaleBarSeen bar = testing_support::scaleBarBelow(page, dpi, sheetBottom);
+        ASSERT_TRUE(bar.found);
+        EXPECT_EQ(bar.marks, 2);
+        EXPECT_NEAR(bar.marksApartMm, 50.0, 0.5);
+        EXPECT_NEAR(bar.lengthMm, 50.0, 0.5);
+
+        const QString text = testing_support::pdfText(pdf);
+        for (const QString& expected : {QStringLiteral("box-step"), size, QStringLiteral("Cut"),
+                                        QStringLiteral("Mountain fold"), QStringLiteral("Valley fold"),
+                                        QStringLiteral("50 mm"), QString::fromLatin1(c.scaleNote)})
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
     }
 }
 

@@ -27,6 +27,30 @@ inline QImage renderPdfPage(const QString& pdfPath, int dpi)
     return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
+// The first page of the PDF in colour at `dpi`; a null image when pdftoppm
+// fails.
+inline QImage renderPdfPageInColour(const QString& pdfPath, int dpi)
+{
+    const QString prefix = pdfPath + QStringLiteral(".colour");
+    QProcess process;
+    startOtherProgram(process, QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"), pdfPath, prefix});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The text of the PDF as poppler's pdftotext reads it, words in reading
+// order; empty when pdftotext fails.
+inline QString pdfText(const QString& pdfPath)
+{
+    QProcess process;
+    startOtherProgram(process, QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 inline double pixelsFromMm(double mm, int dpi)
 {
     return mm / 25.4 * dpi;

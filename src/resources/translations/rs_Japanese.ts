@@ -1094,6 +1094,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>PageLegend</name>
+    <message>
+        <source>Pattern at actual size</source>
+        <translation>展開図は実寸です</translation>
+    </message>
+    <message>
+        <source>Pattern at %1 % of actual size</source>
+        <translation>展開図は実寸の %1 % です</translation>
+    </message>
+    <message>
+        <source>Mountain fold</source>
+        <translation>山折り</translation>
+    </message>
+    <message>
+        <source>Valley fold</source>
+        <translation>谷折り</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り線</translation>
+    </message>
+</context>
+<context>
     <name>PlainFile</name>
     <message>
         <source>it is a folder</source>
