@@ -4,6 +4,7 @@
 
 #include "designfile/DesignFile.h"
 #include "support/RecordingUserInterface.h"
+#include "support/TinyFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,29 @@ TEST_F(FailedWriteCli, AWriteCutShortKeepsTheOldFileAndSaysWhy)
                 << r.err.toStdString();
             EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(target).fileName()}) << "a temporary file was left";
         }
+        QFile::remove(target);
+    }
+}
+
+TEST_F(FailedWriteCli, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const QString folder = path("full");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const testing_support::TinyFileSystem disk(folder);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QByteArray old = "the pattern written the day before\n";
+    for (const Format& format : kFormats) {
+        SCOPED_TRACE(format.extension);
+        const QString target = folder + QStringLiteral("/kept.") + format.extension;
+        writeAll(target, old);
+        const RunResult r = runExporter({sample("house.vnl"), target});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(readAll(target), old);
+        EXPECT_TRUE(
+            r.err.contains(QByteArray(format.writeFailure) + '\n' + (target + ": No space left on device\n").toUtf8()))
+            << r.err.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(target).fileName()});
         QFile::remove(target);
     }
 }

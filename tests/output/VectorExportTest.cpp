@@ -5,6 +5,7 @@
 #include "output/ExporterSVG.h"
 #include "output/PatternFormat.h"
 #include "support/PatternDesigns.h"
+#include "support/TinyFileSystem.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,9 +15,6 @@
 
 #include <cstdint>
 #include <limits>
-
-#include <string>
-#include <sys/mount.h>
 
 using namespace output_testing;
 using namespace testing_support;
@@ -125,26 +123,6 @@ TEST_F(VectorExport, FileThatCannotBeCreatedIsReported)
         EXPECT_FALSE(QFile::exists(missing));
     }
 }
-
-// A file system of one page mounted over a folder for the length of a test:
-// writes to it fail part way as on a full disk, whatever the user's rights.
-class TinyFileSystem {
-public:
-    explicit TinyFileSystem(const QString& folder) : folder_(folder.toStdString())
-    {
-        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=4k") == 0;
-    }
-    ~TinyFileSystem()
-    {
-        if (mounted_)
-            umount(folder_.c_str());
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
 
 TEST_F(VectorExport, FailedWriteIsReportedAndKeepsTheOldFile)
 {
