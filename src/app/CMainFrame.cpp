@@ -71,6 +71,8 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
         workspace_.state, [this] { return workspace_.model.get(); }, view_->viewTransform(), view_->camera(), ui_);
     view_->setEditingInput(editor_.get());
     view_->installEventFilter(this);
+    // A zoom or turn moves the plane under a mouse that stands still.
+    connect(view_, &CVornelView::frameSwapped, this, [this] { showPointUnderMouse(); });
     commands_ = new CommandRouter(commandTable(), *this, *menuBar());
     connect(commands_, &CommandRouter::commandDone, this, [this] { afterChange(); });
     createToolBar();
@@ -153,10 +155,29 @@ QString CMainFrame::cardStatusText() const
                              m.cardHeight, m.gridSize);
 }
 
+void CMainFrame::showPointUnderMouse()
+{
+    const std::optional<PointUnderMouse> under = editor_->pointUnderMouse();
+    promptPane_->setText(under ? pointUnderMouseText(*under) : strings::text(strings::StatusPrompt));
+}
+
+void CMainFrame::schedulePointUnderMouse()
+{
+    // The view hands the event to the tools after this filter has seen it.
+    if (pointUpdatePending_)
+        return;
+    pointUpdatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        pointUpdatePending_ = false;
+        showPointUnderMouse();
+    });
+}
+
 void CMainFrame::afterChange()
 {
     commands_->updateStates();
     cardPane_->setText(cardStatusText());
+    showPointUnderMouse();
     updateCaption();
     view_->redraw();
 }
@@ -190,6 +211,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress:
         case QEvent::Wheel:
             scheduleStateUpdate();
+            schedulePointUnderMouse();
+            break;
+        case QEvent::MouseMove:
+        case QEvent::Leave:
+            schedulePointUnderMouse();
             break;
         default:
             break;

@@ -148,6 +148,10 @@ private:
     void afterChange();
     void updateCaption();
     void scheduleStateUpdate();
+    // Pane 0 reads out the grid point a click would place while the mouse
+    // is over the edit plane, else the prompt.
+    void showPointUnderMouse();
+    void schedulePointUnderMouse();
 
     CardModel& model() { return *workspace_.model; }
 
@@ -175,6 +179,7 @@ private:
     CImageEditDialog* imageEditDialog_ = nullptr;
     CCardSizeEditDialog* cardSizeEditDialog_ = nullptr;
     bool stateUpdatePending_ = false;
+    bool pointUpdatePending_ = false;
     bool animationPanelPlaced_ = false;
     TextShapeChoice textShape_;
     PatternPrinter printing_;

@@ -107,6 +107,36 @@ bool EditController::leftButtonPressed(ClientPoint p, const PointerState& state)
 
 MoveResponse EditController::mouseMoved(ClientPoint p, const PointerState& state)
 {
+    // The marked grid point moves a whole grid step at a time; the frame is
+    // drawn again only when it does, not for every pixel.
+    const std::optional<PointUnderMouse> before = pointUnderMouse();
+    hover_ = Hover{p, state.ctrl};
+    MoveResponse response = toolsFollowMouse(p, state);
+    const std::optional<PointUnderMouse> after = pointUnderMouse();
+    if (before.has_value() != after.has_value() || (before && before->point != after->point))
+        response.redraw = true;
+    return response;
+}
+
+bool EditController::mouseLeft()
+{
+    const bool wasMarked = pointUnderMouse().has_value();
+    hover_.reset();
+    return wasMarked;
+}
+
+std::optional<PointUnderMouse> EditController::pointUnderMouse() const
+{
+    const CardModel* model = currentModel_();
+    // A handle being dragged moves the plane; the mouse is not pointing at
+    // a point to place then.
+    if (!hover_ || !model || model != lastModel_ || handles_.isDragging())
+        return std::nullopt;
+    return ::pointUnderMouse(app_, *model, view_, hover_->at, hover_->ctrl);
+}
+
+MoveResponse EditController::toolsFollowMouse(ClientPoint p, const PointerState& state)
+{
     const std::optional<EditContext> ctx = context();
     if (!ctx)
         return {};
@@ -185,6 +215,9 @@ bool EditController::keyPressed(EditKey key, const PointerState& state)
     const std::optional<EditContext> ctx = context();
     if (!ctx)
         return false;
+    // Ctrl alone changes the point a click would place.
+    if (hover_)
+        hover_->ctrl = state.ctrl;
     if (app_.editMode == EditMode::SelectFaces)
         return selection_.keyPressed(*ctx, key);
     return drawing_.keyPressed(*ctx, key, state.ctrl);
@@ -202,5 +235,10 @@ OverlayMarks EditController::overlayMarks() const
     marks.firstVertex = vertices_.firstPoint(*model);
     marks.vertexFace = vertices_.vertexFace();
     marks.rubberBand = selection_.rubberBand(pressPoint_);
+    if (const std::optional<PointUnderMouse> under = pointUnderMouse()) {
+        marks.pointUnderMouse = under->point;
+        if (under->mirroredX)
+            marks.mirroredPointUnderMouse = Point3d{*under->mirroredX, under->point.y, under->point.z};
+    }
     return marks;
 }

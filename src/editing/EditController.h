@@ -3,6 +3,7 @@
 #include "editing/DrawingTool.h"
 #include "editing/EditPlaneHandles.h"
 #include "editing/ImageTool.h"
+#include "editing/PointUnderMouse.h"
 #include "editing/SelectionTool.h"
 #include "editing/VertexTool.h"
 #include "view/EditingInput.h"
@@ -26,7 +27,13 @@ public:
     MoveResponse mouseMoved(ClientPoint p, const PointerState& state) override;
     bool rightClicked() override;
     bool keyPressed(EditKey key, const PointerState& state) override;
+    bool mouseLeft() override;
     OverlayMarks overlayMarks() const override;
+
+    // The grid point a click where the mouse is would place, for the status
+    // bar; none while the mouse is off the view or the edit plane, or the
+    // tool of the mode places no points.
+    std::optional<PointUnderMouse> pointUnderMouse() const;
 
     // The edit mode commands: each mode starts with what it needs (an empty
     // outline, no selection, the card at 90 degrees shown as drawn).
@@ -41,6 +48,7 @@ private:
     // or changed under the tools (undo, a new card) have been dropped.
     std::optional<EditContext> context();
     bool releaseInDrawingModes(const EditContext& ctx, ClientPoint p, const PointerState& state);
+    MoveResponse toolsFollowMouse(ClientPoint p, const PointerState& state);
 
     AppState& app_;
     std::function<CardModel*()> currentModel_;
@@ -49,6 +57,13 @@ private:
     UserInterface& ui_;
     const CardModel* lastModel_ = nullptr;
     ClientPoint pressPoint_;
+    // Where the mouse is over the view, with the Ctrl key that locks a
+    // click to an axis; none once it has left.
+    struct Hover {
+        ClientPoint at;
+        bool ctrl = false;
+    };
+    std::optional<Hover> hover_;
 
     EditPlaneHandles handles_;
     DrawingTool drawing_;

@@ -26,4 +26,9 @@ struct OverlayMarks {
     // Select Faces: the rectangle being dragged out to select faces inside
     // it, drawn by the window over the picture rather than in the frame.
     std::optional<ClientRect> rubberBand;
+    // The grid point the next click would place, while the mouse is over
+    // the edit plane in a tool that places points.
+    std::optional<Point3d> pointUnderMouse;
+    // Its twin, where mirror editing makes the outline a second time.
+    std::optional<Point3d> mirroredPointUnderMouse;
 };

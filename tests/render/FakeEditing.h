@@ -33,6 +33,11 @@ public:
         ++rightClicks;
         return consumeRightClick;
     }
+    bool mouseLeft() override
+    {
+        ++leaves;
+        return false;
+    }
     OverlayMarks overlayMarks() const override { return marks; }
 
     OverlayMarks marks;
@@ -43,4 +48,5 @@ public:
     std::vector<ClientPoint> moves;
     std::vector<EditKey> keys;
     int rightClicks = 0;
+    int leaves = 0;
 };

@@ -1169,6 +1169,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>PointUnderMouse</name>
+    <message>
+        <source>x %1  height %2   (vertical plane at depth %3 mm)</source>
+        <translation>x %1  高さ %2   （奥行き %3 mm の垂直の編集面）</translation>
+    </message>
+    <message>
+        <source>x %1  depth %2   (horizontal plane at height %3 mm)</source>
+        <translation>x %1  奥行き %2   （高さ %3 mm の水平の編集面）</translation>
+    </message>
+    <message>
+        <source>   mirrored at x %1</source>
+        <translation>   鏡像は x %1</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceImage</name>
     <message>
         <source>Error: Unable to read the picture in this file.

@@ -116,6 +116,11 @@ void CVornelView::paintGL()
     const qreal ratio = devicePixelRatioF();
     const int pixelWidth = static_cast<int>(std::lround(width() * ratio));
     const int pixelHeight = static_cast<int>(std::lround(height() * ratio));
+    // The tools map the mouse through the frame about to be drawn, so what
+    // they mark under it follows a zoom that came without a mouse move.
+    if (ws_.model)
+        if (const auto next = camera_.setUpFrame(ws_.state, ws_.model->cardWidth))
+            transform_.setFrame(*next);
     const OverlayMarks marks = editing_ ? editing_->overlayMarks() : OverlayMarks{};
     if (const auto frame = drawFrame(ws_, camera_, marks, pixelWidth, pixelHeight))
         transform_.setFrame(*frame);
@@ -214,6 +219,13 @@ void CVornelView::keyPressEvent(QKeyEvent* event)
     state.ctrl = event->modifiers().testFlag(Qt::ControlModifier);
     if (editing_->keyPressed(editKey(event->key()), state))
         redraw();
+}
+
+void CVornelView::leaveEvent(QEvent* event)
+{
+    if (editing_ && editing_->mouseLeft())
+        redraw();
+    QOpenGLWidget::leaveEvent(event);
 }
 
 void CVornelView::wheelEvent(QWheelEvent* event)

@@ -41,6 +41,7 @@ void drawCard(const FrameContext& frame)
         drawImageFrame(frame);
     if (!frame.model.inputPoints.empty())
         drawInputOutline(frame);
+    drawPointUnderMouse(frame);
     if (mode == EditMode::MoveVertex || mode == EditMode::Subdivide)
         drawVertexMarkers(frame);
     if (app.showEditPlane && app.mirrorEdit && mode != EditMode::SelectFaces

@@ -13,6 +13,9 @@ void drawEditPlane(const FrameContext& frame);
 void drawMirrorLine(const FrameContext& frame);
 // The points clicked so far, joined in order, with their mirror image.
 void drawInputOutline(const FrameContext& frame);
+// A ring around the grid point the next click would place (and its mirror
+// twin), while the mouse is over the edit plane.
+void drawPointUnderMouse(const FrameContext& frame);
 // The corners the vertex tools can pick on the edit plane.
 void drawVertexMarkers(const FrameContext& frame);
 // Select Faces: the base and back grid, the selection box, the move handle.
