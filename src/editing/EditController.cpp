@@ -223,6 +223,12 @@ bool EditController::keyPressed(EditKey key, const PointerState& state)
     return drawing_.keyPressed(*ctx, key, state.ctrl);
 }
 
+bool EditController::keyReleased(EditKey key)
+{
+    const std::optional<EditContext> ctx = context();
+    return ctx && app_.editMode == EditMode::SelectFaces && selection_.keyReleased(*ctx, key);
+}
+
 OverlayMarks EditController::overlayMarks() const
 {
     OverlayMarks marks;

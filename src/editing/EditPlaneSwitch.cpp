@@ -29,6 +29,9 @@ double roundToGrid(double position, double grid)
 void switchEditPlane(CardModel& model)
 {
     model.clearInputPoints();
+    // The plane goes to a piece where it stands now, not where a move left
+    // its old derivation.
+    model.bringStructureUpToDate();
     if (model.editPlaneKind == PlaneKind::Horizontal) {
         if (const Face* face = lastRaisedFace(model, PlaneKind::Horizontal)) {
             double nearest = std::numeric_limits<double>::max();

@@ -77,6 +77,18 @@ void CardModel::moveSelection(double dx, double dy, double dz)
     markChanged();
 }
 
+void CardModel::moveSelectionByKey(double dx, double dy, double dz)
+{
+    if (selectedFaces.empty())
+        return;
+    const bool continuesRun =
+        keyMoveRun_ && keyMoveRun_->designState == designState_ && keyMoveRun_->faces == selectedFaces;
+    if (!continuesRun)
+        pushSnapshot();
+    moveSelection(dx, dy, dz);
+    keyMoveRun_ = KeyMoveRun{designState_, selectedFaces};
+}
+
 void CardModel::saveSelectionState()
 {
     for (Face* face : selectedFaces) {

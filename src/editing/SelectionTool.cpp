@@ -26,6 +26,9 @@ Point3d SelectionTool::axisVector(int axis)
 void SelectionTool::press(const EditContext& ctx, ClientPoint p)
 {
     CardModel& model = ctx.model;
+    // A click ends a run of key moves: the next key press is an undo step of
+    // its own.
+    model.endKeyMoveRun();
     const double length = armLength(ctx);
     // The handle is there only while something is selected; where it stood
     // before, a press is an ordinary click.
@@ -96,6 +99,8 @@ bool SelectionTool::finishHandleDrag(const EditContext& ctx)
     moveAxis_ = 0;
     if (!moveChanged_)
         ctx.model.discardLastSnapshot();
+    // The pieces follow once the drag is over, not at every step of it.
+    ctx.model.bringStructureUpToDate();
     return true;
 }
 
@@ -104,14 +109,34 @@ bool SelectionTool::keyPressed(const EditContext& ctx, EditKey key)
     CardModel& model = ctx.model;
     const double g = model.gridSize;
     switch (key) {
-    case EditKey::Left: model.moveSelection(-g, 0, 0); return true;
-    case EditKey::Right: model.moveSelection(g, 0, 0); return true;
-    case EditKey::Up: model.moveSelection(0, -g, 0); return true;  // toward the back
-    case EditKey::Down: model.moveSelection(0, g, 0); return true;
-    case EditKey::PageUp: model.moveSelection(0, 0, g); return true;
-    case EditKey::PageDown: model.moveSelection(0, 0, -g); return true;
+    case EditKey::Left: model.moveSelectionByKey(-g, 0, 0); return true;
+    case EditKey::Right: model.moveSelectionByKey(g, 0, 0); return true;
+    case EditKey::Up: model.moveSelectionByKey(0, -g, 0); return true;  // toward the back
+    case EditKey::Down: model.moveSelectionByKey(0, g, 0); return true;
+    case EditKey::PageUp: model.moveSelectionByKey(0, 0, g); return true;
+    case EditKey::PageDown: model.moveSelectionByKey(0, 0, -g); return true;
     case EditKey::Delete: model.deleteSelection(); return true;
     default: return false;
+    }
+}
+
+bool SelectionTool::keyReleased(const EditContext& ctx, EditKey key)
+{
+    switch (key) {
+    case EditKey::Left:
+    case EditKey::Right:
+    case EditKey::Up:
+    case EditKey::Down:
+    case EditKey::PageUp:
+    case EditKey::PageDown:
+        // A move is finished when its key comes up: the pieces follow then,
+        // not at every repeat while the key is held.
+        if (ctx.model.structureIsCurrent())
+            return false;
+        ctx.model.rebuildStructure();
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -18,6 +18,8 @@ public:
     // the selection where it was leaves no undo step.
     bool finishHandleDrag(const EditContext& ctx);
     bool keyPressed(const EditContext& ctx, EditKey key);
+    // A move key came up: the derived pieces catch up with the moves.
+    bool keyReleased(const EditContext& ctx, EditKey key);
     // Ends a rubber band or handle drag without finishing it; the undo step
     // of a handle drag stays.
     void interruptDrags()

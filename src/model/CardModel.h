@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct PatternEdge;
@@ -69,6 +70,12 @@ public:
     // moves vertical faces' planes, height horizontal ones'). No snapshot and
     // no rebuild: the next rebuilding operation catches up.
     void moveSelection(double dx, double dy, double dz);
+    // A move by an arrow or Page key. A run of such moves of one selection is
+    // one undo step, taken before its first move; any other change, a click
+    // or another selection ends the run. Nothing selected: nothing happens.
+    void moveSelectionByKey(double dx, double dy, double dz);
+    // The next key move starts a run of its own.
+    void endKeyMoveRun() { keyMoveRun_.reset(); }
     // Remembers the selected faces' planes and points so a drag can move
     // them from where it started; `restoreSelectionState` puts them back.
     void saveSelectionState();
@@ -105,6 +112,13 @@ public:
     // --- structure
     // Derives the physical pieces (`derivedFaces`) from `designFaces`.
     void rebuildStructure();
+    // Whether `derivedFaces` were derived from the design faces and the card
+    // as they stand. Moves, drags and scaling of the selection and the shift
+    // of a paste change faces without deriving, to stay quick while the user
+    // works; whatever shows or writes the pieces asks first.
+    bool structureIsCurrent() const;
+    // Derives the pieces again when they are not current.
+    void bringStructureUpToDate();
     // The same, after one face was appended at the end of `designFaces`:
     // when the pieces stand derived from the faces before it, the new face
     // is inserted into them alone (it takes its area from the pieces it
@@ -113,8 +127,12 @@ public:
 
     // --- pattern
     // Rebuilds `patternEdges` and the derived faces' `edges` from the derived
-    // faces as they stand, always in the 90-degree pose.
+    // faces, always in the 90-degree pose. Pieces left behind by a move are
+    // derived again first, so no output shows a design the user has left.
     void generatePattern();
+    // The same from `derivedFaces` exactly as they stand, for pieces made
+    // elsewhere than from this model's design.
+    void generatePatternOfPieces();
 
     // --- changes
     // A number for the design as it stands. Every change gives it a new one;
@@ -200,6 +218,12 @@ private:
         bool withdrawable = false;
     };
     DroppedHistory droppedBySnapshot_;
+    // The design as the last key move left it, and the faces it moved.
+    struct KeyMoveRun {
+        std::uint64_t designState = 0;
+        std::vector<Face*> faces;
+    };
+    std::optional<KeyMoveRun> keyMoveRun_;
     // What `derivedFaces` were derived from.
     std::unique_ptr<structure::DerivationSource> derivedFrom_;
     std::uint64_t designState_ = 0;

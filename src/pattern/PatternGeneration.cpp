@@ -423,5 +423,11 @@ private:
 
 void CardModel::generatePattern()
 {
+    bringStructureUpToDate();
+    generatePatternOfPieces();
+}
+
+void CardModel::generatePatternOfPieces()
+{
     PatternBuilder(*this).build();
 }

@@ -43,19 +43,31 @@ void DerivationSource::record(const FaceList& design, int cardWidth, int cardHei
     recordPieces(derived);
 }
 
-bool DerivationSource::isOneFaceBehind(const FaceList& design, int cardWidth, int cardHeight,
+bool DerivationSource::matchesRecorded(const FaceList& design, std::size_t count, int cardWidth, int cardHeight,
                                        const FaceList& derived) const
 {
-    if (cardWidth != cardWidth_ || cardHeight != cardHeight_ || design.size() != faces_.size() + 1 ||
+    if (cardWidth != cardWidth_ || cardHeight != cardHeight_ || count != faces_.size() ||
         derived.size() != pieces_.size())
         return false;
     for (std::size_t i = 0; i < derived.size(); ++i)
         if (derived[i].get() != pieces_[i])
             return false;
-    for (std::size_t i = 0; i < faces_.size(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
         if (!faces_[i].describes(*design[i]))
             return false;
     return true;
+}
+
+bool DerivationSource::isCurrent(const FaceList& design, int cardWidth, int cardHeight,
+                                 const FaceList& derived) const
+{
+    return matchesRecorded(design, design.size(), cardWidth, cardHeight, derived);
+}
+
+bool DerivationSource::isOneFaceBehind(const FaceList& design, int cardWidth, int cardHeight,
+                                       const FaceList& derived) const
+{
+    return !design.empty() && matchesRecorded(design, design.size() - 1, cardWidth, cardHeight, derived);
 }
 
 void DerivationSource::recordAppended(const FaceList& design, const FaceList& derived)

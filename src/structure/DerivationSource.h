@@ -15,6 +15,9 @@ namespace structure {
 class DerivationSource {
 public:
     void record(const FaceList& design, int cardWidth, int cardHeight, const FaceList& derived);
+    // Whether `derived` still holds the pieces made from exactly `design` on
+    // this card: no face moved, scaled, added or taken away since.
+    bool isCurrent(const FaceList& design, int cardWidth, int cardHeight, const FaceList& derived) const;
     // Whether `design` is the recorded design with one face appended, on the
     // same card, and `derived` still holds the pieces made from it.
     bool isOneFaceBehind(const FaceList& design, int cardWidth, int cardHeight, const FaceList& derived) const;
@@ -32,6 +35,10 @@ private:
         bool describes(const Face& face) const;
     };
     void recordPieces(const FaceList& derived);
+    // Whether the first `count` design faces, the card and the pieces are as
+    // recorded.
+    bool matchesRecorded(const FaceList& design, std::size_t count, int cardWidth, int cardHeight,
+                         const FaceList& derived) const;
 
     std::vector<Shape> faces_;
     int cardWidth_ = 0;

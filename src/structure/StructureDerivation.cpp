@@ -33,6 +33,17 @@ void CardModel::rebuildStructure()
     derivedFrom_->record(designFaces, cardWidth, cardHeight, derivedFaces);
 }
 
+bool CardModel::structureIsCurrent() const
+{
+    return derivedFrom_ && derivedFrom_->isCurrent(designFaces, cardWidth, cardHeight, derivedFaces);
+}
+
+void CardModel::bringStructureUpToDate()
+{
+    if (!structureIsCurrent())
+        rebuildStructure();
+}
+
 void CardModel::rebuildStructureAfterAppend()
 {
     if (!derivedFrom_ || !derivedFrom_->isOneFaceBehind(designFaces, cardWidth, cardHeight, derivedFaces)) {

@@ -4,12 +4,15 @@
 #include "MainFrameFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/dialogs/ScaleDialog.h"
 #include "designfile/DesignFile.h"
 #include "editing/EditController.h"
 #include "output/PatternExport.h"
+#include "support/ModelBuilders.h"
 #include "view/render/CVornelView.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QRubberBand>
 #include <QTest>
 
@@ -152,4 +155,103 @@ TEST_F(DrawingEndToEndTest, SelectFacesShowsARubberBandAndPicksWithTheMouse)
     // The Delete key of the view removes it.
     press(Qt::Key_Delete);
     EXPECT_EQ(model().designFaces.size(), 2u);
+}
+
+TEST_F(DrawingEndToEndTest, AFaceMovedByKeysHandleOrScaleIsExportedWhereItStands)
+{
+    answerFileDialogWith(QString(VORNEL_SAMPLE_DATA) + "/box-step.vnl");
+    trigger(cmd::Open);
+    ASSERT_EQ(model().designFaces.size(), 4u);
+    trigger(cmd::ModeSelectFaces);
+    clickAt({0, 20, 10});  // the box's front
+    ASSERT_EQ(model().selectedFaces.size(), 1u);
+
+    const auto dragHandleRight = [&] {
+        const Point3d anchor = model().selectionAnchor;
+        const double arm = model().cardWidth * 0.1 / frame->view().camera().scale;
+        const QPoint tip = onScreen({anchor.x + arm, anchor.y, anchor.z});
+        const QPoint to = onScreen({anchor.x + arm + 25, anchor.y, anchor.z});
+        QTest::mousePress(&frame->view(), Qt::LeftButton, Qt::NoModifier, tip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(frame->view().mapToGlobal(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame->view(), &move);
+        QTest::mouseRelease(&frame->view(), Qt::LeftButton, Qt::NoModifier, to);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> move;
+    } moves[] = {
+        {"three presses of Right", [&] {
+             for (int i = 0; i < 3; ++i)
+                 press(Qt::Key_Right);
+         }},
+        {"a drag of the handle", dragHandleRight},
+        {"Scale", [&] {
+             answerNextDialog<CScaleDialog>([](CScaleDialog& dialog) {
+                 dialog.field()->setText("150");
+                 dialog.accept();
+             });
+             trigger(cmd::ScaleSelection);
+         }},
+    };
+    QByteArray previous;
+    int step = 0;
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        const double leftBefore = model().selectionMin.x;
+        m.move();
+        ASSERT_NE(model().selectionMin.x, leftBefore);
+
+        const QString exported = configFolder.filePath(QString("moved-%1.svg").arg(step));
+        answerFileDialogWith(exported);
+        trigger(cmd::ExportPattern);
+        const QString saved = configFolder.filePath(QString("moved-%1.vnl").arg(step));
+        answerFileDialogWith(saved);
+        trigger(cmd::SaveAs);
+        ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
+
+        // The saved design, read and exported on its own.
+        AppState app;
+        const std::unique_ptr<CardModel> reread = readDesign(saved, app, ui);
+        ASSERT_TRUE(reread);
+        const QString fromSaved = configFolder.filePath(QString("saved-%1.svg").arg(step));
+        ASSERT_EQ(exportPattern(*reread, fromSaved, ui, {}), ExportOutcome::Written);
+
+        const QByteArray pattern = contentsOf(exported);
+        ASSERT_FALSE(pattern.isEmpty());
+        EXPECT_EQ(pattern, contentsOf(fromSaved));
+        EXPECT_NE(pattern, previous);
+        previous = pattern;
+        ++step;
+    }
+}
+
+TEST_F(DrawingEndToEndTest, UndoAfterATrimAndTwoArrowPressesTakesBackOnlyThePresses)
+{
+    answerFileDialogWith(QString(VORNEL_SAMPLE_DATA) + "/box-step.vnl");
+    trigger(cmd::Open);
+    ASSERT_EQ(model().designFaces.size(), 4u);
+    const auto backArea = [&] { return testing_support::faceArea(*model().designFaces[1]); };
+
+    // A window trimmed into the back.
+    trigger(cmd::ModeTrim);
+    for (int i = 0; i < 20 && model().editPlaneOffset > 0; ++i)
+        press(Qt::Key_Up);
+    ASSERT_EQ(model().editPlaneOffset, 0);
+    clickAt({40, 0, 50});
+    clickAt({60, 0, 70});
+    ASSERT_NEAR(backArea(), 160 * 80 - 20 * 20, 1e-6);
+
+    trigger(cmd::ModeSelectFaces);
+    clickAt({0, 20, 10});  // the box's front
+    ASSERT_EQ(model().selectedFaces.size(), 1u);
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_DOUBLE_EQ(model().selectionMin.x, 0);
+
+    trigger(cmd::Undo);
+    EXPECT_NEAR(backArea(), 160 * 80 - 20 * 20, 1e-6);
+    EXPECT_DOUBLE_EQ(model().selectionMin.x, -20);
+    trigger(cmd::Undo);
+    EXPECT_NEAR(backArea(), 160 * 80, 1e-6);
 }

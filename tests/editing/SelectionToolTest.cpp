@@ -4,6 +4,8 @@
 #include "editing/EditorFixture.h"
 #include "support/ModelBuilders.h"
 
+#include <functional>
+
 using testing_support::appendRect;
 
 class SelectionToolTest : public EditorTest {
@@ -147,7 +149,7 @@ TEST_F(SelectionToolTest, TheHiddenHandleOfAnEmptySelectionTakesNoClicks)
     EXPECT_EQ(editor.overlayMarks().rubberBand.has_value(), false);
 }
 
-TEST_F(SelectionToolTest, KeysMoveTheSelectionAGridStepWithoutUndoStepsAndDeleteRemovesIt)
+TEST_F(SelectionToolTest, KeysMoveTheSelectionAGridStepAsOneUndoStepAndDeleteRemovesIt)
 {
     Face& face = wall(40, 10, 30);
     face.isSelected = true;
@@ -158,11 +160,114 @@ TEST_F(SelectionToolTest, KeysMoveTheSelectionAGridStepWithoutUndoStepsAndDelete
     EXPECT_DOUBLE_EQ(face.offset, 50);
     EXPECT_DOUBLE_EQ(model->selectionMin.x, -10);
     EXPECT_DOUBLE_EQ(model->selectionMin.z, 20);
-    EXPECT_TRUE(model->undoStack.empty());
+    // The whole run is one step, taken before its first move.
+    EXPECT_EQ(model->undoStack.size(), 1u);
     EXPECT_FALSE(key(EditKey::Space));  // not a Select Faces key
     EXPECT_EQ(model->editPlaneKind, PlaneKind::Vertical);
 
     EXPECT_TRUE(key(EditKey::Delete));
     EXPECT_TRUE(userFaces().empty());
-    EXPECT_EQ(model->undoStack.size(), 1u);
+    EXPECT_EQ(model->undoStack.size(), 2u);
+    model->undo();
+    model->undo();
+    ASSERT_EQ(userFaces().size(), 1u);
+    EXPECT_DOUBLE_EQ(userFaces()[0]->offset, 40);
+}
+
+TEST_F(SelectionToolTest, AClickAnotherSelectionOrAnotherChangeEndsARunOfKeyMoves)
+{
+    Face& left = wall(40, 10, 30);
+    Face& right = appendRect(*model, PlaneKind::Vertical, 20, 30, 0, 60, 20);
+    model->rebuildStructure();
+    left.isSelected = true;
+    model->collectSelection();
+
+    struct Case {
+        const char* between;
+        std::function<void()> act;
+        std::size_t stepsAfter;  // undo steps after one more key move
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 1},
+        // The click lands on the selected face itself: the selection stays.
+        {"a click", [&] {
+             const Point3d lo = model->selectionMin;
+             const Point3d hi = model->selectionMax;
+             click(at({(lo.x + hi.x) / 2, hi.y, (lo.z + hi.z) / 2}));
+             ASSERT_EQ(model->selectedFaces, std::vector<Face*>{&left});
+         }, 2},
+        {"another selection", [&] {
+             right.isSelected = true;
+             model->collectSelection();
+         }, 3},
+        {"another change", [&] { model->pushSnapshot(); }, 5},
+        {"an undo", [&] { model->undo(); }, 5},
+    };
+    key(EditKey::Left);
+    for (const Case& c : cases) {
+        c.act();
+        key(EditKey::Left);
+        EXPECT_EQ(model->undoStack.size(), c.stepsAfter) << "after " << c.between;
+    }
+    // Nothing selected: a key moves nothing and takes no step.
+    model->clearSelection();
+    const std::uint64_t before = model->designState();
+    key(EditKey::Right);
+    EXPECT_EQ(model->undoStack.size(), 5u);
+    EXPECT_EQ(model->designState(), before);
+}
+
+TEST_F(SelectionToolTest, ThePiecesFollowAMoveOnceItsKeyComesUpOrItsDragEnds)
+{
+    Face& face = wall(40, 10, 30);
+    face.isSelected = true;
+    model->collectSelection();
+    ASSERT_TRUE(model->structureIsCurrent());
+
+    key(EditKey::Right);
+    key(EditKey::Right);
+    // Moving is quick: held keys repeat without deriving at every step.
+    EXPECT_FALSE(model->structureIsCurrent());
+    EXPECT_FALSE(editor.keyReleased(EditKey::Space));
+    EXPECT_FALSE(model->structureIsCurrent());
+    EXPECT_TRUE(editor.keyReleased(EditKey::Right));
+    EXPECT_TRUE(model->structureIsCurrent());
+    EXPECT_FALSE(editor.keyReleased(EditKey::Right));  // nothing left to catch up
+
+    const Point3d a = model->selectionAnchor;
+    const ClientPoint tip = at({a.x, a.y, a.z + model->cardWidth * 0.1 / camera.scale});
+    editor.leftButtonPressed(tip, withKeys(false, false, true));
+    editor.mouseMoved({tip.x, tip.y - 60}, withKeys(false, false, true));
+    ASSERT_FALSE(model->structureIsCurrent());
+    editor.leftButtonReleased({tip.x, tip.y - 60}, withKeys(false, false));
+    EXPECT_TRUE(model->structureIsCurrent());
+    EXPECT_GT(model->selectionMin.z, 10);
+}
+
+TEST_F(SelectionToolTest, UndoAfterTrimAndKeyMovesTakesBackOnlyTheMoves)
+{
+    wall(40, 10, 30);
+    // A window trimmed into the back.
+    model->editPlaneKind = PlaneKind::Vertical;
+    model->editPlaneOffset = 0;
+    editor.enterMode(EditMode::Trim);
+    click(onPlane(40, 50));
+    click(onPlane(60, 70));
+    const auto backArea = [&] { return testing_support::faceArea(*model->designFaces[1]); };
+    ASSERT_NEAR(backArea(), 160 * 80 - 20 * 20, 1e-6);
+
+    editor.enterMode(EditMode::SelectFaces);
+    click(at({0, 40, 20}));
+    ASSERT_EQ(model->selectedFaces.size(), 1u);
+    key(EditKey::Right);
+    key(EditKey::Right);
+    ASSERT_DOUBLE_EQ(model->selectionMin.x, 0);
+
+    model->undo();
+    EXPECT_NEAR(backArea(), 160 * 80 - 20 * 20, 1e-6);
+    ASSERT_EQ(userFaces().size(), 1u);
+    model->collectSelection();
+    EXPECT_DOUBLE_EQ(model->selectionMin.x, -20);
+    model->undo();
+    EXPECT_NEAR(backArea(), 160 * 80, 1e-6);
 }

@@ -194,7 +194,7 @@ TEST(PatternGeneration, FootOverTwoSeparatePiecesSplitsIntoValleyCutValley)
     addDerived(model, PlaneKind::Vertical, 20, -40, 0, 40, 30);      // 0: foot at sheet y 0, height 20
     addDerived(model, PlaneKind::Horizontal, 20, -40, -30, -10, 0);  // 1
     addDerived(model, PlaneKind::Horizontal, 20, 10, -30, 40, 0);    // 2
-    model.generatePattern();
+    model.generatePatternOfPieces();
 
     const std::vector<Line> expected = {
         line(LineKind::Valley, {-40, 0}, {-10, 0}, 0, 1),
@@ -213,7 +213,7 @@ TEST(PatternGeneration, CornersMeetingOnAFoldGiveNoEmptyStretch)
     addDerived(model, PlaneKind::Vertical, 20, -40, 0, 40, 30);
     addDerived(model, PlaneKind::Horizontal, 20, -40, -30, -10, 0);
     model.derivedFaces.push_back(makeFace(PlaneKind::Horizontal, 20, {{-10, 0}, {0, -30}, {40, -30}, {40, 0}}));
-    model.generatePattern();
+    model.generatePatternOfPieces();
 
     const std::vector<Line> expected = {
         line(LineKind::Valley, {-40, 0}, {-10, 0}, 0, 1),
@@ -228,7 +228,7 @@ TEST(PatternGeneration, PiecesAtDifferentDepthsSharingASheetLineAreCutApart)
     CardModel model(app);
     addDerived(model, PlaneKind::Vertical, 10, -10, 0, 10, 5);
     addDerived(model, PlaneKind::Vertical, 20, -10, 5, 10, 10);
-    model.generatePattern();
+    model.generatePatternOfPieces();
 
     const std::vector<Line> along = linesAlong(model, 5);
     ASSERT_EQ(along.size(), 2u);
@@ -344,7 +344,7 @@ TEST(PatternGeneration, SlightlySlantedEdgeOnAFoldStaysAFold)
     CardModel model(app);
     addDerived(model, PlaneKind::Vertical, 20, -40, -30, 40, 0);  // 0: top edge at sheet y 0, height 20
     model.derivedFaces.push_back(makeFace(PlaneKind::Horizontal, 20, {{-40, 0}, {40, 0.005}, {40, 30}, {-40, 30}}));
-    model.generatePattern();
+    model.generatePatternOfPieces();
 
     const std::vector<Line> expected = {line(LineKind::Mountain, {-40, 0}, {40, 0}, 0, 1)};
     EXPECT_EQ(linesAlong(model, 0), expected);
@@ -412,7 +412,7 @@ TEST(PatternGeneration, TriangleOfNoNumberLeavesTheFoldSidesAlone)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     wall.triangles.push_back({{nan, 0}, {1, nan}, {nan, nan}});
     addDerived(model, PlaneKind::Horizontal, 20, -40, -30, 40, 0);
-    model.generatePattern();
+    model.generatePatternOfPieces();
 
     const std::vector<Line> expected = {line(LineKind::Valley, {-40, 0}, {40, 0}, 0, 1)};
     EXPECT_EQ(linesAlong(model, 0), expected);
@@ -422,9 +422,9 @@ TEST(PatternGeneration, NoDerivedFacesLeaveNoRecordsBehind)
 {
     AppState app;
     CardModel model(app, 160, 80);
-    model.generatePattern();
+    model.generatePatternOfPieces();
     model.derivedFaces.clear();
-    model.generatePattern();
+    model.generatePatternOfPieces();
     EXPECT_TRUE(model.patternEdges.empty());
 }
 

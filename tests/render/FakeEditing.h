@@ -28,6 +28,11 @@ public:
         keys.push_back(key);
         return false;
     }
+    bool keyReleased(EditKey key) override
+    {
+        releasedKeys.push_back(key);
+        return false;
+    }
     bool rightClicked() override
     {
         ++rightClicks;
@@ -47,6 +52,7 @@ public:
     std::vector<ClientPoint> releases;
     std::vector<ClientPoint> moves;
     std::vector<EditKey> keys;
+    std::vector<EditKey> releasedKeys;
     int rightClicks = 0;
     int leaves = 0;
 };

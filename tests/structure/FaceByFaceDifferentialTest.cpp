@@ -184,7 +184,7 @@ Reference referenceOf(const CardModel& design)
     model.cardWidth = design.cardWidth;
     model.cardHeight = design.cardHeight;
     model.derivedFaces = reference::deriveFaceByFace(design.designFaces, design.cardWidth, design.cardHeight);
-    model.generatePattern();
+    model.generatePatternOfPieces();
     Reference result;
     result.lines = reference::collectLines(model);
     result.pieces = std::move(model.derivedFaces);

@@ -122,6 +122,10 @@ void CVornelView::paintGL()
         if (const auto next = camera_.setUpFrame(ws_.state, ws_.model->cardWidth))
             transform_.setFrame(*next);
     const OverlayMarks marks = editing_ ? editing_->overlayMarks() : OverlayMarks{};
+    // The finished design shows the derived pieces: never ones a move, a
+    // drag or a scale has left behind.
+    if (ws_.model && !ws_.state.showInternalStructure)
+        ws_.model->bringStructureUpToDate();
     if (const auto frame = drawFrame(ws_, camera_, marks, pixelWidth, pixelHeight))
         transform_.setFrame(*frame);
     glFlush();
@@ -218,6 +222,18 @@ void CVornelView::keyPressEvent(QKeyEvent* event)
     state.shift = event->modifiers().testFlag(Qt::ShiftModifier);
     state.ctrl = event->modifiers().testFlag(Qt::ControlModifier);
     if (editing_->keyPressed(editKey(event->key()), state))
+        redraw();
+}
+
+void CVornelView::keyReleaseEvent(QKeyEvent* event)
+{
+    // A held key repeats as presses and releases; only the last release ends
+    // what the key did.
+    if (!editing_ || event->isAutoRepeat()) {
+        QOpenGLWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (editing_->keyReleased(editKey(event->key())))
         redraw();
 }
 

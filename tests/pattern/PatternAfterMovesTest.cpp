@@ -1,0 +1,128 @@
+// Moves, drags and scaling of the selection and the shift of a paste change
+// the design without deriving its pieces. Whatever writes the pattern
+// afterwards must still write the design as it stands: the same lines as a
+// card read fresh from that design.
+
+#include "pattern/EdgeDataHolder.h"
+#include "support/ModelBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace testing_support;
+
+namespace {
+
+constexpr PlaneKind V = PlaneKind::Vertical;
+constexpr PlaneKind H = PlaneKind::Horizontal;
+
+// A step of two faces, derived.
+std::unique_ptr<CardModel> stepCard(AppState& app)
+{
+    auto model = std::make_unique<CardModel>(app, 160, 80);
+    appendRect(*model, V, 30, -30, -30, 30, 0);
+    appendRect(*model, H, 30, -30, 0, 30, 30);
+    model->rebuildStructure();
+    return model;
+}
+
+void selectFace(CardModel& model, std::size_t index)
+{
+    model.clearSelection();
+    model.designFaces[index]->isSelected = true;
+    model.collectSelection();
+}
+
+std::vector<PatternSegment> patternOf(CardModel& model)
+{
+    model.generatePattern();
+    CEdgeDataHolder holder;
+    holder.collectFromModel(model);
+    std::vector<PatternSegment> segments;
+    for (const auto& segment : holder.segments)
+        segments.push_back(*segment);
+    return segments;
+}
+
+// The pattern of a new card holding copies of the model's faces.
+std::vector<PatternSegment> freshPatternOf(const CardModel& model)
+{
+    AppState app;
+    CardModel fresh(app);
+    fresh.cardWidth = model.cardWidth;
+    fresh.cardHeight = model.cardHeight;
+    fresh.setGridSize(model.gridSize);
+    for (const auto& face : model.designFaces)
+        fresh.designFaces.push_back(std::make_unique<Face>(*face));
+    fresh.rebuildStructure();
+    return patternOf(fresh);
+}
+
+struct Case {
+    const char* name;
+    std::function<void(CardModel&)> change;
+};
+
+TEST(PatternAfterMoves, IsThePatternOfTheDesignAsItStands)
+{
+    const Case cases[] = {
+        {"keyboard moves", [](CardModel& m) {
+             selectFace(m, 2);
+             m.moveSelectionByKey(10, 0, 0);
+             m.moveSelectionByKey(0, 10, 0);
+         }},
+        {"a handle drag not yet released", [](CardModel& m) {
+             selectFace(m, 3);
+             m.saveSelectionState();
+             m.restoreSelectionState();
+             m.moveSelection(0, 0, 10);
+         }},
+        {"scaling", [](CardModel& m) {
+             selectFace(m, 2);
+             m.scaleSelection(0.5);
+         }},
+        {"a paste in Select Faces", [](CardModel& m) {
+             m.app().editMode = EditMode::SelectFaces;
+             selectFace(m, 3);
+             m.copySelection();
+             m.pasteClipboard();
+         }},
+        {"a corner dragged and not yet dropped", [](CardModel& m) {
+             const VertexRef corner{m.designFaces[2].get(), 0, 1};
+             m.grabVertex(corner, false);
+             m.moveVertex(corner, {40, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState app;
+        const auto model = stepCard(app);
+        const std::vector<PatternSegment> before = patternOf(*model);
+        c.change(*model);
+        ASSERT_FALSE(model->structureIsCurrent());
+
+        const std::vector<PatternSegment> after = patternOf(*model);
+        EXPECT_TRUE(model->structureIsCurrent());
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, freshPatternOf(*model));
+    }
+}
+
+TEST(PatternAfterMoves, LeavesCurrentPiecesAsTheyAre)
+{
+    AppState app;
+    const auto model = stepCard(app);
+    const Face* firstPiece = model->derivedFaces.front().get();
+    patternOf(*model);
+    // Nothing changed: the pieces are not derived again.
+    EXPECT_EQ(model->derivedFaces.front().get(), firstPiece);
+
+    // A move there and back leaves the design as derived.
+    selectFace(*model, 2);
+    model->moveSelection(10, 0, 0);
+    model->moveSelection(-10, 0, 0);
+    EXPECT_TRUE(model->structureIsCurrent());
+}
+
+} // namespace
