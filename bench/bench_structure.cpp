@@ -57,6 +57,21 @@ void addOneFace(benchmark::State& state)
     state.counters["derived"] = static_cast<double>(model->derivedFaces.size());
 }
 
+// The check every frame of the finished design and every output makes before
+// reading the pieces: were they derived from the design as it stands?
+template <auto Generator>
+void checkCurrent(benchmark::State& state)
+{
+    AppState app;
+    auto model = benchDesign<Generator>(app, state);
+    if (!model)
+        return;
+    model->rebuildStructure();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model->structureIsCurrent());
+    state.counters["current"] = model->structureIsCurrent() ? 1 : 0;
+}
+
 } // namespace
 
 // Each closing click is timed after a whole derivation that is not, so the
@@ -67,7 +82,9 @@ void addOneFace(benchmark::State& state)
     BENCHMARK(addOneFace<bench_designs::generator>)                                                                 \
         ->Name("addOneFace/" label)->Arg(10)->Arg(100)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);   \
     BENCHMARK(addOneFace<bench_designs::generator>)                                                                 \
-        ->Name("addOneFace/" label)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond)
+        ->Name("addOneFace/" label)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);          \
+    BENCHMARK(checkCurrent<bench_designs::generator>)                                                               \
+        ->Name("structureIsCurrent/" label)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)
 
 VORNEL_STRUCTURE_BENCHMARKS(staircase, "staircase");
 VORNEL_STRUCTURE_BENCHMARKS(windowGrid, "windowGrid");
