@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +152,15 @@ TEST_F(DesignFileWriterTest, APathThatCannotBeWrittenIsNamedWithTheReason)
         EXPECT_FALSE(writeDesign(card, c.path, ui));
         EXPECT_EQ(ui.messages, QStringList{kUnableToOpen});
         EXPECT_EQ(ui.messageDetails, QStringList{c.path + QStringLiteral(": ") + QLatin1String(c.reason)});
+    }
+    // Root may write into any folder; there a locked one shows nothing.
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0500), 0);
+        const QString locked = dir.filePath(QStringLiteral("locked/card.vnl"));
+        ui.messageDetails.clear();
+        EXPECT_FALSE(writeDesign(card, locked, ui));
+        EXPECT_EQ(ui.messageDetails, QStringList{locked + QStringLiteral(": Permission denied")});
     }
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &info), 0);
