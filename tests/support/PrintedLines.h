@@ -71,6 +71,9 @@ struct SheetOnPage {
 struct LineLook {
     int samples = 0;
     int paper = 0, black = 0, red = 0, blue = 0;
+    // The lengths (mm) of the inked stretches with paper on both sides:
+    // the dashes and dots of a fold.
+    std::vector<double> dashes;
 };
 
 inline double distanceToSegment(QPointF p, const QLineF& s)
@@ -93,12 +96,24 @@ inline LineLook lookAlong(const QImage& page, int dpi, const QLineF& line, const
         return look;
     const QPointF along = (line.p2() - line.p1()) / length;
     const QPointF across(-along.y(), along.x());
-    for (double t = 0.5; t <= length - 0.5; t += 0.1) {
+    constexpr double step = 0.1;
+    int inked = -1;  // samples in the current inked stretch; -1 when it did not start on paper
+    for (double t = 0.5; t <= length - 0.5; t += step) {
         const QPointF p = line.p1() + along * t;
-        if (std::any_of(others.begin(), others.end(), [&](const QLineF& o) { return distanceToSegment(p, o) < 1.0; }))
+        if (std::any_of(others.begin(), others.end(), [&](const QLineF& o) { return distanceToSegment(p, o) < 1.0; })) {
+            inked = -1;
             continue;
+        }
         ++look.samples;
-        switch (inkAcross(page, dpi, p, across)) {
+        const Ink ink = inkAcross(page, dpi, p, across);
+        if (ink == Ink::Paper) {
+            if (inked > 0)
+                look.dashes.push_back(inked * step);
+            inked = 0;
+        } else if (inked >= 0) {
+            ++inked;
+        }
+        switch (ink) {
         case Ink::Paper: ++look.paper; break;
         case Ink::Black: ++look.black; break;
         case Ink::Red: ++look.red; break;
@@ -149,6 +164,18 @@ inline std::vector<int> expectEveryLineShowsItsType(const QImage& page, int dpi,
             EXPECT_GE(own, look.samples * 2 / 5);
             if (longEnough) {
                 EXPECT_GE(look.paper, look.samples / 6);
+                // Dash-dot: dashes of 3 mm and dots of 0.5 mm; dashed: dashes
+                // only (edges soften each by a pixel or so).
+                EXPECT_GE(look.dashes.size(), 2u);
+                if (look.dashes.empty())
+                    break;
+                const auto [shortest, longest] = std::minmax_element(look.dashes.begin(), look.dashes.end());
+                EXPECT_GT(*longest, 2.5);
+                if (type == MountainLine) {
+                    EXPECT_LT(*shortest, 1.2);
+                } else {
+                    EXPECT_GT(*shortest, 2.0);
+                }
             }
             break;
         }
