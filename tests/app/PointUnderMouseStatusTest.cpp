@@ -13,6 +13,34 @@
 
 #include <cmath>
 
+namespace {
+
+// Keeps the display's own pointer out of the test: windows of other tests
+// showing up under it would make the view see the mouse leave or move.
+// Only the moves and the leaving the test sends itself pass.
+class OwnMouseOnly : public QObject {
+public:
+    // Sends a mouse event of the test's own to the widget.
+    void send(QWidget& widget, QEvent& event)
+    {
+        passing_ = true;
+        QApplication::sendEvent(&widget, &event);
+        passing_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        return !passing_ && (type == QEvent::MouseMove || type == QEvent::Leave);
+    }
+
+private:
+    bool passing_ = false;
+};
+
+} // namespace
+
 class PointUnderMouseStatusTest : public MainFrameTest {
 protected:
     static constexpr ColorValue kOutline = makeColor(230, 20, 200);
@@ -21,6 +49,7 @@ protected:
     {
         MainFrameTest::SetUp();
         workspace->colors.set(colors::DrawnOutline, kOutline);
+        frame->view().installEventFilter(&ownMouseOnly);
         frame->resize(1000, 800);
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
@@ -41,10 +70,12 @@ protected:
         const QPoint at = onScreen(p);
         QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(frame->view().mapToGlobal(at)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&frame->view(), &move);
+        ownMouseOnly.send(frame->view(), move);
         QApplication::processEvents();
     }
     QString prompt() { return frame->statusPane(0).text(); }
+
+    OwnMouseOnly ownMouseOnly;
 
     // Whether the ring around a grid point shows in a fresh frame: its ends
     // along the fold lie a third of the 10 mm grid step from the point.
@@ -100,7 +131,7 @@ TEST_F(PointUnderMouseStatusTest, HoveringTheEditPlaneReadsOutAndRingsThePointAC
     hoverAt({-19, 31, 40});
     ASSERT_NE(prompt(), strings::text(strings::StatusPrompt));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&frame->view(), &leave);
+    ownMouseOnly.send(frame->view(), leave);
     QApplication::processEvents();
     EXPECT_EQ(prompt(), strings::text(strings::StatusPrompt));
     EXPECT_FALSE(ringedAt({-20, 30, 40}));
