@@ -3,8 +3,7 @@
 // afterwards must still write the design as it stands: the same lines as a
 // card read fresh from that design.
 
-#include "pattern/EdgeDataHolder.h"
-#include "support/ModelBuilders.h"
+#include "support/PatternDesigns.h"
 
 #include <gtest/gtest.h>
 
@@ -14,35 +13,11 @@ using namespace testing_support;
 
 namespace {
 
-constexpr PlaneKind V = PlaneKind::Vertical;
-constexpr PlaneKind H = PlaneKind::Horizontal;
-
-// A step of two faces, derived.
-std::unique_ptr<CardModel> stepCard(AppState& app)
-{
-    auto model = std::make_unique<CardModel>(app, 160, 80);
-    appendRect(*model, V, 30, -30, -30, 30, 0);
-    appendRect(*model, H, 30, -30, 0, 30, 30);
-    model->rebuildStructure();
-    return model;
-}
-
 void selectFace(CardModel& model, std::size_t index)
 {
     model.clearSelection();
     model.designFaces[index]->isSelected = true;
     model.collectSelection();
-}
-
-std::vector<PatternSegment> patternOf(CardModel& model)
-{
-    model.generatePattern();
-    CEdgeDataHolder holder;
-    holder.collectFromModel(model);
-    std::vector<PatternSegment> segments;
-    for (const auto& segment : holder.segments)
-        segments.push_back(*segment);
-    return segments;
 }
 
 // The pattern of a new card holding copies of the model's faces.
@@ -56,7 +31,7 @@ std::vector<PatternSegment> freshPatternOf(const CardModel& model)
     for (const auto& face : model.designFaces)
         fresh.designFaces.push_back(std::make_unique<Face>(*face));
     fresh.rebuildStructure();
-    return patternOf(fresh);
+    return patternLinesOf(fresh);
 }
 
 struct Case {
@@ -97,12 +72,12 @@ TEST(PatternAfterMoves, IsThePatternOfTheDesignAsItStands)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppState app;
-        const auto model = stepCard(app);
-        const std::vector<PatternSegment> before = patternOf(*model);
+        const auto model = boxStepCard(app);
+        const std::vector<PatternSegment> before = patternLinesOf(*model);
         c.change(*model);
         ASSERT_FALSE(model->structureIsCurrent());
 
-        const std::vector<PatternSegment> after = patternOf(*model);
+        const std::vector<PatternSegment> after = patternLinesOf(*model);
         EXPECT_TRUE(model->structureIsCurrent());
         EXPECT_NE(after, before);
         EXPECT_EQ(after, freshPatternOf(*model));
@@ -112,9 +87,9 @@ TEST(PatternAfterMoves, IsThePatternOfTheDesignAsItStands)
 TEST(PatternAfterMoves, LeavesCurrentPiecesAsTheyAre)
 {
     AppState app;
-    const auto model = stepCard(app);
+    const auto model = boxStepCard(app);
     const Face* firstPiece = model->derivedFaces.front().get();
-    patternOf(*model);
+    patternLinesOf(*model);
     // Nothing changed: the pieces are not derived again.
     EXPECT_EQ(model->derivedFaces.front().get(), firstPiece);
 

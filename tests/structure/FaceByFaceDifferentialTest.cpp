@@ -10,6 +10,7 @@
 #include "model/Clipping.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/ModelBuilders.h"
+#include "support/PatternDesigns.h"
 #include "support/RecordingUserInterface.h"
 #include "support/ReferenceDerivation.h"
 #include "support/ReferenceLineCollection.h"
@@ -159,17 +160,6 @@ std::string differentLines(const std::vector<PatternSegment>& actual, const std:
     return out.str();
 }
 
-std::vector<PatternSegment> linesOf(CardModel& model)
-{
-    model.generatePattern();
-    CEdgeDataHolder holder;
-    holder.collectFromModel(model);
-    std::vector<PatternSegment> lines;
-    for (const auto& s : holder.segments)
-        lines.push_back(*s);
-    return lines;
-}
-
 // The design once more, with its structure derived face by face and its
 // pattern lines collected the plain way.
 struct Reference {
@@ -215,14 +205,14 @@ bool matchesReference(CardModel& design, const std::string& name)
 
     design.rebuildStructure();
     const std::string wholePieces = differentPieces(design.derivedFaces, expected.pieces);
-    const std::string wholeLines = differentLines(linesOf(design), expected.lines);
+    const std::string wholeLines = differentLines(patternLinesOf(design), expected.lines);
     EXPECT_EQ(wholePieces, "") << "rebuilt whole";
     EXPECT_EQ(wholeLines, "") << "rebuilt whole";
 
     AppState app;
     auto appended = builtFaceByFace(app, design);
     const std::string appendedPieces = differentPieces(appended->derivedFaces, expected.pieces);
-    const std::string appendedLines = differentLines(linesOf(*appended), expected.lines);
+    const std::string appendedLines = differentLines(patternLinesOf(*appended), expected.lines);
     EXPECT_EQ(appendedPieces, "") << "faces appended one by one";
     EXPECT_EQ(appendedLines, "") << "faces appended one by one";
 
@@ -270,7 +260,7 @@ TEST(FaceByFaceDerivation, SamplesGiveTheirLinesInTheSameOrder)
         auto design = readDesign(samples.filePath(file), app, ui);
         ASSERT_TRUE(design);
         const Reference expected = referenceOf(*design);
-        const std::vector<PatternSegment> lines = linesOf(*design);
+        const std::vector<PatternSegment> lines = patternLinesOf(*design);
         ASSERT_EQ(lines.size(), expected.lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             SCOPED_TRACE(i);

@@ -1,12 +1,27 @@
 #pragma once
 
+#include "pattern/EdgeDataHolder.h"
 #include "support/ModelBuilders.h"
 
 #include <memory>
+#include <vector>
 
 // Small designs whose cutting patterns the pattern and output tests know by
 // heart. Each returns a 160 x 80 card with its structure derived.
 namespace testing_support {
+
+// The lines every output draws for the model as it stands: its pattern
+// generated, then collected.
+inline std::vector<PatternSegment> patternLinesOf(CardModel& model)
+{
+    model.generatePattern();
+    CEdgeDataHolder holder;
+    holder.collectFromModel(model);
+    std::vector<PatternSegment> lines;
+    for (const auto& segment : holder.segments)
+        lines.push_back(*segment);
+    return lines;
+}
 
 // A box step: a top at height 20 over sheet x -20..20, y 0..20 and a front
 // at depth 20 over x -20..20, y -20..0.
