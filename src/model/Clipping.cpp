@@ -1,7 +1,7 @@
 #include "model/Clipping.h"
 
 #include "model/EvenOddLoops.h"
-#include "model/FlatCellIndex.h"
+#include "model/PointsOnSegments.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -38,12 +38,25 @@ cInt toClipper(double v)
     return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
 }
 
-ClipperLib::Path toPath(const std::vector<Point2d>& points)
+// A loop carried onto the clipper's grid. Points closer together than the
+// grid's step fall onto one grid point there, and a point landing where the
+// one before it landed is dropped (the first of them stays, and so does the
+// first point of the loop): every clip, offset and inside test sees the same
+// loop, and a loop of a hundred thousand points a fraction of a nanometre
+// apart reaches the clipper as the few points it really has. `kept`, when
+// given, receives the numbers of the points that stay.
+ClipperLib::Path toPath(const std::vector<Point2d>& points, std::vector<std::uint32_t>* kept = nullptr)
 {
     ClipperLib::Path path;
     path.reserve(points.size());
-    for (const Point2d& p : points)
-        path.emplace_back(toClipper(p.x), toClipper(p.y));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const IntPoint at(toClipper(points[i].x), toClipper(points[i].y));
+        if (!path.empty() && (at == path.back() || (i + 1 == points.size() && at == path.front())))
+            continue;
+        path.push_back(at);
+        if (kept)
+            kept->push_back(static_cast<std::uint32_t>(i));
+    }
     return path;
 }
 
@@ -143,26 +156,32 @@ public:
         paths.reserve(loopCount);
         std::vector<const Polygon*> loops;
         loops.reserve(loopCount);
+        // The numbers of the points each path keeps, one after the other.
+        std::vector<std::uint32_t> kept;
+        kept.reserve(points - originals_.size());
         for (const Polygons* part : parts)
             for (const auto& loop : *part) {
-                paths.push_back(toPath(loop->points));
+                paths.push_back(toPath(loop->points, &kept));
                 loops.push_back(loop.get());
             }
         originals_.reserve(points);
         const std::vector<bool> keep = evenOdd ? loopsTakingPart(paths) : std::vector<bool>(paths.size(), true);
 
-        std::size_t kept = 0;
+        std::size_t taking = 0;
+        std::size_t keptAt = 0;
         for (std::size_t i = 0; i < paths.size(); ++i) {
+            const ClipperLib::Path& path = paths[i];
+            keptAt += path.size();
             if (!keep[i])
                 continue;
-            const ClipperLib::Path& path = paths[i];
+            const std::uint32_t* numbers = kept.data() + (keptAt - path.size());
             for (std::size_t k = 0; k < path.size(); ++k)
-                originals_.push_back({path[k], loops[i]->points[k]});
-            if (kept != i)
-                paths[kept] = std::move(paths[i]);
-            ++kept;
+                originals_.push_back({path[k], loops[i]->points[numbers[k]]});
+            if (taking != i)
+                paths[taking] = std::move(paths[i]);
+            ++taking;
         }
-        paths.resize(kept);
+        paths.resize(taking);
         listed_ = false;
         return paths;
     }
@@ -391,8 +410,9 @@ void appendOutline(const std::vector<Contour>& contours, std::size_t outline, Co
 // corners lies on one of its own sides, or run back along a stretch of a
 // side (two parts joined by a seam of no width). Such a corner is put into
 // that side as well, so that the ring passes through it twice and is split
-// there (RingSplitter). The corners near each side are found through a grid
-// over the ring, walked along the side.
+// there (RingSplitter). The corners on each side are found through a tree
+// of boxes over the ring's corners (PointsOnSegments), which stays shallow
+// however closely the corners crowd.
 class TouchPoints {
 public:
     explicit TouchPoints(ClipperLib::Path& ring) : ring_(ring) {}
@@ -466,51 +486,14 @@ private:
             return;
         }
 
-        cInt minX = ring_[0].X, maxX = ring_[0].X, minY = ring_[0].Y, maxY = ring_[0].Y;
-        for (const IntPoint& p : ring_) {
-            minX = std::min(minX, p.X);
-            maxX = std::max(maxX, p.X);
-            minY = std::min(minY, p.Y);
-            maxY = std::max(maxY, p.Y);
-        }
-        const std::size_t perSide = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(n))));
-        const double width = static_cast<double>(maxX - minX) + 1.0;
-        const double height = static_cast<double>(maxY - minY) + 1.0;
-        const double cell = std::max(width, height) / static_cast<double>(perSide);
-        const std::size_t columns = static_cast<std::size_t>(width / cell) + 1;
-        const std::size_t rows = static_cast<std::size_t>(height / cell) + 1;
-        const auto column = [&](double x) { return std::min(columns - 1, static_cast<std::size_t>(std::max(0.0, (x - static_cast<double>(minX)) / cell))); };
-        const auto row = [&](double y) { return std::min(rows - 1, static_cast<std::size_t>(std::max(0.0, (y - static_cast<double>(minY)) / cell))); };
-
-        const FlatCellIndex corners(columns * rows, n, [&](std::size_t c, auto list) {
-            list(column(static_cast<double>(ring_[c].X)) * rows + row(static_cast<double>(ring_[c].Y)));
-        });
-
-        // Each side looks at the corners in the cells it passes, one column
-        // of cells at a time, and the rows beside its course there.
+        std::vector<PointsOnSegments::At> at;
+        at.reserve(n);
+        for (const IntPoint& p : ring_)
+            at.push_back({p.X, p.Y});
+        const PointsOnSegments corners(std::move(at));
         for (std::size_t s = 0; s < n; ++s) {
             const auto [a, b] = side(s);
-            double x1 = static_cast<double>(a.X), y1 = static_cast<double>(a.Y);
-            double x2 = static_cast<double>(b.X), y2 = static_cast<double>(b.Y);
-            if (x2 < x1) {
-                std::swap(x1, x2);
-                std::swap(y1, y2);
-            }
-            const std::size_t c0 = column(x1), c1 = column(x2);
-            const double slope = x2 > x1 ? (y2 - y1) / (x2 - x1) : 0.0;
-            for (std::size_t c = c0; c <= c1; ++c) {
-                const double from = std::max(x1, static_cast<double>(minX) + static_cast<double>(c) * cell);
-                const double to = std::min(x2, static_cast<double>(minX) + static_cast<double>(c + 1) * cell);
-                double ya = y1 + (from - x1) * slope, yb = y1 + (to - x1) * slope;
-                if (x2 == x1) {
-                    ya = y1;
-                    yb = y2;
-                }
-                const std::size_t r0 = row(std::min(ya, yb)), r1 = row(std::max(ya, yb));
-                for (std::size_t r = r0 > 0 ? r0 - 1 : 0; r <= std::min(rows - 1, r1 + 1); ++r)
-                    for (const std::uint32_t* corner = corners.begin(c * rows + r); corner != corners.end(c * rows + r); ++corner)
-                        check(*corner, s);
-            }
+            corners.forEachOn({a.X, a.Y}, {b.X, b.Y}, [&](std::size_t corner) { check(corner, s); });
         }
     }
 

@@ -6,19 +6,6 @@
 #include <cmath>
 
 namespace structure {
-namespace {
-
-void drop(std::vector<std::size_t>& ids, std::size_t id)
-{
-    const auto it = std::find(ids.begin(), ids.end(), id);
-    if (it != ids.end()) {
-        *it = ids.back();
-        ids.pop_back();
-    }
-}
-
-} // namespace
-
 BoxGrid::BoxGrid(const Box& area, std::size_t cells) : area_(area)
 {
     if (area_.empty() || !(area_.maxX - area_.minX > 0.0) || !(area_.maxY - area_.minY > 0.0))
@@ -80,13 +67,35 @@ void BoxGrid::list(std::size_t id)
     Entry& e = entries_[id];
     const Span s = spanOf(e.box);
     e.wide = s.count() > kWideBoxCells;
+    e.at.clear();
     if (e.wide) {
+        e.at.push_back(wide_.size());
         wide_.push_back(id);
         return;
     }
     for (std::size_t c = s.c0; c <= s.c1; ++c)
-        for (std::size_t r = s.r0; r <= s.r1; ++r)
-            cells_[c * rows_ + r].push_back(id);
+        for (std::size_t r = s.r0; r <= s.r1; ++r) {
+            std::vector<std::size_t>& cell = cells_[c * rows_ + r];
+            e.at.push_back(cell.size());
+            cell.push_back(id);
+        }
+}
+
+void BoxGrid::takeOff(std::vector<std::size_t>& ids, std::size_t at, std::size_t cell)
+{
+    const std::size_t moved = ids.back();
+    ids[at] = moved;
+    ids.pop_back();
+    if (at == ids.size())
+        return;
+    Entry& m = entries_[moved];
+    if (m.wide) {
+        m.at[0] = at;
+        return;
+    }
+    const Span s = spanOf(m.box);
+    const std::size_t c = cell / rows_, r = cell % rows_;
+    m.at[(c - s.c0) * (s.r1 - s.r0 + 1) + (r - s.r0)] = at;
 }
 
 void BoxGrid::erase(std::size_t id)
@@ -99,13 +108,14 @@ void BoxGrid::erase(std::size_t id)
     e.listed = false;
     --listedCount_;
     if (e.wide) {
-        drop(wide_, id);
+        takeOff(wide_, e.at[0], 0);
         return;
     }
     const Span s = spanOf(e.box);
+    std::size_t k = 0;
     for (std::size_t c = s.c0; c <= s.c1; ++c)
         for (std::size_t r = s.r0; r <= s.r1; ++r)
-            drop(cells_[c * rows_ + r], id);
+            takeOff(cells_[c * rows_ + r], e.at[k++], c * rows_ + r);
 }
 
 void BoxGrid::move(std::size_t id, const Box& box)

@@ -55,6 +55,10 @@ private:
         bool listed = false;
         bool wide = false;
         std::uint64_t seen = 0;
+        // Where the box stands in each list it is on: in `wide_`, or in the
+        // cells of its span, column by column, so that erasing it takes no
+        // search through a crowded cell.
+        std::vector<std::size_t> at;
     };
     struct Span {
         std::size_t c0, c1, r0, r1;
@@ -64,6 +68,9 @@ private:
     Span spanOf(const Box& box) const;
     void setSide(std::size_t side);
     void list(std::size_t id);
+    // Takes the entry at `at` off `ids` by moving the last one into its
+    // place, and tells that one where it stands now.
+    void takeOff(std::vector<std::size_t>& ids, std::size_t at, std::size_t cell);
     // Four times as many cells, every listed box listed again.
     void growFiner();
     std::size_t column(double x) const;
