@@ -3,6 +3,7 @@
 // are left before anything is allocated for it, so a truncated or damaged
 // file is refused instead of being read past its end.
 
+#include "designfile/DesignLimits.h"
 #include "designfile/DesignReading.h"
 
 #include "designfile/ByteOrder.h"
@@ -101,11 +102,15 @@ private:
         std::int32_t loopCount = 0;
         if (!readInt(kind) || !readNumber(offset) || !readCount(loopCount, kMinLoopRecordSize))
             return false;
+        if (!withinBounds(tally_.startFace()))
+            return false;
         auto face = std::make_unique<Face>(kind == 1 ? PlaneKind::Horizontal : PlaneKind::Vertical, offset);
         for (std::int32_t i = 0; i < loopCount; ++i) {
             std::int32_t hole = 0;
             std::int32_t pointCount = 0;
             if (!readInt(hole) || !readCount(pointCount, kPointRecordSize))
+                return false;
+            if (!withinBounds(tally_.addLoop(static_cast<std::size_t>(pointCount))))
                 return false;
             std::vector<Point2d> points(static_cast<std::size_t>(pointCount));
             for (Point2d& p : points) {
@@ -125,10 +130,18 @@ public:
 private:
     bool fail(const char* reason) { return failure.fail(reason); }
 
+    bool withinBounds(const std::optional<QString>& beyond)
+    {
+        if (beyond && failure.reason.isEmpty())
+            failure.reason = *beyond;
+        return !beyond;
+    }
+
     LittleEndianReader bytes_;
     CardModel& model_;
     StoredImages& images_;
     BaseSheetRule baseSheet_;
+    DesignTally tally_;
 };
 
 // The binary records start after the four header lines, whatever those

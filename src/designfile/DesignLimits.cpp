@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace designfile {
@@ -38,23 +39,55 @@ std::optional<QString> designBeyondLimits(const CardModel& model, const StoredIm
     if (!imageWithinReach(images.front) || !imageWithinReach(images.top))
         return QCoreApplication::translate("DesignFile", "a reference picture lies more than %1 m away").arg(kMaxCoordinateMm / 1000);
 
-    std::size_t pointsInDesign = 0;
+    DesignTally tally;
     for (const auto& face : model.designFaces) {
         if (!withinReach(face->offset))
             return QCoreApplication::translate("DesignFile", "a face lies more than %1 m away").arg(kMaxCoordinateMm / 1000);
-        std::size_t pointsInFace = 0;
+        if (std::optional<QString> beyond = tally.startFace())
+            return beyond;
         for (const auto& loop : face->loops) {
-            pointsInFace += loop->points.size();
             for (const Point2d& p : loop->points)
                 if (!withinReach(p.x) || !withinReach(p.y))
                     return QCoreApplication::translate("DesignFile", "a point lies more than %1 m away").arg(kMaxCoordinateMm / 1000);
+            if (std::optional<QString> beyond = tally.addLoop(loop->points.size()))
+                return beyond;
         }
-        if (pointsInFace > kMaxPointsInFace)
-            return QCoreApplication::translate("DesignFile", "a face has %1 points, more than %2").arg(pointsInFace).arg(kMaxPointsInFace);
-        pointsInDesign += pointsInFace;
     }
-    if (pointsInDesign > kMaxPointsInDesign)
-        return QCoreApplication::translate("DesignFile", "the design has %1 points, more than %2").arg(pointsInDesign).arg(kMaxPointsInDesign);
+    return std::nullopt;
+}
+
+std::optional<QString> DesignTally::startFace()
+{
+    inFace_ = 1;
+    ++inDesign_;
+    faceHasLoops_ = false;
+    return checked();
+}
+
+std::optional<QString> DesignTally::addLoop(std::size_t points)
+{
+    // The face's first loop takes the place of the face's own point.
+    const std::size_t weight = std::max<std::size_t>(points, 1);
+    if (!faceHasLoops_) {
+        faceHasLoops_ = true;
+        inFace_ = 0;
+        --inDesign_;
+    }
+    inFace_ += weight;
+    inDesign_ += weight;
+    return checked();
+}
+
+std::optional<QString> DesignTally::checked() const
+{
+    if (inFace_ > kMaxPointsInFace)
+        return QCoreApplication::translate("DesignFile", "a face has %1 points, more than %2 (an empty loop counts as one)")
+            .arg(inFace_)
+            .arg(kMaxPointsInFace);
+    if (inDesign_ > kMaxPointsInDesign)
+        return QCoreApplication::translate("DesignFile", "the design has %1 points, more than %2 (an empty loop or face counts as one)")
+            .arg(inDesign_)
+            .arg(kMaxPointsInDesign);
     return std::nullopt;
 }
 

@@ -27,4 +27,22 @@ inline constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 // within them.
 std::optional<QString> designBeyondLimits(const CardModel& model, const StoredImages& images);
 
+// The points of a design counted against the bounds above as it is read, so
+// that a file of millions of empty loops or faces is refused before they are
+// all in memory. An empty loop, and a face without loops, count as one point
+// each: they cost memory and work like one.
+class DesignTally {
+public:
+    // Each returns why the design is beyond the bounds, once it is.
+    std::optional<QString> startFace();
+    std::optional<QString> addLoop(std::size_t points);
+
+private:
+    std::optional<QString> checked() const;
+
+    std::size_t inFace_ = 0;
+    std::size_t inDesign_ = 0;
+    bool faceHasLoops_ = false;
+};
+
 } // namespace designfile

@@ -1,11 +1,13 @@
 // Reader of the all-text design files (versions 2 and 3).
 
+#include "designfile/DesignLimits.h"
 #include "designfile/DesignReading.h"
 
 #include "designfile/TextNumbers.h"
 #include "designfile/WordScanner.h"
 #include "model/UserInterface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -140,6 +142,8 @@ private:
     // by the end of the file before its loops is kept as far as it was read.
     bool readFace()
     {
+        if (!withinBounds(tally_.startFace()))
+            return false;
         auto face = std::make_unique<Face>(PlaneKind::Vertical, 0.0);
         while (const auto word = words_.nextWord()) {
             if (*word == "type") {
@@ -173,6 +177,8 @@ private:
             const auto pointCount = hole ? nextInt() : std::nullopt;
             if (!pointCount)
                 return false;
+            if (!withinBounds(tally_.addLoop(static_cast<std::size_t>(std::max(*pointCount, 0)))))
+                return false;
             std::vector<Point2d> points;
             for (std::int32_t j = 0; j < *pointCount; ++j) {
                 const auto x = nextDouble();
@@ -192,11 +198,19 @@ public:
 private:
     bool fail(const char* reason) { return failure.fail(reason); }
 
+    bool withinBounds(const std::optional<QString>& beyond)
+    {
+        if (beyond && failure.reason.isEmpty())
+            failure.reason = *beyond;
+        return !beyond;
+    }
+
     WordScanner words_;
     CardModel& model_;
     StoredImages& images_;
     UserInterface& ui_;
     BaseSheetRule baseSheet_;
+    DesignTally tally_;
 };
 
 } // namespace
