@@ -185,6 +185,91 @@ std::unique_ptr<CardModel> steppedOutline(AppState& app, int points)
     return model;
 }
 
+namespace {
+
+constexpr double kNanometre = 1e-6;
+
+} // namespace
+
+std::unique_ptr<CardModel> shiftedCopies(AppState& app, int count)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    for (int i = 0; i < count; ++i) {
+        const double dx = i * kNanometre;
+        addFace(*model, PlaneKind::Vertical, 20, {{{-40 + dx, 10}, {40 + dx, 10}, {40 + dx, 60}, {-40 + dx, 60}}});
+    }
+    return model;
+}
+
+std::unique_ptr<CardModel> sideBySideSlivers(AppState& app, int count)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    for (int i = 0; i < count; ++i) {
+        const double x = i * kNanometre;
+        addFace(*model, PlaneKind::Vertical, 20, {{{x, 10}, {x + kNanometre, 10}, {x + kNanometre, 60}, {x, 60}}});
+    }
+    return model;
+}
+
+std::unique_ptr<CardModel> crossingSlivers(AppState& app, int count)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    // Every sliver is a long thin diamond through the middle, turned a little
+    // further than the last, so that each crosses all the others.
+    for (int i = 0; i < count; ++i) {
+        const double a = std::numbers::pi * i / count;
+        const double c = std::cos(a), s = std::sin(a);
+        const double length = 60.0, width = 10 * kNanometre;
+        const Point2d centre{0, 80};
+        addFace(*model, PlaneKind::Vertical, 20 + i * kNanometre,
+                {{{centre.x + c * length, centre.y + s * length},
+                  {centre.x - s * width, centre.y + c * width},
+                  {centre.x - c * length, centre.y - s * length},
+                  {centre.x + s * width, centre.y - c * width}}});
+    }
+    return model;
+}
+
+std::unique_ptr<CardModel> turnedSquares(AppState& app, int count)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    for (int i = 0; i < count; ++i) {
+        const double a = 0.001 * i;
+        std::vector<Point2d> square;
+        for (int k = 0; k < 4; ++k) {
+            const double b = a + std::numbers::pi / 2 * k;
+            square.push_back({30 * std::cos(b), 80 + 30 * std::sin(b)});
+        }
+        addFace(*model, PlaneKind::Vertical, 20 + i * kNanometre, {square});
+    }
+    return model;
+}
+
+std::unique_ptr<CardModel> zigZagTop(AppState& app, int points)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    std::vector<Point2d> outline{{-40, 10}, {40, 10}};
+    outline.reserve(static_cast<std::size_t>(points) + 2);
+    for (int k = 0; k < points; ++k)
+        outline.push_back({40 - k * kNanometre, 60 + (k % 2) * kNanometre});
+    addFace(*model, PlaneKind::Vertical, 20, {outline});
+    return model;
+}
+
+std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> jitter(-2 * kNanometre, 2 * kNanometre);
+    std::vector<Point2d> outline;
+    outline.reserve(4 * static_cast<std::size_t>(points));
+    for (const Point2d corner : {Point2d{-40, 10}, Point2d{40, 10}, Point2d{40, 60}, Point2d{-40, 60}})
+        for (int k = 0; k < points; ++k)
+            outline.push_back({corner.x + jitter(random), corner.y + jitter(random)});
+    addFace(*model, PlaneKind::Vertical, 20, {outline});
+    return model;
+}
+
 std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);

@@ -33,6 +33,20 @@ std::unique_ptr<CardModel> scatteredSquares(AppState& app, int count);
 // one face whose outline climbs and falls in steps, `points` points in all.
 std::unique_ptr<CardModel> steppedOutline(AppState& app, int points);
 
+// Designs whose points lie nanometres apart, at the clipper's resolution:
+// `count` copies of one rectangle on one plane, each 1 nm right of the last,
+std::unique_ptr<CardModel> shiftedCopies(AppState& app, int count);
+// `count` upright slivers 1 nm wide side by side on one plane,
+std::unique_ptr<CardModel> sideBySideSlivers(AppState& app, int count);
+// `count` slivers crossing each other on planes 1 nm apart,
+std::unique_ptr<CardModel> crossingSlivers(AppState& app, int count);
+// `count` squares, each turned 0.001 rad further, on planes 1 nm apart,
+std::unique_ptr<CardModel> turnedSquares(AppState& app, int count);
+// one face whose top is a zig-zag of `points` points 1 nm apart,
+std::unique_ptr<CardModel> zigZagTop(AppState& app, int points);
+// a rectangle with `points` points at each corner, jittered by up to 2 nm.
+std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points);
+
 // A design as people make them: lines of text (the letters standing on the
 // base, the insides of their loops lying flat on it, curves sampled finely)
 // in front of a staircase, about `faceCount` faces in all. Needs the DejaVu

@@ -99,3 +99,9 @@ BENCHMARK(rebuild<bench_designs::finelySampledCircle>)->Name("rebuildStructure/f
 BENCHMARK(rebuild<bench_designs::weave>)->Name("rebuildStructure/weave")->Arg(20)->Arg(51)->Arg(101)->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuild<bench_designs::scatteredSquares>)->Name("rebuildStructure/scatteredSquares")->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuild<bench_designs::steppedOutline>)->Name("rebuildStructure/steppedOutline")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::shiftedCopies>)->Name("rebuildStructure/shiftedCopies")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::sideBySideSlivers>)->Name("rebuildStructure/sideBySideSlivers")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::crossingSlivers>)->Name("rebuildStructure/crossingSlivers")->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::turnedSquares>)->Name("rebuildStructure/turnedSquares")->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::zigZagTop>)->Name("rebuildStructure/zigZagTop")->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild<bench_designs::jitteredCorners>)->Name("rebuildStructure/jitteredCorners")->Arg(2500)->Arg(25000)->Unit(benchmark::kMillisecond);
