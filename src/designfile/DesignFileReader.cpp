@@ -5,6 +5,7 @@
 
 #include "designfile/DesignLimits.h"
 #include "designfile/DesignReading.h"
+#include "designfile/LostFaces.h"
 #include "model/PlainFileReading.h"
 #include "model/UserInterface.h"
 
@@ -58,6 +59,9 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
     }
     for (const auto& face : model->designFaces)
         face->tessellate();
+    if (const std::optional<QString> lost = lostFacesNote(*model))
+        ui.showMessage(QCoreApplication::translate("DesignFile", "Some faces of the design are left out."),
+                       QDir::toNativeSeparators(path) + ": " + *lost);
 
     const QDir designFolder = QFileInfo(path).absoluteDir();
     placeImage(model->frontImage, images.front, designFolder, ui);

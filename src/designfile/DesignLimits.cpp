@@ -2,11 +2,13 @@
 
 #include "designfile/DesignReading.h"
 #include "model/CardModel.h"
+#include "model/Clipping.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace designfile {
 namespace {
@@ -20,6 +22,32 @@ bool imageWithinReach(const StoredImage& image)
 {
     return !image.present || (withinReach(image.x) && withinReach(image.y) && withinReach(image.width) &&
                               withinReach(image.height));
+}
+
+// Points where the loop turns from falling to rising, as the clipper sees
+// its heights (on its nanometre grid).
+std::size_t lowPoints(const std::vector<Point2d>& points)
+{
+    std::size_t count = 0;
+    int last = 0;  // the direction of the last step that changed the height
+    int first = 0;
+    std::int64_t previous = points.empty() ? 0 : geom::clipperUnits(points.back().y);
+    for (const Point2d& p : points) {
+        const std::int64_t y = geom::clipperUnits(p.y);
+        const int direction = y > previous ? 1 : y < previous ? -1 : 0;
+        previous = y;
+        if (direction == 0)
+            continue;
+        if (first == 0)
+            first = direction;
+        else if (last < 0 && direction > 0)
+            ++count;
+        last = direction;
+    }
+    // The turn between the loop's last step and its first.
+    if (last < 0 && first > 0)
+        ++count;
+    return count;
 }
 
 } // namespace
@@ -45,7 +73,12 @@ std::optional<QString> designBeyondLimits(const CardModel& model, const StoredIm
             return QCoreApplication::translate("DesignFile", "a face lies more than %1 m away").arg(kMaxCoordinateMm / 1000);
         if (std::optional<QString> beyond = tally.startFace())
             return beyond;
+        std::size_t lowPointsInFace = 0;
         for (const auto& loop : face->loops) {
+            lowPointsInFace += lowPoints(loop->points);
+            if (lowPointsInFace > kMaxLowPointsInFace)
+                return QCoreApplication::translate("DesignFile", "a face turns from falling to rising more than %1 times")
+                    .arg(kMaxLowPointsInFace);
             for (const Point2d& p : loop->points)
                 if (!withinReach(p.x) || !withinReach(p.y))
                     return QCoreApplication::translate("DesignFile", "a point lies more than %1 m away").arg(kMaxCoordinateMm / 1000);

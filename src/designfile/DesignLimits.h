@@ -19,6 +19,12 @@ inline constexpr std::size_t kMaxPointsInFace = 100000;
 inline constexpr std::size_t kMaxPointsInDesign = 1000000;
 inline constexpr double kMaxCoordinateMm = 10000.0;  // 10 m: card sides, points, offsets, pictures
 inline constexpr double kMinGridMm = 0.01;
+// The clipper sweeps a face from bottom to top, and every low point of an
+// outline (where it turns from falling to rising) starts a bound it keeps
+// and searches while the sweep goes on: an outline of many low points, a
+// zig-zag of nanometre teeth, costs the square of their number. A traced
+// outline or a letter has a few dozen.
+inline constexpr std::size_t kMaxLowPointsInFace = 10000;
 // A design within the bounds above takes some 16 MB; a file many times that
 // size is not read into memory at all.
 inline constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;

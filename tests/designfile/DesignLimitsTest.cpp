@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -55,6 +56,20 @@ TEST(DesignLimits, DesignsBeyondAnyCardAreRefusedWithTheReason)
         {"a face of 100,001 points", [](CardModel& m) {
              m.designFaces.back()->loops[0].points = circle(designfile::kMaxPointsInFace + 1, 30);
          }, "100001 points"},
+        {"a face of 100,001 empty loops", [](CardModel& m) {
+             for (std::size_t i = 0; i < designfile::kMaxPointsInFace; ++i)
+                 m.designFaces.back()->loops.add({}, false);
+         }, "100001 points"},
+        {"a zig-zag of nanometre teeth", [](CardModel& m) {
+             std::vector<Point2d>& points = m.designFaces.back()->loops[0].points;
+             for (std::size_t i = 0; i < 2 * designfile::kMaxLowPointsInFace + 10; ++i)
+                 points.push_back({10 - static_cast<double>(i) * 1e-6, 10 + static_cast<double>(i % 2) * 1e-6});
+         }, "falling to rising"},
+        {"a zig-zag of as many teeth as a face may have", [](CardModel& m) {
+             std::vector<Point2d>& points = m.designFaces.back()->loops[0].points;
+             for (std::size_t i = 0; i < 2 * designfile::kMaxLowPointsInFace - 10; ++i)
+                 points.push_back({10 - static_cast<double>(i) * 1e-6, 10 + static_cast<double>(i % 2) * 1e-6});
+         }, ""},
     };
     QTemporaryDir dir;
     for (const LimitCase& c : cases) {
@@ -95,4 +110,22 @@ TEST(DesignLimits, TheWholeDesignHasABoundToo)
     EXPECT_TRUE(reason->contains("more than 1000000")) << reason->toStdString();
     design.designFaces.pop_back();
     EXPECT_FALSE(designfile::designBeyondLimits(design, {}));
+
+    // Faces without loops and empty loops weigh a point each: the room left
+    // is taken by them as it would be by points.
+    std::size_t left = designfile::kMaxPointsInDesign;
+    for (const auto& face : design.designFaces)
+        for (const auto& loop : face->loops)
+            left -= std::max<std::size_t>(loop->points.size(), 1);
+    for (std::size_t i = 0; i < left / 2; ++i)
+        design.designFaces.push_back(std::make_unique<Face>(PlaneKind::Vertical, 10));
+    auto emptyLoops = std::make_unique<Face>(PlaneKind::Vertical, 10);
+    for (std::size_t i = 0; i < left - left / 2; ++i)
+        emptyLoops->loops.add({}, false);
+    design.designFaces.push_back(std::move(emptyLoops));
+    EXPECT_FALSE(designfile::designBeyondLimits(design, {}));
+    design.designFaces.push_back(std::make_unique<Face>(PlaneKind::Horizontal, 0));
+    const std::optional<QString> beyond = designfile::designBeyondLimits(design, {});
+    ASSERT_TRUE(beyond);
+    EXPECT_TRUE(beyond->contains("more than 1000000")) << beyond->toStdString();
 }
