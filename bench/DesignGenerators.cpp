@@ -250,8 +250,9 @@ std::unique_ptr<CardModel> zigZagTop(AppState& app, int points)
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
     std::vector<Point2d> outline{{-40, 10}, {40, 10}};
     outline.reserve(static_cast<std::size_t>(points) + 2);
+    // Teeth a nanometre high, spread evenly from the right end to the left.
     for (int k = 0; k < points; ++k)
-        outline.push_back({40 - k * kNanometre, 60 + (k % 2) * kNanometre});
+        outline.push_back({40 - 80.0 * k / std::max(1, points - 1), 60 + (k % 2) * kNanometre});
     addFace(*model, PlaneKind::Vertical, 20, {outline});
     return model;
 }

@@ -42,7 +42,7 @@ std::unique_ptr<CardModel> sideBySideSlivers(AppState& app, int count);
 std::unique_ptr<CardModel> crossingSlivers(AppState& app, int count);
 // `count` squares, each turned 0.001 rad further, on planes 1 nm apart,
 std::unique_ptr<CardModel> turnedSquares(AppState& app, int count);
-// one face whose top is a zig-zag of `points` points 1 nm apart,
+// one face whose top is a zig-zag of `points` points, its teeth 1 nm high,
 std::unique_ptr<CardModel> zigZagTop(AppState& app, int points);
 // a rectangle with `points` points at each corner, jittered by up to 2 nm.
 std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points);

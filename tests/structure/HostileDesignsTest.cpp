@@ -4,6 +4,7 @@
 // ten metres. Each must go all the way to the drawn lines and give a sane
 // result; how long that takes is measured in bench/, never here.
 
+#include "DesignGenerators.h"
 #include "model/Clipping.h"
 #include "pattern/EdgeDataHolder.h"
 #include "pattern/PatternEdge.h"
@@ -131,6 +132,19 @@ const Case kCases[] = {
          return model;
      },
      Plane{PlaneKind::Vertical, 9000}, [](const CardModel&) { return 1000.0 * 1000.0; }},
+    // Points a nanometre apart, the clipper's own step.
+    {"300 copies of one rectangle, each a nanometre right of the last",
+     [](AppState& app) { return bench_designs::shiftedCopies(app, 300); }, Plane{PlaneKind::Vertical, 20},
+     [](const CardModel&) { return (80 + 299e-6) * 50; }},
+    {"300 slivers a nanometre wide side by side",
+     [](AppState& app) { return bench_designs::sideBySideSlivers(app, 300); }, Plane{PlaneKind::Vertical, 20},
+     [](const CardModel&) { return 300e-6 * 50; }},
+    {"100 slivers crossing on planes a nanometre apart",
+     [](AppState& app) { return bench_designs::crossingSlivers(app, 100); }},
+    {"100 squares turned a milliradian further each, on planes a nanometre apart",
+     [](AppState& app) { return bench_designs::turnedSquares(app, 100); }},
+    {"a top of 5,000 nanometre teeth", [](AppState& app) { return bench_designs::zigZagTop(app, 5000); },
+     Plane{PlaneKind::Vertical, 20}, [](const CardModel&) { return 80.0 * 50; }},
 };
 
 bool finite(const Point3d& p)
