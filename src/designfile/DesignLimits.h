@@ -24,7 +24,7 @@ inline constexpr double kMinGridMm = 0.01;
 // and searches while the sweep goes on: an outline of many low points, a
 // zig-zag of nanometre teeth, costs the square of their number. A traced
 // outline or a letter has a few dozen.
-inline constexpr std::size_t kMaxLowPointsInFace = 10000;
+inline constexpr std::size_t kMaxLowPointsInFace = 5000;
 // A design within the bounds above takes some 16 MB; a file many times that
 // size is not read into memory at all.
 inline constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
