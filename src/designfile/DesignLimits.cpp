@@ -1,5 +1,6 @@
 #include "designfile/DesignLimits.h"
 
+#include "designfile/CrowdedDesigns.h"
 #include "designfile/DesignReading.h"
 #include "model/CardModel.h"
 #include "model/Clipping.h"
@@ -86,7 +87,7 @@ std::optional<QString> designBeyondLimits(const CardModel& model, const StoredIm
                 return beyond;
         }
     }
-    return std::nullopt;
+    return designTooCrowded(model);
 }
 
 std::optional<QString> DesignTally::startFace()

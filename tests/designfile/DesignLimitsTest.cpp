@@ -63,12 +63,30 @@ TEST(DesignLimits, DesignsBeyondAnyCardAreRefusedWithTheReason)
         {"a zig-zag of nanometre teeth", [](CardModel& m) {
              std::vector<Point2d>& points = m.designFaces.back()->loops[0].points;
              for (std::size_t i = 0; i < 2 * designfile::kMaxLowPointsInFace + 10; ++i)
-                 points.push_back({10 - static_cast<double>(i) * 1e-6, 10 + static_cast<double>(i % 2) * 1e-6});
+                 points.push_back({10 - static_cast<double>(i) * 1e-3, 10 + static_cast<double>(i % 2) * 1e-6});
          }, "falling to rising"},
         {"a zig-zag of as many teeth as a face may have", [](CardModel& m) {
              std::vector<Point2d>& points = m.designFaces.back()->loops[0].points;
              for (std::size_t i = 0; i < 2 * designfile::kMaxLowPointsInFace - 10; ++i)
-                 points.push_back({10 - static_cast<double>(i) * 1e-6, 10 + static_cast<double>(i % 2) * 1e-6});
+                 points.push_back({10 - static_cast<double>(i) * 1e-3, 10 + static_cast<double>(i % 2) * 1e-6});
+         }, ""},
+        // Faces closer than any grid: every one of them is clipped against
+        // all those before it.
+        {"copies of the face a nanometre apart", [](CardModel& m) {
+             for (int i = 1; i <= 300; ++i)
+                 testing_support::appendRect(m, PlaneKind::Vertical, 20, -10 + i * 1e-6, -10, 10 + i * 1e-6, 10);
+         }, "points lie within 0.0001 mm of other points"},
+        {"copies of the face a micrometre apart", [](CardModel& m) {
+             for (int i = 1; i <= 300; ++i)
+                 testing_support::appendRect(m, PlaneKind::Vertical, 20, -10 + i * 1e-3, -10, 10 + i * 1e-3, 10);
+         }, ""},
+        {"101 planes a nanometre apart", [](CardModel& m) {
+             for (int i = 0; i <= 100; ++i)
+                 testing_support::appendRect(m, PlaneKind::Horizontal, 20 + i * 1e-6, -10 + i * 1e-2, 10, 10, 20);
+         }, "101 planes lie within 0.01 mm"},
+        {"100 planes a nanometre apart", [](CardModel& m) {
+             for (int i = 1; i < 100; ++i)
+                 testing_support::appendRect(m, PlaneKind::Vertical, 20 + i * 1e-6, -10 + i * 1e-2, 10, 10, 20);
          }, ""},
     };
     QTemporaryDir dir;
