@@ -145,6 +145,9 @@ const Case kCases[] = {
      [](AppState& app) { return bench_designs::turnedSquares(app, 100); }},
     {"a top of 5,000 nanometre teeth", [](AppState& app) { return bench_designs::zigZagTop(app, 5000); },
      Plane{PlaneKind::Vertical, 20}, [](const CardModel&) { return 80.0 * 50; }},
+    {"a rectangle with 200 points jittered by up to 2 nm at each corner",
+     [](AppState& app) { return bench_designs::jitteredCorners(app, 200); }, Plane{PlaneKind::Vertical, 20},
+     [](const CardModel&) { return 80.0 * 50; }},
 };
 
 bool finite(const Point3d& p)
