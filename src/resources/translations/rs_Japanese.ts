@@ -1012,14 +1012,6 @@ Do you want to replace it?</source>
         <translation>点が %1 m より遠くにあります</translation>
     </message>
     <message>
-        <source>a face has %1 points, more than %2</source>
-        <translation>面の点の数が %1 で、上限の %2 を超えています</translation>
-    </message>
-    <message>
-        <source>the design has %1 points, more than %2</source>
-        <translation>デザインの点の数が %1 で、上限の %2 を超えています</translation>
-    </message>
-    <message>
         <source>the file ends too early (it is cut short)</source>
         <translation>ファイルが途中で終わっています（切れています）</translation>
     </message>
@@ -1030,6 +1022,34 @@ Do you want to replace it?</source>
     <message>
         <source>it is not a Vornel design file</source>
         <translation>Vornel のデザインファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 planes lie within %2 mm of each other, more than %3</source>
+        <translation>%2 mm 以内に並ぶ面が %1 枚あり、上限の %3 を超えています</translation>
+    </message>
+    <message>
+        <source>%1 points lie within %2 mm of other points, more than %3</source>
+        <translation>他の点から %2 mm 以内にある点が %1 個あり、上限の %3 を超えています</translation>
+    </message>
+    <message>
+        <source>Some faces of the design are left out.</source>
+        <translation>デザインの一部の面が除かれました。</translation>
+    </message>
+    <message>
+        <source>a face turns from falling to rising more than %1 times</source>
+        <translation>面の輪郭が下りから上りに転じる回数が上限の %1 を超えています</translation>
+    </message>
+    <message>
+        <source>a face has %1 points, more than %2 (an empty loop counts as one)</source>
+        <translation>面の点の数が %1 で、上限の %2 を超えています（空のループは 1 点と数えます）</translation>
+    </message>
+    <message>
+        <source>the design has %1 points, more than %2 (an empty loop or face counts as one)</source>
+        <translation>デザインの点の数が %1 で、上限の %2 を超えています（空のループや面は 1 点と数えます）</translation>
+    </message>
+    <message>
+        <source>%1 face(s) of the design have no area left and are left out of the card and its pattern, the first being face %2: their loops cancel each other or their points lie closer together than a nanometre</source>
+        <translation>デザインの %1 枚の面は面積が残らないため、カードと型紙から除かれました（最初は面 %2）。ループが互いに打ち消し合っているか、点どうしが 1 ナノメートルより近くにあります</translation>
     </message>
 </context>
 <context>
@@ -1117,25 +1137,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>PlainFile</name>
-    <message>
-        <source>it is a folder</source>
-        <translation>フォルダーです</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>it is empty</source>
-        <translation>空のファイルです</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MB</source>
-        <translation>%1 MB より大きいファイルです</translation>
-    </message>
-</context>
-<context>
     <name>PatternBitmap</name>
     <message>
         <source>The bitmap of this card would be %1 x %2 pixels, more than can be made (at most %3 pixels a side and %4 MB). Please choose a smaller width.</source>
@@ -1166,6 +1167,25 @@ Do you want to replace it?</source>
     <message>
         <source>The pattern could not be printed.</source>
         <translation>展開図を印刷できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空のファイルです</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>%1 MB より大きいファイルです</translation>
     </message>
 </context>
 <context>
