@@ -223,10 +223,17 @@ bool EditController::keyPressed(EditKey key, const PointerState& state)
     return drawing_.keyPressed(*ctx, key, state.ctrl);
 }
 
-bool EditController::keyReleased(EditKey key)
+bool EditController::keyReleased(EditKey key, const PointerState& state)
 {
     const std::optional<EditContext> ctx = context();
-    return ctx && app_.editMode == EditMode::SelectFaces && selection_.keyReleased(*ctx, key);
+    if (!ctx)
+        return false;
+    // Letting go of Ctrl frees the point a click would place again.
+    const bool lockChanged = hover_ && hover_->ctrl != state.ctrl;
+    if (hover_)
+        hover_->ctrl = state.ctrl;
+    const bool moved = app_.editMode == EditMode::SelectFaces && selection_.keyReleased(*ctx, key);
+    return lockChanged || moved;
 }
 
 OverlayMarks EditController::overlayMarks() const

@@ -27,7 +27,7 @@ public:
     MoveResponse mouseMoved(ClientPoint p, const PointerState& state) override;
     bool rightClicked() override;
     bool keyPressed(EditKey key, const PointerState& state) override;
-    bool keyReleased(EditKey key) override;
+    bool keyReleased(EditKey key, const PointerState& state) override;
     bool mouseLeft() override;
     OverlayMarks overlayMarks() const override;
 

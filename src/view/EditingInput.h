@@ -26,8 +26,9 @@ public:
     // When it returns false the view removes the last clicked point.
     virtual bool rightClicked() = 0;
     virtual bool keyPressed(EditKey key, const PointerState& state) = 0;
-    // A key came up (never a repeat of a held key).
-    virtual bool keyReleased(EditKey key) = 0;
+    // A key came up (never a repeat of a held key); `state` holds the
+    // modifier keys still down after it.
+    virtual bool keyReleased(EditKey key, const PointerState& state) = 0;
     // The mouse left the view: nothing may stay marked under it.
     virtual bool mouseLeft() = 0;
     virtual OverlayMarks overlayMarks() const = 0;

@@ -162,6 +162,10 @@ TEST_F(EditorTest, TheMarkStaysOnThePlaneAsKeysMoveItUnderAStillMouse)
     EXPECT_EQ(editor.pointUnderMouse()->point, onPlane(10, 50));
     key(EditKey::Other, true);
     EXPECT_EQ(editor.pointUnderMouse()->point, onPlane(0, 50));
+    // Letting go of Ctrl frees it again at once.
+    EXPECT_TRUE(editor.keyReleased(EditKey::Other, withKeys(false, false)));
+    EXPECT_EQ(editor.pointUnderMouse()->point, onPlane(10, 50));
+    EXPECT_FALSE(editor.keyReleased(EditKey::Other, withKeys(false, false)));
 }
 
 TEST_F(EditorTest, NothingIsMarkedWhileAPlaneHandleIsDragged)

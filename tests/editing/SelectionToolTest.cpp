@@ -228,11 +228,11 @@ TEST_F(SelectionToolTest, ThePiecesFollowAMoveOnceItsKeyComesUpOrItsDragEnds)
     key(EditKey::Right);
     // Moving is quick: held keys repeat without deriving at every step.
     EXPECT_FALSE(model->structureIsCurrent());
-    EXPECT_FALSE(editor.keyReleased(EditKey::Space));
+    EXPECT_FALSE(editor.keyReleased(EditKey::Space, {}));
     EXPECT_FALSE(model->structureIsCurrent());
-    EXPECT_TRUE(editor.keyReleased(EditKey::Right));
+    EXPECT_TRUE(editor.keyReleased(EditKey::Right, {}));
     EXPECT_TRUE(model->structureIsCurrent());
-    EXPECT_FALSE(editor.keyReleased(EditKey::Right));  // nothing left to catch up
+    EXPECT_FALSE(editor.keyReleased(EditKey::Right, {}));  // nothing left to catch up
 
     const Point3d a = model->selectionAnchor;
     const ClientPoint tip = at({a.x, a.y, a.z + model->cardWidth * 0.1 / camera.scale});

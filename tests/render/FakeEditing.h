@@ -28,7 +28,7 @@ public:
         keys.push_back(key);
         return false;
     }
-    bool keyReleased(EditKey key) override
+    bool keyReleased(EditKey key, const PointerState&) override
     {
         releasedKeys.push_back(key);
         return false;

@@ -233,7 +233,11 @@ void CVornelView::keyReleaseEvent(QKeyEvent* event)
         QOpenGLWidget::keyReleaseEvent(event);
         return;
     }
-    if (editing_->keyReleased(editKey(event->key())))
+    PointerState state;
+    state.shift = event->modifiers().testFlag(Qt::ShiftModifier) && event->key() != Qt::Key_Shift;
+    // The release of Ctrl itself may still carry its own modifier.
+    state.ctrl = event->modifiers().testFlag(Qt::ControlModifier) && event->key() != Qt::Key_Control;
+    if (editing_->keyReleased(editKey(event->key()), state))
         redraw();
 }
 
