@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds the design file fuzzer with clang into ./build-fuzz and runs it for
 # SECONDS (default 60) on a copy of the seed corpus fuzz/corpus/, so the tree
-# stays as it is. Fails on any crash, sanitizer report, leak, an input that
+# stays as it is. Each input is read as a design and exported in every
+# pattern format, each format once as it comes and once with a write that
+# fails on purpose (see fuzz/design_file_fuzzer.cpp). Fails on any crash, sanitizer report, leak, an input that
 # takes longer than 10 s, or more than 2 GB of memory; the input that did it
 # is kept in build-fuzz/fuzz-findings/ and named in the output.
 #
 # The seed is fixed, so every run tries the same inputs in the same order and
 # a longer run only goes further; a failure is always there to be found again.
 #
-# Inputs are limited to 4 KiB, libFuzzer's own choice for seeds this small,
-# fixed here so that a larger seed added later does not change it. Each input
-# then takes milliseconds, and a minute tries over ten thousand of them.
+# The time is shared by two runs on one corpus. The first two thirds go to
+# inputs of at most 4 KiB, libFuzzer's own choice for seeds this small, fixed
+# here so that a larger seed added later does not change it; each input then
+# takes milliseconds. The last third goes on from what the first found with
+# inputs of up to 64 KiB and, beside design.dict, the whole faces, loops and
+# limits of fuzz/design-large.dict, which reach many faces, long loops and the
+# design limits - files that mutation byte by byte seldom grows.
 #
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -26,23 +32,51 @@ cmake --build "$build" -j2 --target design_file_fuzzer
 
 corpus=$root/$build/fuzz-corpus
 findings=$root/$build/fuzz-findings
-work=$root/$build/fuzz-tmp
-rm -rf "$corpus" "$findings" "$work"
-mkdir -p "$corpus" "$findings" "$work"
+rm -rf "$corpus" "$findings"
+mkdir -p "$corpus" "$findings"
+# Every pattern file is made through a save file, which pushes it to the
+# disk before it replaces the old one; on a disk that takes milliseconds a
+# file and would cut the inputs tried fivefold. The fuzzer's folder is
+# therefore in memory where the system has such a folder, and removed
+# however the run ends; elsewhere it is in the build folder.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  work=$(mktemp -d /dev/shm/vornel-fuzz-XXXXXX)
+  trap 'rm -rf "$work"' EXIT
+else
+  work=$root/$build/fuzz-tmp
+  rm -rf "$work"
+  mkdir -p "$work"
+fi
 cp fuzz/corpus/* "$corpus"/
 
-# The fuzzer's per-process folder goes into the build folder, so that a run
+# libFuzzer takes one dictionary; the second run's is both files together.
+large_dict=$root/$build/fuzz-large.dict
+cat fuzz/design.dict fuzz/design-large.dict >"$large_dict"
+
+# The fuzzer's per-process folder goes into the folder above, so that a run
 # stopped by a crash leaves nothing behind in /tmp.
 status=0
 # Reports name functions and lines through the symbolizer of the same LLVM.
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
-TMPDIR=$work \
-ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1" \
-UBSAN_OPTIONS="print_stacktrace=1" \
-  "$build/fuzz/design_file_fuzzer" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 -seed=1 \
-    -dict=fuzz/design.dict -artifact_prefix="$findings/" -print_final_stats=1 \
-    "$corpus" || status=$?
+# The PDF page reads the fonts through fontconfig, which keeps a block for
+# the life of the process that the leak check cannot follow (see the file).
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan-fontconfig.supp:print_suppressions=0"
+fuzz() { # SECONDS MAX_LEN DICT
+  TMPDIR=$work \
+  ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1" \
+  UBSAN_OPTIONS="print_stacktrace=1" \
+    "$build/fuzz/design_file_fuzzer" \
+      -max_total_time="$1" -timeout=10 -rss_limit_mb=2048 -max_len="$2" -seed=1 \
+      -dict="$3" -artifact_prefix="$findings/" -print_final_stats=1 \
+      "$corpus"
+}
+small_seconds=$(( (seconds * 2 + 2) / 3 ))
+large_seconds=$(( seconds - small_seconds ))
+fuzz "$small_seconds" 4096 fuzz/design.dict || status=$?
+# A finding stops here: the second run would only bury it.
+if [ "$status" -eq 0 ] && [ "$large_seconds" -gt 0 ]; then
+  fuzz "$large_seconds" 65536 "$large_dict" || status=$?
+fi
 
 shopt -s nullglob
 found=("$findings"/*)

@@ -1,10 +1,14 @@
 #include "output/AtomicFileWrite.h"
 
+#include "output/PlannedWriteFailure.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <utility>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -17,6 +21,8 @@ bool AtomicFileWrite::open()
     struct stat info {};
     if (::stat(QFile::encodeName(path_).constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return fail(QCoreApplication::translate("PlainFile", "it is not a plain file"));
+    if (PlannedWriteFailure* plan = PlannedWriteFailure::current(); plan && plan->failsAtOpen())
+        return fail(qt_error_string(EACCES));
     // Unbuffered, every write reaches the system at once, and a failing one
     // comes back with the system's reason rather than at some later flush.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -31,8 +37,13 @@ bool AtomicFileWrite::write(const QByteArray& bytes)
     // once, and that failure carries the system's reason.
     const char* data = bytes.constData();
     qint64 left = bytes.size();
+    PlannedWriteFailure* plan = PlannedWriteFailure::current();
     while (left > 0) {
-        const qint64 written = file_.write(data, left);
+        // A planned full disk takes part of the bytes, then none.
+        const qint64 allowed = plan ? plan->bytesAllowed(left) : left;
+        if (allowed == 0)
+            return fail(qt_error_string(ENOSPC));
+        const qint64 written = file_.write(data, allowed);
         if (written <= 0)
             return fail(file_.errorString());
         data += written;
@@ -48,6 +59,8 @@ bool AtomicFileWrite::commit()
     // a full disk would leave an empty file in place of the old one.
     if (!file_.flush() || file_.error() != QFileDevice::NoError)
         return fail(file_.errorString());
+    if (PlannedWriteFailure* plan = PlannedWriteFailure::current(); plan && plan->failsAtCommit())
+        return fail(qt_error_string(EIO));
     if (!file_.commit())
         return fail(file_.errorString());
     return true;
