@@ -3,15 +3,16 @@
 // Export Pattern in every format - SVG, DXF, EPS, BMP and PDF - through the
 // one function the program and vornel-export share.
 //
-// Each format is written twice. First as it comes: the file must then be
-// whole. Then over an older file at another path, with a write failure
-// planned at a point the input decides (PlannedWriteFailure): at making the
+// Each format is written as it comes: the file must then be whole. One
+// format, chosen by the input, is then written again over an older file at
+// another path, with a write failure planned at a point the input decides (PlannedWriteFailure): at making the
 // temporary file, at byte N of the file, or at replacing the old file. When
 // that write fails, the older file must be byte for byte as it was, no
 // temporary file may be left beside it and the user (or, for a bitmap, the
 // caller who asks) must be told; the outcome must never be Written. When the
 // planned byte lies beyond the end, the write must succeed with the same
-// file as the first time.
+// file as the first time. Bitmaps are kept small and the PDF is left out
+// for large patterns (see below), so that each input takes milliseconds.
 //
 // A crash, a sanitizer report, a leak, a time-out, running out of memory or
 // a broken promise above (which aborts with a description) is a finding; a
