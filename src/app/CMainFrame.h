@@ -7,8 +7,8 @@
 #include "app/PatternPrinter.h"
 #include "app/RecentFileList.h"
 #include "app/UpdateCheck.h"
-#include "app/Workspace.h"
 #include "app/dialogs/InputStringDialog.h"
+#include "view/Workspace.h"
 
 #include <QMainWindow>
 #include <QUrl>

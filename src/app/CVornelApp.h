@@ -3,7 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/QtUserInterface.h"
-#include "app/Workspace.h"
+#include "view/Workspace.h"
 
 #include <QString>
 

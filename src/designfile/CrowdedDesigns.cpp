@@ -1,7 +1,7 @@
 #include "designfile/CrowdedDesigns.h"
 
+#include "geometry/Clipping.h"
 #include "model/CardModel.h"
-#include "model/Clipping.h"
 
 #include <QCoreApplication>
 

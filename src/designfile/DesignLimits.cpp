@@ -2,8 +2,8 @@
 
 #include "designfile/CrowdedDesigns.h"
 #include "designfile/DesignReading.h"
+#include "geometry/Clipping.h"
 #include "model/CardModel.h"
-#include "model/Clipping.h"
 
 #include <QCoreApplication>
 

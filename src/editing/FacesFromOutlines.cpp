@@ -1,8 +1,8 @@
 // Turning a clicked outline into faces of the design.
 
 #include "editing/SegmentIntersection.h"
+#include "geometry/Clipping.h"
 #include "model/CardModel.h"
-#include "model/Clipping.h"
 
 #include <algorithm>
 #include <cmath>

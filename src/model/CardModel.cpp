@@ -1,6 +1,6 @@
 #include "model/CardModel.h"
 
-#include "pattern/PatternEdge.h"
+#include "model/PatternEdge.h"
 #include "structure/DerivationSource.h"
 
 #include <algorithm>

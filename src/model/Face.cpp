@@ -1,6 +1,6 @@
 #include "model/Face.h"
 
-#include "model/Tessellation.h"
+#include "geometry/Tessellation.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/Polygon.h"
 #include "model/Geometry.h"
-#include "model/Polygon.h"
 
 #include <vector>
 

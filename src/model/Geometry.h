@@ -1,32 +1,11 @@
 #pragma once
 
+#include "geometry/Points.h"
+
 #include <cstdint>
 
-// Small value types shared by the whole program. Sheet points are where a
-// face lies on the flat card (x along the fold, y away from it, positive on
-// the back half); model points are where it stands in space (x, depth y,
-// height z).
-
-struct Point2d {
-    double x = 0.0;
-    double y = 0.0;
-
-    friend bool operator==(const Point2d&, const Point2d&) = default;
-};
-
-struct Point3d {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-
-    friend bool operator==(const Point3d&, const Point3d&) = default;
-};
-
-struct Triangle {
-    Point2d a;
-    Point2d b;
-    Point2d c;
-};
+// Where the faces of the card stand: the two kinds of plane, a clicked
+// point in both of its forms, and the way back from space to the sheet.
 
 // Stored as a 32-bit integer in design files; the values are fixed.
 enum class PlaneKind : std::int32_t {

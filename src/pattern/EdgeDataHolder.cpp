@@ -1,8 +1,8 @@
 #include "pattern/EdgeDataHolder.h"
 
 #include "model/CardModel.h"
+#include "model/PatternEdge.h"
 #include "pattern/LineIndex.h"
-#include "pattern/PatternEdge.h"
 
 #include <algorithm>
 #include <array>

@@ -12,10 +12,10 @@
 // few entries near the place, and takes the first in creation order, as a
 // walk through all of them would.
 
+#include "geometry/FlatCellIndex.h"
 #include "model/CardModel.h"
-#include "model/FlatCellIndex.h"
+#include "model/PatternEdge.h"
 #include "pattern/CellLists.h"
-#include "pattern/PatternEdge.h"
 
 #include <algorithm>
 #include <array>

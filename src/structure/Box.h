@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Polygon.h"
+#include "geometry/Polygon.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "structure/DerivedPieces.h"
 
-#include "model/Clipping.h"
-#include "model/LoopsApart.h"
+#include "geometry/Clipping.h"
+#include "geometry/LoopsApart.h"
 #include "structure/LocalClipping.h"
 #include "structure/StructureDerivation.h"
 #include "structure/TriangleUpdate.h"

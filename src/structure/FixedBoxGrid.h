@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/FlatCellIndex.h"
+#include "geometry/FlatCellIndex.h"
 #include "structure/Box.h"
 #include "structure/GridCell.h"
 

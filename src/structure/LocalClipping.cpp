@@ -1,6 +1,6 @@
 #include "structure/LocalClipping.h"
 
-#include "model/Clipping.h"
+#include "geometry/Clipping.h"
 
 #include <cmath>
 

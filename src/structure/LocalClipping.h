@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Polygon.h"
+#include "geometry/Polygon.h"
 #include "structure/Box.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "structure/PendingCuts.h"
 
-#include "model/Clipping.h"
+#include "geometry/Clipping.h"
 #include "structure/LocalClipping.h"
 
 #include <algorithm>

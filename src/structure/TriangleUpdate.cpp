@@ -1,7 +1,7 @@
 #include "structure/TriangleUpdate.h"
 
-#include "model/Clipping.h"
-#include "model/Tessellation.h"
+#include "geometry/Clipping.h"
+#include "geometry/Tessellation.h"
 #include "structure/LocalClipping.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "geometry/Polygon.h"
 #include "model/Face.h"
 #include "model/Geometry.h"
-#include "model/Polygon.h"
 #include "structure/Box.h"
 
 #include <vector>

@@ -8,8 +8,8 @@
 #include "app/CommandRouter.h"
 #include "app/FileChooser.h"
 #include "app/SettingsStore.h"
-#include "app/Workspace.h"
 #include "support/RecordingUserInterface.h"
+#include "view/Workspace.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "support/ModelBuilders.h"
 
-#include "pattern/PatternEdge.h"
+#include "model/PatternEdge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "model/PatternEdge.h"
 #include "pattern/EdgeDataHolder.h"
-#include "pattern/PatternEdge.h"
 #include "support/ModelBuilders.h"
 #include "support/PatternDesigns.h"
 

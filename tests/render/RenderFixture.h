@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Workspace.h"
 #include "support/RecordingUserInterface.h"
+#include "view/Workspace.h"
 #include "view/render/CVornelView.h"
 
 #include <QImage>

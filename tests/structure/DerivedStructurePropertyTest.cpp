@@ -2,7 +2,7 @@
 // random designs from fixed seeds.
 
 #include "RandomDesigns.h"
-#include "model/Clipping.h"
+#include "geometry/Clipping.h"
 #include "structure/Box.h"
 #include "structure/StructureDerivation.h"
 #include "support/ModelBuilders.h"

@@ -7,7 +7,7 @@
 #include "DesignGenerators.h"
 #include "RandomDesigns.h"
 #include "designfile/DesignFile.h"
-#include "model/Clipping.h"
+#include "geometry/Clipping.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/ModelBuilders.h"
 #include "support/PatternDesigns.h"

@@ -5,9 +5,9 @@
 // result; how long that takes is measured in bench/, never here.
 
 #include "DesignGenerators.h"
-#include "model/Clipping.h"
+#include "geometry/Clipping.h"
+#include "model/PatternEdge.h"
 #include "pattern/EdgeDataHolder.h"
-#include "pattern/PatternEdge.h"
 #include "support/ModelBuilders.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/ModelBuilders.h"
 
-#include "model/Clipping.h"
+#include "geometry/Clipping.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "support/ReferenceDerivation.h"
 
-#include "model/Clipping.h"
+#include "geometry/Clipping.h"
 #include "structure/Box.h"
 #include "structure/StructureDerivation.h"
 

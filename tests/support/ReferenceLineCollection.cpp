@@ -1,7 +1,7 @@
 #include "support/ReferenceLineCollection.h"
 
 #include "model/CardModel.h"
-#include "pattern/PatternEdge.h"
+#include "model/PatternEdge.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Workspace.h"
 #include "view/OpeningAnimation.h"
+#include "view/Workspace.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Workspace.h"
+#include "view/Workspace.h"
 
 #include <QColor>
 #include <QDialog>

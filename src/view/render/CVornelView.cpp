@@ -1,7 +1,7 @@
 #include "view/render/CVornelView.h"
 
-#include "app/Workspace.h"
 #include "view/EditingInput.h"
+#include "view/Workspace.h"
 #include "view/render/FrameRenderer.h"
 #include "view/render/RenderState.h"
 

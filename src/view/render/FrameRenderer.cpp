@@ -1,6 +1,6 @@
 #include "view/render/FrameRenderer.h"
 
-#include "app/Workspace.h"
+#include "view/Workspace.h"
 #include "view/render/Background.h"
 #include "view/render/FaceDrawing.h"
 #include "view/render/FrameContext.h"

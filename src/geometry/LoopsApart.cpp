@@ -1,6 +1,9 @@
-#include "model/LoopsApart.h"
+// Whether two sets of clean loops lie apart, decided on the clipper's whole
+// units without a clip (see LoopsApart.h).
 
-#include "model/Clipping.h"
+#include "geometry/LoopsApart.h"
+
+#include "geometry/Clipping.h"
 
 #include <algorithm>
 #include <cstdint>

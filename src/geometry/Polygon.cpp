@@ -1,4 +1,6 @@
-#include "model/Polygon.h"
+// Loops and sets of loops, and the plain tests on one loop (see Polygon.h).
+
+#include "geometry/Polygon.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Polygon.h"
+#include "geometry/Polygon.h"
 
 // Whether two sets of clean loops share no point at all, judged on their
 // corners as the clipper sees them (rounded to its whole units): no side of

@@ -1,4 +1,4 @@
-#include "model/PointsOnSegments.h"
+#include "geometry/PointsOnSegments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Geometry.h"
+#include "geometry/Points.h"
 
 #include <memory>
 #include <vector>

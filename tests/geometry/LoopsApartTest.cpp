@@ -1,4 +1,4 @@
-#include "model/LoopsApart.h"
+#include "geometry/LoopsApart.h"
 
 #include <gtest/gtest.h>
 

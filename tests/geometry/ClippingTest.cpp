@@ -1,4 +1,4 @@
-#include "model/Clipping.h"
+#include "geometry/Clipping.h"
 #include "support/ModelBuilders.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // tessellator. The triangles must cover exactly the area of the loops by the
 // even-odd rule: no gap, no overlap, whatever the shape.
 
-#include "model/Clipping.h"
-#include "model/Tessellation.h"
+#include "geometry/Clipping.h"
+#include "geometry/Tessellation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,28 @@
+#pragma once
+
+// The value types every layer computes with: points on the flat sheet, points
+// in space, and the triangles the tessellator hands out. Sheet points are
+// where a face lies on the flat card (x along the fold, y away from it,
+// positive on the back half); model points are where it stands in space (x,
+// depth y, height z).
+
+struct Point2d {
+    double x = 0.0;
+    double y = 0.0;
+
+    friend bool operator==(const Point2d&, const Point2d&) = default;
+};
+
+struct Point3d {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    friend bool operator==(const Point3d&, const Point3d&) = default;
+};
+
+struct Triangle {
+    Point2d a;
+    Point2d b;
+    Point2d c;
+};
