@@ -3,12 +3,15 @@
 #include "app/dialogs/PrintSettingDialog.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
+#include "output/AtomicFileWrite.h"
+#include "resources/StringTable.h"
 
 #include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -60,7 +63,36 @@ void PatternPrinter::print(CardModel& model, const QString& title, UserInterface
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty()) {
+        printToFile(model, title, ui);
+        return;
+    }
     reportFailure(printPatternPage(printer(), model, settings_, title), ui);
+}
+
+void PatternPrinter::printToFile(CardModel& model, const QString& title, UserInterface& ui)
+{
+    // The printer writes its file in place and says nothing of why it could
+    // not: the page goes to a file of our own first, and reaches the chosen
+    // path the way every other file of the program does, so a failure keeps
+    // an earlier file and names the path and the reason.
+    const QString target = printer().outputFileName();
+    QTemporaryFile page;
+    if (!page.open()) {
+        ui.showMessage(strings::text(strings::FailedToSave), page.errorString());
+        return;
+    }
+    printer().setOutputFileName(page.fileName());
+    const PrintOutcome outcome = printPatternPage(printer(), model, settings_, title);
+    printer().setOutputFileName(target);
+    if (outcome != PrintOutcome::Printed) {
+        reportFailure(outcome, ui);
+        return;
+    }
+    QString failure;
+    page.seek(0);
+    if (!writeFileAtomically(target, page.readAll(), &failure))
+        ui.showMessage(strings::text(strings::FailedToSave), failure);
 }
 
 void PatternPrinter::preview(CardModel& model, const QString& title, UserInterface& ui, QWidget* parent)

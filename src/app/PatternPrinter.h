@@ -38,6 +38,8 @@ public:
 
 private:
     bool askSettings(UserInterface& ui, QWidget* parent);
+    // Prints to the PDF file the print dialog names.
+    void printToFile(CardModel& model, const QString& title, UserInterface& ui);
 
     std::unique_ptr<QPrinter> printer_;
     PrintSettings settings_;

@@ -343,6 +343,46 @@ TEST_F(PrintCommandsTest, PrintAsksForTheSettingsKeepsThemAndPrintsThePage)
     EXPECT_EQ(frame->printing().settings().printMargin, 30);
 }
 
+TEST_F(PrintCommandsTest, APrintToAFileThatCannotBeWrittenNamesThePathAndTheReason)
+{
+    QFile notAFolder(folder.filePath("plain"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {folder.filePath("missing/pattern.pdf"), "No such file or directory"},
+        {folder.filePath("plain/pattern.pdf"), "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ui.messages.clear();
+        ui.messageDetails.clear();
+        printToPdf(printer(), c.path, QPageSize::A4);
+        answerSettings([](CPrintSettingDialog& dialog) {
+            dialog.accept();
+            answerNextDialog<QPrintDialog>([](QPrintDialog& print) { print.accept(); });
+        });
+        trigger(cmd::Print);
+        EXPECT_EQ(ui.messages, QStringList{"Error: Failed to save."});
+        EXPECT_EQ(ui.messageDetails, QStringList{QDir::toNativeSeparators(c.path) + ": " + c.reason});
+        // The printer keeps the file the user chose for the next print.
+        EXPECT_EQ(printer().outputFileName(), c.path);
+    }
+    // A folder that can be written gets the whole page.
+    const QString written = folder.filePath("pattern.pdf");
+    printToPdf(printer(), written, QPageSize::A4);
+    answerSettings([](CPrintSettingDialog& dialog) {
+        dialog.accept();
+        answerNextDialog<QPrintDialog>([](QPrintDialog& print) { print.accept(); });
+    });
+    ui.messages.clear();
+    trigger(cmd::Print);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+    EXPECT_TRUE(pdfText(written).contains("No Title"));
+}
+
 TEST_F(PrintCommandsTest, ThePrintedPageShowsTheLineStylesAndNamesTheDesign)
 {
     // Printed from the window to a PDF file, then read back in colour.
