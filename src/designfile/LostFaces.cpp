@@ -30,7 +30,7 @@ double coveredArea(const Face& face)
 {
     double total = 0.0;
     for (const Triangle& t : face.triangles)
-        total += std::fabs((t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.c.x - t.a.x) * (t.b.y - t.a.y)) * 0.5;
+        total += std::fabs(twiceSignedArea(t)) * 0.5;
     return total;
 }
 

@@ -26,3 +26,10 @@ struct Triangle {
     Point2d b;
     Point2d c;
 };
+
+// Twice the triangle's signed area: positive when its corners turn
+// anticlockwise, zero when they lie on one line.
+inline double twiceSignedArea(const Triangle& t)
+{
+    return (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
+}

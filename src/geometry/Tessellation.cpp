@@ -72,7 +72,7 @@ std::vector<Triangle> tessellateRegion(const Region& region, int cuts);
 void withoutFlatTriangles(std::vector<Triangle>& triangles)
 {
     std::erase_if(triangles, [](const Triangle& t) {
-        return (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x) == 0.0;
+        return twiceSignedArea(t) == 0.0;
     });
 }
 

@@ -135,7 +135,7 @@ public:
         std::vector<Span> spans(triangles.size());
         for (std::size_t i = 0; i < triangles.size(); ++i) {
             const Triangle& t = triangles[i];
-            const double area = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
+            const double area = twiceSignedArea(t);
             Span& s = spans[i];
             s = {cellIndex(std::min({t.a.x, t.b.x, t.c.x}) - kHair, cellSize_) - firstColumn_,
                  cellIndex(std::max({t.a.x, t.b.x, t.c.x}) + kHair, cellSize_) - firstColumn_,

@@ -26,7 +26,7 @@ std::vector<Triangle> trianglesAfterCut(const std::vector<Triangle>& triangles, 
             kept.push_back(t);
             continue;
         }
-        const double turn = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
+        const double turn = twiceSignedArea(t);
         if (turn == 0.0)
             continue;
         geom::Polygons loop;
