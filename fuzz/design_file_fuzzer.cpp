@@ -20,11 +20,11 @@
 
 #include "designfile/DesignFile.h"
 #include "model/CardModel.h"
+#include "model/PlannedWriteFailure.h"
 #include "model/UserInterface.h"
 #include "output/ExportEPS.h"
 #include "output/PatternBitmap.h"
 #include "output/PatternExport.h"
-#include "output/PlannedWriteFailure.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "app/PatternPrinter.h"
 
 #include "app/dialogs/PrintSettingDialog.h"
+#include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
-#include "output/AtomicFileWrite.h"
 #include "resources/StringTable.h"
 
 #include <QCoreApplication>

@@ -61,7 +61,7 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
         face->tessellate();
     if (const std::optional<QString> lost = lostFacesNote(*model))
         ui.showMessage(QCoreApplication::translate("DesignFile", "Some faces of the design are left out."),
-                       QDir::toNativeSeparators(path) + ": " + *lost);
+                       fileFailure(path, *lost));
 
     const QDir designFolder = QFileInfo(path).absoluteDir();
     placeImage(model->frontImage, images.front, designFolder, ui);
@@ -85,7 +85,7 @@ std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserIn
         app.mirrorEdit = mirrorEditBefore;
         if (failure.isEmpty())
             failure = QCoreApplication::translate("DesignFile", "it cannot be read as a design");
-        ui.showMessage(strings::text(strings::UnableToOpenFile), QDir::toNativeSeparators(path) + ": " + failure);
+        ui.showMessage(strings::text(strings::UnableToOpenFile), fileFailure(path, failure));
     }
     return model;
 }

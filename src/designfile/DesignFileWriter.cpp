@@ -4,8 +4,8 @@
 
 #include "designfile/ByteOrder.h"
 #include "designfile/DesignFormat.h"
+#include "model/AtomicFileWrite.h"
 #include "model/UserInterface.h"
-#include "output/AtomicFileWrite.h"
 
 #include <QCoreApplication>
 #include <QStringList>

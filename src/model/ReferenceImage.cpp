@@ -85,7 +85,7 @@ bool ReferenceImage::load(const QString& file, UserInterface& ui)
     }
     if (decoded.isNull()) {
         ui.showMessage(QCoreApplication::translate("ReferenceImage", "Error: Unable to read the picture in this file.\n") +
-                       file + QStringLiteral(": ") + reason);
+                       fileFailure(file, reason));
         return false;
     }
     const QImage picture = decoded.convertToFormat(QImage::Format_RGB888);

@@ -2,6 +2,7 @@
 
 #include "resources/StringTable.h"
 
+#include <QDir>
 #include <QString>
 
 // The answers to "Save changes to ...?".
@@ -31,3 +32,10 @@ public:
     void showMessage(strings::Id id) { showMessage(strings::text(id)); }
     bool askYesNo(strings::Id id) { return askYesNo(strings::text(id)); }
 };
+
+// The details of a failure with a file, as every message gives them:
+// "PATH: reason".
+inline QString fileFailure(const QString& path, const QString& reason)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}

@@ -1,7 +1,7 @@
 #include "output/ExporterSVG.h"
 
+#include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
-#include "output/AtomicFileWrite.h"
 #include "output/FixedNumber.h"
 #include "pattern/EdgeDataHolder.h"
 

@@ -1,11 +1,11 @@
 #include "output/PatternBitmap.h"
 
+#include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
-#include "output/AtomicFileWrite.h"
+#include "model/UserInterface.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPainter>
 
 #include <algorithm>
@@ -113,8 +113,8 @@ bool writeBmpFile(const QImage& image, const QString& path, QString* failure)
     // The header's 32-bit sizes hold any bitmap that can be made.
     if (image.isNull() || !isMakeableBitmap(image.size())) {
         if (failure)
-            *failure = QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                       QCoreApplication::translate("PatternBitmap", "there is no bitmap of the pattern to write");
+            *failure =
+                fileFailure(path, QCoreApplication::translate("PatternBitmap", "there is no bitmap of the pattern to write"));
         return false;
     }
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);

@@ -1,8 +1,8 @@
 #include "output/PatternExport.h"
 
+#include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
-#include "output/AtomicFileWrite.h"
 #include "output/ExportEPS.h"
 #include "output/ExporterDXF.h"
 #include "output/ExporterSVG.h"
@@ -10,7 +10,6 @@
 #include "output/PatternFormat.h"
 
 #include <QBuffer>
-#include <QDir>
 
 namespace {
 
@@ -34,7 +33,7 @@ ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui
     text.open(QIODevice::WriteOnly);
     if (CExportEPS().write(text, model, {*filter & lines.lineFilter, lines.mirror}) != 0) {
         ui.showMessage(strings::text(strings::FailedToSave),
-                       QDir::toNativeSeparators(path) + QStringLiteral(": ") + text.errorString());
+                       fileFailure(path, text.errorString()));
         return ExportOutcome::Refused;
     }
     if (!file.write(text.data()) || !file.commit()) {

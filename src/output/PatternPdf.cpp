@@ -1,10 +1,10 @@
 #include "output/PatternPdf.h"
 
-#include "output/AtomicFileWrite.h"
+#include "model/AtomicFileWrite.h"
+#include "model/UserInterface.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMarginsF>
 #include <QPdfWriter>
 
@@ -44,7 +44,7 @@ bool writePatternPdf(CardModel& model, const QString& path, const PdfPage& page,
                                          QPageLayout::Millimeter));
         if (const PrintOutcome outcome = printPatternPage(writer, model, page.layout, page.designName, lineFilter);
             outcome != PrintOutcome::Printed)
-            return failed(QDir::toNativeSeparators(path) + QStringLiteral(": ") + pageFailure(outcome));
+            return failed(fileFailure(path, pageFailure(outcome)));
     }
     if (!file.write(document.data()) || !file.commit())
         return failed(file.failure());

@@ -19,6 +19,7 @@ fi
 declare -A forbidden=(
     [geometry]="model designfile structure pattern check output editing view app cli resources"
     [model]="structure pattern output view editing app"
+    [designfile]="structure pattern check output editing view app cli"
     [view]="app"
 )
 

@@ -5,9 +5,9 @@
 
 #include "OutputTestSupport.h"
 
-#include "output/AtomicFileWrite.h"
+#include "model/AtomicFileWrite.h"
+#include "model/PlannedWriteFailure.h"
 #include "output/PatternExport.h"
-#include "output/PlannedWriteFailure.h"
 #include "support/PatternDesigns.h"
 #include "support/RecordingUserInterface.h"
 
@@ -68,6 +68,16 @@ class PlannedWriteFailureTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
+    // The pattern written once without a failure: what a whole file holds.
+    QByteArray wholeFile(const QString& suffix)
+    {
+        const QString whole = dir.filePath(QStringLiteral("whole.") + suffix);
+        Export first;
+        exportTo(*model, whole, first);
+        EXPECT_EQ(first.outcome, ExportOutcome::Written);
+        return readAll(whole);
+    }
+
     QTemporaryDir dir;
     AppState app;
     std::unique_ptr<CardModel> model = boxStepCard(app);
@@ -76,11 +86,7 @@ protected:
 TEST_P(PlannedWriteFailureTest, AFailedWriteKeepsTheOlderFileAndIsTold)
 {
     const QString suffix = QLatin1String(GetParam());
-    const QString whole = dir.filePath(QStringLiteral("whole.") + suffix);
-    Export first;
-    exportTo(*model, whole, first);
-    ASSERT_EQ(first.outcome, ExportOutcome::Written);
-    const qint64 size = readAll(whole).size();
+    const qint64 size = wholeFile(suffix).size();
     ASSERT_GT(size, 1);
 
     const QByteArray older = "the older file\n";
@@ -111,11 +117,8 @@ TEST_P(PlannedWriteFailureTest, AFailedWriteKeepsTheOlderFileAndIsTold)
 TEST_P(PlannedWriteFailureTest, AFileShorterThanThePlannedFailureIsWrittenWhole)
 {
     const QString suffix = QLatin1String(GetParam());
-    const QString whole = dir.filePath(QStringLiteral("whole.") + suffix);
-    Export first;
-    exportTo(*model, whole, first);
-    ASSERT_EQ(first.outcome, ExportOutcome::Written);
-    const QByteArray expected = readAll(whole);
+    const QByteArray expected = wholeFile(suffix);
+    ASSERT_FALSE(HasFailure());
 
     const QString path = dir.filePath(QStringLiteral("pattern.") + suffix);
     ASSERT_TRUE(writeAll(path, "the older file\n"));

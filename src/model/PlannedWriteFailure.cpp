@@ -1,4 +1,4 @@
-#include "output/PlannedWriteFailure.h"
+#include "model/PlannedWriteFailure.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "output/AtomicFileWrite.h"
+#include "model/AtomicFileWrite.h"
 
-#include "output/PlannedWriteFailure.h"
+#include "model/PlannedWriteFailure.h"
+#include "model/UserInterface.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 #include <utility>
@@ -69,7 +69,7 @@ bool AtomicFileWrite::commit()
 bool AtomicFileWrite::fail(const QString& reason)
 {
     // The save file removes its temporary file when it is not committed.
-    failure_ = QDir::toNativeSeparators(path_) + QStringLiteral(": ") + reason;
+    failure_ = fileFailure(path_, reason);
     return false;
 }
 
