@@ -9,18 +9,14 @@
 
 QString qtFileFilter(const QString& tableFilter)
 {
-    const QStringList parts = tableFilter.split('|');
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i].trimmed();
-        const QString patterns = parts[i + 1].trimmed();
-        if (description.isEmpty() || patterns.isEmpty())
-            break;
+    for (const FilterType& type : filterTypes(tableFilter)) {
         // Qt reads the patterns from the parentheses, so the table's own
         // parenthesised list (which may be comma separated) is replaced.
+        QString description = type.description;
         if (const qsizetype open = description.indexOf('('); open >= 0)
             description = description.left(open).trimmed();
-        filters << QString("%1 (%2)").arg(description, patterns.split(';', Qt::SkipEmptyParts).join(' '));
+        filters << QString("%1 (%2)").arg(description, type.patterns.join(' '));
     }
     return filters.join(";;");
 }

@@ -2,20 +2,33 @@
 
 #include <QFileInfo>
 
-QList<QStringList> typeExtensions(const QString& tableFilter)
+QList<FilterType> filterTypes(const QString& tableFilter)
 {
     const QStringList parts = tableFilter.split('|');
-    QList<QStringList> types;
+    QList<FilterType> types;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
         const QString patterns = parts[i + 1].trimmed();
-        if (parts[i].trimmed().isEmpty() || patterns.isEmpty())
+        // The filter ends with an empty pair ("||").
+        if (description.isEmpty() || patterns.isEmpty())
             break;
+        QStringList list;
+        for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts))
+            list << pattern.trimmed();
+        types << FilterType{description, list};
+    }
+    return types;
+}
+
+QList<QStringList> typeExtensions(const QString& tableFilter)
+{
+    QList<QStringList> types;
+    for (const FilterType& type : filterTypes(tableFilter)) {
         QStringList extensions;
-        for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts)) {
-            const QString trimmed = pattern.trimmed();
-            if (!trimmed.startsWith(u"*."))
+        for (const QString& pattern : type.patterns) {
+            if (!pattern.startsWith(u"*."))
                 continue;
-            const QString extension = trimmed.mid(2);
+            const QString extension = pattern.mid(2);
             if (!extension.isEmpty() && !extension.contains(u'*') && !extension.contains(u'?'))
                 extensions << extension;
         }

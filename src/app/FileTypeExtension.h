@@ -4,6 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+// One type of a file filter in the string table's form
+// ("SVG file (*.svg)|*.svg|DXF file (*.dxf)|*.dxf||"): its description and
+// its patterns, in the order the filter lists them.
+struct FilterType {
+    QString description;
+    QStringList patterns;
+};
+QList<FilterType> filterTypes(const QString& tableFilter);
+
 // The extensions a file filter in the string table's form
 // ("SVG file (*.svg)|*.svg|DXF file (*.dxf)|*.dxf||") offers, type by type
 // ("svg", then "dxf"); a pattern such as "*" or "*.*" offers none.
