@@ -215,9 +215,7 @@ bool EditController::keyPressed(EditKey key, const PointerState& state)
     const std::optional<EditContext> ctx = context();
     if (!ctx)
         return false;
-    // Ctrl alone changes the point a click would place.
-    if (hover_)
-        hover_->ctrl = state.ctrl;
+    followCtrl(state.ctrl);
     if (app_.editMode == EditMode::SelectFaces)
         return selection_.keyPressed(*ctx, key);
     return drawing_.keyPressed(*ctx, key, state.ctrl);
@@ -228,12 +226,18 @@ bool EditController::keyReleased(EditKey key, const PointerState& state)
     const std::optional<EditContext> ctx = context();
     if (!ctx)
         return false;
-    // Letting go of Ctrl frees the point a click would place again.
-    const bool lockChanged = hover_ && hover_->ctrl != state.ctrl;
-    if (hover_)
-        hover_->ctrl = state.ctrl;
+    const bool lockChanged = followCtrl(state.ctrl);
     const bool moved = app_.editMode == EditMode::SelectFaces && selection_.keyReleased(*ctx, key);
     return lockChanged || moved;
+}
+
+bool EditController::followCtrl(bool ctrl)
+{
+    // Ctrl alone, pressed or let go, changes the point a click would place.
+    if (!hover_ || hover_->ctrl == ctrl)
+        return false;
+    hover_->ctrl = ctrl;
+    return true;
 }
 
 OverlayMarks EditController::overlayMarks() const

@@ -50,6 +50,9 @@ private:
     std::optional<EditContext> context();
     bool releaseInDrawingModes(const EditContext& ctx, ClientPoint p, const PointerState& state);
     MoveResponse toolsFollowMouse(ClientPoint p, const PointerState& state);
+    // Takes the Ctrl key's state for the point under the mouse; true when
+    // that changed it.
+    bool followCtrl(bool ctrl);
 
     AppState& app_;
     std::function<CardModel*()> currentModel_;
