@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class CardModel;
+
+// Whether the card will stand once cut and folded: pieces that fall out,
+// swing on one fold or are not held in shape, pieces that stick out of the
+// closed card, and paper too thin to cut. A pure function of the derived
+// pieces and the pattern made from them.
+namespace check {
+
+enum class FindingKind {
+    FallsOut,   // nothing folds the group of pieces to the card
+    Swings,     // the group's folds to the rest all lie on one line
+    NotHeld,    // joined on more than one line, yet free to shift
+    Protrudes,  // sticks out of the closed card
+    TooThin,    // paper narrower than the minimum width
+};
+
+enum class Severity { Error, Warning };
+
+// The severity each kind of finding has: what ruins the card is an error.
+Severity severityOf(FindingKind kind);
+
+// A box on the sheet of the pattern, in mm (the pattern's own coordinates).
+struct SheetBox {
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+
+    friend bool operator==(const SheetBox&, const SheetBox&) = default;
+};
+
+struct Finding {
+    FindingKind kind = FindingKind::FallsOut;
+    Severity severity = Severity::Error;
+    // Indices into the model's `derivedFaces` of the pieces it concerns.
+    std::vector<std::size_t> pieces;
+    SheetBox where;
+    // In mm: how far a piece sticks out (Protrudes), the narrowest width
+    // found (TooThin); 0 for the other kinds.
+    double measure = 0.0;
+};
+
+struct CheckSettings {
+    // Paper narrower than this (mm) is reported as too thin to cut.
+    double minimumWidth = 1.0;
+    static constexpr double kMinMinimumWidth = 0.1;
+    static constexpr double kMaxMinimumWidth = 10.0;
+};
+
+// The findings for the model's derived pieces and their last generated
+// pattern (call `generatePattern` first), errors first, each group of pieces
+// reported once.
+std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings = {});
+
+} // namespace check
