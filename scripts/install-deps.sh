@@ -14,6 +14,7 @@ PACKAGES=(
   clang-16 libclang-rt-16-dev llvm-16
   xvfb xauth
   librsvg2-bin ghostscript python3-ezdxf poppler-utils fonts-ipafont-gothic
+  inkscape hp2xx
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin groff-base
 )
 
