@@ -1,0 +1,90 @@
+#include "output/CuttingJob.h"
+
+#include "model/CardModel.h"
+#include "output/CuttingOrder.h"
+#include "output/Perforation.h"
+
+#include <iterator>
+
+namespace {
+
+std::vector<PatternSegment> linesOfType(const std::vector<PatternSegment>& segments, LineType type)
+{
+    std::vector<PatternSegment> chosen;
+    for (const PatternSegment& s : segments)
+        if (s.lineType == type)
+            chosen.push_back(s);
+    return chosen;
+}
+
+void append(std::vector<CutPath>& to, std::vector<CutPath> more)
+{
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+} // namespace
+
+Point2d pageCorner(double cardWidth, double cardHeight)
+{
+    return {-cardWidth * 0.5 - 5, -cardHeight - 5};
+}
+
+std::vector<PatternSegment> collectedLines(const CardModel& model, const PatternLines& lines)
+{
+    CEdgeDataHolder holder;
+    holder.collectFromModel(model, lines);
+    std::vector<PatternSegment> segments;
+    segments.reserve(holder.segments.size());
+    for (const auto& s : holder.segments)
+        segments.push_back(*s);
+    return segments;
+}
+
+CuttingJob planCutting(const CardModel& model, const PatternLines& lines, const CuttingOptions& options)
+{
+    return planCutting(collectedLines(model, lines), model.cardWidth, model.cardHeight, options);
+}
+
+CuttingJob planCutting(const std::vector<PatternSegment>& segments, double cardWidth, double cardHeight,
+                       const CuttingOptions& options)
+{
+    CuttingJob job{cardWidth, cardHeight, pageCorner(cardWidth, cardHeight), {}, options.foldsFirst};
+
+    std::vector<CutPath> cuts = joinSegments(linesOfType(segments, CutLine));
+    std::vector<CutPath> perforations;
+    std::vector<CutPath> mountains;
+    std::vector<CutPath> valleys;
+    switch (options.folds) {
+    case FoldTreatment::Score:
+        mountains = joinSegments(linesOfType(segments, MountainLine));
+        valleys = joinSegments(linesOfType(segments, ValleyLine));
+        break;
+    case FoldTreatment::Perforate:
+        for (const PatternSegment& s : segments) {
+            if (s.lineType == CutLine)
+                continue;
+            const PerforationLengths lengths = perforationLengths(options, s.lineType);
+            append(perforations, perforate(s, lengths.cut, lengths.gap));
+        }
+        break;
+    case FoldTreatment::None:
+        break;
+    }
+
+    // Each group starts where the pen stopped after the one before.
+    Point2d pen = job.home;
+    if (options.foldsFirst) {
+        // Dashes are cuts inside the outline and come before it either
+        // way; asked first, they come before every other cut too.
+        append(job.paths, orderPaths(std::move(perforations), pen));
+        append(job.paths, orderPaths(std::move(mountains), pen));
+        append(job.paths, orderPaths(std::move(valleys), pen));
+        append(job.paths, orderPaths(std::move(cuts), pen));
+    } else {
+        append(cuts, std::move(perforations));
+        append(job.paths, orderPaths(std::move(cuts), pen));
+        append(job.paths, orderPaths(std::move(mountains), pen));
+        append(job.paths, orderPaths(std::move(valleys), pen));
+    }
+    return job;
+}

@@ -1,0 +1,74 @@
+#include "output/CuttingSvg.h"
+
+#include "output/FixedNumber.h"
+
+namespace {
+
+struct Layer {
+    LineType type;
+    const char* id;
+    const char* label;
+    const char* colour;  // as in the pattern's SVG
+};
+
+constexpr Layer kLayers[] = {
+    {CutLine, "cut", "Cut", "#000000"},
+    {MountainLine, "mountain", "Mountain", "#ff0000"},
+    {ValleyLine, "valley", "Valley", "#0000ff"},
+};
+
+} // namespace
+
+std::string cuttingSvgText(const CuttingJob& job)
+{
+    const double width = job.cardWidth;
+    const double height = job.cardHeight;
+    const double pageWidth = width + 10;
+    const double pageHeight = 2 * height + 10;
+    // Where the pattern's SVG puts the sheet, so that the two files lie on
+    // each other; SVG counts y downward from the top.
+    auto pageX = [&](double x) { return x + width * 0.5 + 5; };
+    auto pageY = [&](double y) { return pageHeight - (y + height + 5); };
+
+    std::string text;
+    text += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+            "<!-- Created with Vornel (https://www.orlith.example/vornel/) for a cutting machine -->\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
+            "     xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"\n"
+            "     width=\"";
+    text += fixedNumber(pageWidth) + "mm\" height=\"" + fixedNumber(pageHeight) + "mm\"\n     viewBox=\"0 0 " +
+            fixedNumber(pageWidth) + " " + fixedNumber(pageHeight) + "\" version=\"1.1\">\n";
+
+    std::vector<const Layer*> layers;
+    if (job.foldsFirst)
+        layers = {&kLayers[1], &kLayers[2], &kLayers[0]};
+    else
+        layers = {&kLayers[0], &kLayers[1], &kLayers[2]};
+    for (const Layer* layer : layers) {
+        text += "<g inkscape:groupmode=\"layer\" id=\"layer-";
+        text += layer->id;
+        text += "\" inkscape:label=\"";
+        text += layer->label;
+        text += "\" style=\"fill:none;stroke:";
+        text += layer->colour;
+        text += ";stroke-width:0.1;stroke-linecap:butt;stroke-linejoin:miter\">\n";
+        int number = 0;
+        for (const CutPath& path : job.paths) {
+            if (path.type != layer->type)
+                continue;
+            text += "  <path id=\"";
+            text += layer->id;
+            text += std::to_string(++number);
+            text += "\" d=\"M ";
+            for (std::size_t i = 0; i < path.points.size(); ++i) {
+                if (i > 0)
+                    text += " L ";
+                appendFixedPoint(text, pageX(path.points[i].x), pageY(path.points[i].y));
+            }
+            text += path.closed ? " Z\"/>\n" : "\"/>\n";
+        }
+        text += "</g>\n";
+    }
+    text += "</svg>\n";
+    return text;
+}
