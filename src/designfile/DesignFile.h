@@ -18,7 +18,9 @@ class UserInterface;
 // Pictures the file names are loaded (a missing one is reported and left
 // out). On failure shows the version message if there is one and then
 // message 157, with "PATH: reason" as its details, and returns nothing; the
-// caller's model and `app` stay as they were.
+// caller's model and `app` stay as they were. Reading watched work (see
+// WorkProgress.h) may be stopped: WorkCancelled then leaves the same way,
+// without a message.
 std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserInterface& ui);
 
 // Writes the model as version 4. Returns false after showing message 157,

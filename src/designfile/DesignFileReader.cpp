@@ -8,6 +8,7 @@
 #include "designfile/LostFaces.h"
 #include "model/PlainFileReading.h"
 #include "model/UserInterface.h"
+#include "model/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,8 +58,12 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
         failure = *beyond;
         return nullptr;
     }
-    for (const auto& face : model->designFaces)
+    const std::size_t faces = model->designFaces.size();
+    std::size_t done = 0;
+    for (const auto& face : model->designFaces) {
         face->tessellate();
+        reportProgress(WorkStage::ReadingDesign, ++done, faces);
+    }
     if (const std::optional<QString> lost = lostFacesNote(*model))
         ui.showMessage(QCoreApplication::translate("DesignFile", "Some faces of the design are left out."),
                        fileFailure(path, *lost));
@@ -80,7 +85,15 @@ std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserIn
     // Building a model switches mirror editing off; a failed read must not.
     const bool mirrorEditBefore = app.mirrorEdit;
     QString failure;
-    auto model = designfile::readModel(path, app, ui, failure);
+    std::unique_ptr<CardModel> model;
+    try {
+        model = designfile::readModel(path, app, ui, failure);
+    } catch (const WorkCancelled&) {
+        // Stopped by the user: nothing to tell, and nothing of the caller's
+        // changed.
+        app.mirrorEdit = mirrorEditBefore;
+        throw;
+    }
     if (!model) {
         app.mirrorEdit = mirrorEditBefore;
         if (failure.isEmpty())

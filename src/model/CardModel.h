@@ -147,8 +147,15 @@ public:
     // Every change that takes an undo step also counts as a change.
     void pushSnapshot();
     void discardLastSnapshot();
+    // A history step whose derivation is stopped (WorkCancelled) leaves
+    // the design, the pieces and both stacks as they were.
     void undo();
     void redo();
+    // After a change whose derivation was stopped: when the design is no
+    // longer what the pieces were derived from, it goes back to the last
+    // snapshot, and that snapshot is withdrawn as if never taken, so no redo
+    // step brings the stopped change back. The pieces stand as they were.
+    void withdrawUnderivedChange();
     bool canUndo() const { return !undoStack.empty(); }
     bool canRedo() const { return !redoStack.empty(); }
     static constexpr std::size_t kHistoryLimit = 10;
@@ -209,6 +216,10 @@ private:
     std::unique_ptr<Snapshot> takeSnapshot() const;
     void restoreSnapshot(const Snapshot& snapshot);
     void afterHistoryStep();
+    // Undo or redo: the design becomes the last state of `from`, and the
+    // one it leaves goes onto `to`.
+    void stepThroughHistory(std::vector<std::unique_ptr<Snapshot>>& from,
+                            std::vector<std::unique_ptr<Snapshot>>& to);
 
     // The history the last snapshot pushed out: its oldest entry beyond the
     // limit and the redo steps.

@@ -2,6 +2,8 @@
 
 #include "model/CardModel.h"
 
+#include "model/WorkProgress.h"
+
 #include <algorithm>
 
 std::unique_ptr<Snapshot> CardModel::takeSnapshot() const
@@ -72,28 +74,50 @@ void CardModel::afterHistoryStep()
     rebuildStructure();
 }
 
+void CardModel::stepThroughHistory(std::vector<std::unique_ptr<Snapshot>>& from,
+                                   std::vector<std::unique_ptr<Snapshot>>& to)
+{
+    std::unique_ptr<Snapshot> now = takeSnapshot();
+    std::unique_ptr<Snapshot> state = std::move(from.back());
+    from.pop_back();
+    restoreSnapshot(*state);
+    try {
+        afterHistoryStep();
+    } catch (const WorkCancelled&) {
+        // The pieces were not touched: the design and the stacks go back to
+        // what they derive from.
+        restoreSnapshot(*now);
+        from.push_back(std::move(state));
+        if (app_.editMode == EditMode::SelectFaces)
+            collectSelection();
+        throw;
+    }
+    droppedBySnapshot_ = {};
+    to.push_back(std::move(now));
+}
+
 void CardModel::undo()
 {
     if (undoStack.empty())
         return;
-    droppedBySnapshot_ = {};
-    redoStack.push_back(takeSnapshot());
+    stepThroughHistory(undoStack, redoStack);
     clearInputPoints();
-    std::unique_ptr<Snapshot> state = std::move(undoStack.back());
-    undoStack.pop_back();
-    restoreSnapshot(*state);
-    afterHistoryStep();
 }
 
 void CardModel::redo()
 {
     if (redoStack.empty())
         return;
-    droppedBySnapshot_ = {};
     // No limit here: the two stacks together never hold more than the limit.
-    undoStack.push_back(takeSnapshot());
-    std::unique_ptr<Snapshot> state = std::move(redoStack.back());
-    redoStack.pop_back();
-    restoreSnapshot(*state);
-    afterHistoryStep();
+    stepThroughHistory(redoStack, undoStack);
+}
+
+void CardModel::withdrawUnderivedChange()
+{
+    if (structureIsCurrent() || undoStack.empty())
+        return;
+    restoreSnapshot(*undoStack.back());
+    discardLastSnapshot();
+    if (app_.editMode == EditMode::SelectFaces)
+        collectSelection();
 }

@@ -1,6 +1,7 @@
 #include "output/ExportEPS.h"
 
 #include "model/CardModel.h"
+#include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
 
 #include <QFileDevice>
@@ -53,7 +54,10 @@ int CExportEPS::write(QIODevice& file, const CardModel& model, const PatternLine
     text += "%%BoundingBox:0 0 " + std::to_string(boundingWidth_) + " " + std::to_string(boundingHeight_) + "\n";
     // Each line takes about 80 characters.
     text.reserve(text.size() + 128 * holder.segments.size());
+    std::size_t written = 0;
     for (const auto& s : holder.segments) {
+        // Stopped here, the text is dropped and the device is not written.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, written++, holder.segments.size());
         text += '\n';
         text += dashSetting(s->lineType);
         text += '\n';

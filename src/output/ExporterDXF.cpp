@@ -2,6 +2,7 @@
 
 #include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
+#include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
 #include "pattern/EdgeDataHolder.h"
 
@@ -72,7 +73,10 @@ int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
     group("  0", "ENDSEC");
     group("  0", "SECTION");
     group("  2", "ENTITIES");
+    std::size_t written = 0;
     for (const auto& s : holder.segments) {
+        // Stopped here, the text is dropped and no file is touched.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, written++, holder.segments.size());
         const Layer layer = layerOf(s->lineType);
         group("  0", "LINE");
         group("  8", layer.name);

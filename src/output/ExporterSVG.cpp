@@ -2,6 +2,7 @@
 
 #include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
+#include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
 #include "pattern/EdgeDataHolder.h"
 
@@ -77,6 +78,9 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
         text += " L ";
         appendFixedPoint(text, pageX(s->x2), pageY(s->y2));
         text += " \"/>\r\n";
+        // Stopped here, the text is dropped and no file is touched.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, static_cast<std::size_t>(number),
+                            holder.segments.size());
     }
     line("</g>");
     line("</svg>");

@@ -3,6 +3,7 @@
 #include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
+#include "model/WorkProgress.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,10 @@ bool writeBmpFile(const QImage& image, const QString& path, QString* failure)
     // Blue, green, red and a zero byte per pixel; a 32-bit row needs no padding.
     bytes.resize(static_cast<qsizetype>(kHeaderSize + imageSize));
     auto* out = reinterpret_cast<unsigned char*>(bytes.data()) + kHeaderSize;
+    const auto rows = static_cast<std::size_t>(pixels.height());
     for (int row = pixels.height() - 1; row >= 0; --row) {
+        // Stopped here, the bytes are dropped and no file is touched.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, rows - 1 - static_cast<std::size_t>(row), rows);
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
         for (int column = 0; column < pixels.width(); ++column) {
             const QRgb rgb = line[column];

@@ -3,6 +3,7 @@
 #include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
+#include "model/WorkProgress.h"
 #include "output/ExportEPS.h"
 #include "output/ExporterDXF.h"
 #include "output/ExporterSVG.h"
@@ -98,10 +99,8 @@ ExportOutcome exportVector(CardModel& model, const QString& path, UserInterface&
     return ExportOutcome::Written;
 }
 
-} // namespace
-
-ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
-                            const PatternLines& lines)
+ExportOutcome exportFormat(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
+                           const PatternLines& lines)
 {
     switch (patternFormatForPath(path)) {
     case PatternFormat::Svg:
@@ -119,4 +118,18 @@ ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface
     }
     ui.showMessage(strings::InvalidFileType);
     return ExportOutcome::Refused;
+}
+
+} // namespace
+
+ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
+                            const PatternLines& lines)
+{
+    try {
+        return exportFormat(model, path, ui, ask, lines);
+    } catch (const WorkCancelled&) {
+        // Every writer makes its file in memory or in a temporary file first,
+        // so a stopped export has touched nothing at the path.
+        return ExportOutcome::Cancelled;
+    }
 }

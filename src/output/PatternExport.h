@@ -33,7 +33,7 @@ struct PatternOutputQuestions {
 
 enum class ExportOutcome {
     Written,
-    Cancelled,   // a question was cancelled; nothing was written
+    Cancelled,   // a question was cancelled, or the watched work was stopped; nothing was written
     Refused,     // the user has been told why (wrong type; a file not written, by path and reason)
     Unreported,  // a bitmap file could not be written; the program stays silent about it (see bitmapNotWritten)
 };

@@ -15,6 +15,7 @@
 #include "geometry/FlatCellIndex.h"
 #include "model/CardModel.h"
 #include "model/PatternEdge.h"
+#include "model/WorkProgress.h"
 #include "pattern/CellLists.h"
 
 #include <algorithm>
@@ -242,9 +243,13 @@ public:
         model_.patternEdges.clear();
         indexFaces();
 
-        for (const auto& face : model_.derivedFaces)
+        const std::size_t pieces = model_.derivedFaces.size();
+        std::size_t done = 0;
+        for (const auto& face : model_.derivedFaces) {
             for (const auto& loop : face->loops)
                 addLoopEdges(*face, loop->points);
+            reportProgress(WorkStage::MakingPattern, ++done, pieces);
+        }
 
         for (const auto& edge : model_.patternEdges)
             classify(*edge);
@@ -429,5 +434,24 @@ void CardModel::generatePattern()
 
 void CardModel::generatePatternOfPieces()
 {
-    PatternBuilder(*this).build();
+    if (!WatchedWork::current()) {
+        PatternBuilder(*this).build();
+        return;
+    }
+    // Watched, the pattern as it stood is set aside while the new one is
+    // made, and comes back when the making is stopped.
+    std::vector<std::unique_ptr<PatternEdge>> earlier = std::move(patternEdges);
+    patternEdges.clear();
+    std::vector<std::vector<PatternEdge*>> earlierEdges;
+    earlierEdges.reserve(derivedFaces.size());
+    for (const auto& face : derivedFaces)
+        earlierEdges.push_back(std::move(face->edges));
+    try {
+        PatternBuilder(*this).build();
+    } catch (const WorkCancelled&) {
+        patternEdges = std::move(earlier);
+        for (std::size_t i = 0; i < derivedFaces.size(); ++i)
+            derivedFaces[i]->edges = std::move(earlierEdges[i]);
+        throw;
+    }
 }

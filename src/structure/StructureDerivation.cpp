@@ -1,5 +1,6 @@
 #include "structure/StructureDerivation.h"
 
+#include "model/WorkProgress.h"
 #include "structure/DerivationSource.h"
 #include "structure/DerivedPieces.h"
 
@@ -17,8 +18,12 @@ geom::Polygons sheetRectangle(int cardWidth, int cardHeight)
 FaceList derivePieces(const FaceList& designFaces, int cardWidth, int cardHeight)
 {
     DerivedPieces pieces(cardWidth, cardHeight, designFaces.size());
-    for (const auto& design : designFaces)
+    const std::size_t total = designFaces.size();
+    std::size_t done = 0;
+    for (const auto& design : designFaces) {
         pieces.insert(*design);
+        reportProgress(WorkStage::DerivingPieces, ++done, total);
+    }
     return pieces.release();
 }
 
@@ -26,8 +31,13 @@ FaceList derivePieces(const FaceList& designFaces, int cardWidth, int cardHeight
 
 void CardModel::rebuildStructure()
 {
-    derivedFaces.clear();
-    derivedFaces = structure::derivePieces(designFaces, cardWidth, cardHeight);
+    // Watched work makes the pieces aside first, so that stopping it leaves
+    // the pieces and the record of what they were made from as they were;
+    // unwatched work lets the old pieces go first and peaks lower.
+    if (!WatchedWork::current())
+        derivedFaces.clear();
+    FaceList pieces = structure::derivePieces(designFaces, cardWidth, cardHeight);
+    derivedFaces = std::move(pieces);
     if (!derivedFrom_)
         derivedFrom_ = std::make_unique<structure::DerivationSource>();
     derivedFrom_->record(designFaces, cardWidth, cardHeight, derivedFaces);
@@ -50,6 +60,9 @@ void CardModel::rebuildStructureAfterAppend()
         rebuildStructure();
         return;
     }
+    // The one face is the one step: asked before the pieces are touched, so
+    // that stopping here leaves them whole.
+    reportProgress(WorkStage::DerivingPieces, 0, 1);
     structure::DerivedPieces pieces(cardWidth, cardHeight, derivedFaces.size() + 1);
     pieces.adopt(std::move(derivedFaces));
     pieces.keepTrianglesCurrent(true);
