@@ -30,6 +30,11 @@ CardModel::CardModel(AppState& app, int width, int height)
 
 CardModel::~CardModel() = default;
 
+std::uint64_t CardModel::structureGeneration() const
+{
+    return derivedFrom_ ? derivedFrom_->generation() : 0;
+}
+
 int CardModel::snapToGrid(double v) const
 {
     // The step count stays a double: with a grid much finer than a value (a

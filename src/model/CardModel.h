@@ -124,6 +124,9 @@ public:
     // is inserted into them alone (it takes its area from the pieces it
     // reaches and joins those of its plane); otherwise all is rebuilt.
     void rebuildStructureAfterAppend();
+    // A number for the derived pieces as they stand: every derivation, whole
+    // or of one appended face, gives a new one (0 before the first).
+    std::uint64_t structureGeneration() const;
 
     // --- pattern
     // Rebuilds `patternEdges` and the derived faces' `edges` from the derived

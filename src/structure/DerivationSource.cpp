@@ -41,6 +41,7 @@ void DerivationSource::record(const FaceList& design, int cardWidth, int cardHei
     cardWidth_ = cardWidth;
     cardHeight_ = cardHeight;
     recordPieces(derived);
+    ++generation_;
 }
 
 bool DerivationSource::matchesRecorded(const FaceList& design, std::size_t count, int cardWidth, int cardHeight,
@@ -74,6 +75,7 @@ void DerivationSource::recordAppended(const FaceList& design, const FaceList& de
 {
     faces_.emplace_back(*design.back());
     recordPieces(derived);
+    ++generation_;
 }
 
 } // namespace structure

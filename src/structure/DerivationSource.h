@@ -2,6 +2,7 @@
 
 #include "model/CardModel.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     bool isOneFaceBehind(const FaceList& design, int cardWidth, int cardHeight, const FaceList& derived) const;
     // Records the last face of `design` as inserted, giving `derived`.
     void recordAppended(const FaceList& design, const FaceList& derived);
+    // Counts the derivations recorded, whole or of one appended face: what
+    // looks at the pieces (the design check) tells by it that they changed.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     struct Shape {
@@ -44,6 +48,7 @@ private:
     int cardWidth_ = 0;
     int cardHeight_ = 0;
     std::vector<const Face*> pieces_;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace structure
