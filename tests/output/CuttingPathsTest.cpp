@@ -1,0 +1,341 @@
+// The paths a cutting machine is given: joined from the pattern's lines,
+// ordered, and folds perforated.
+
+#include "CuttingDesigns.h"
+
+#include "output/CutPaths.h"
+#include "output/CuttingJob.h"
+#include "output/CuttingOrder.h"
+#include "output/Perforation.h"
+#include "support/ModelBuilders.h"
+#include "support/PatternDesigns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace cutting_testing;
+using namespace testing_support;
+
+namespace {
+
+bool sameEnds(const PatternSegment& a, const PatternSegment& b)
+{
+    auto near = [](double x1, double y1, double x2, double y2) {
+        return std::hypot(x1 - x2, y1 - y2) <= kPathJoinTolerance;
+    };
+    return a.lineType == b.lineType &&
+           ((near(a.x1, a.y1, b.x1, b.y1) && near(a.x2, a.y2, b.x2, b.y2)) ||
+            (near(a.x1, a.y1, b.x2, b.y2) && near(a.x2, a.y2, b.x1, b.y1)));
+}
+
+// Every line of the paths is one of the pattern's lines, and every pattern
+// line is drawn by exactly one line of the paths.
+void expectCoversEachLineOnce(const std::vector<PatternSegment>& lines, const std::vector<CutPath>& paths)
+{
+    std::vector<int> drawn(lines.size(), 0);
+    std::size_t pathLines = 0;
+    for (const CutPath& path : paths) {
+        ASSERT_GE(path.points.size(), 2u);
+        for (const PatternSegment& s : segmentsOf(path)) {
+            ++pathLines;
+            const auto found = std::find_if(lines.begin(), lines.end(), [&](const PatternSegment& l) {
+                return drawn[&l - lines.data()] == 0 && sameEnds(l, s);
+            });
+            ASSERT_NE(found, lines.end()) << "a path draws a line the pattern does not have, or draws one twice: ("
+                                          << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
+            ++drawn[found - lines.begin()];
+        }
+    }
+    EXPECT_EQ(pathLines, lines.size());
+}
+
+std::vector<NamedDesign> allDesigns()
+{
+    std::vector<NamedDesign> designs = sampleDesigns();
+    for (auto& d : benchDesigns())
+        designs.push_back(std::move(d));
+    return designs;
+}
+
+TEST(CutPaths, CoverEveryLineOfThePatternExactlyOnce)
+{
+    std::vector<NamedDesign> designs = allDesigns();
+    for (auto& d : randomDesigns(40))
+        designs.push_back(std::move(d));
+    for (const NamedDesign& design : designs) {
+        SCOPED_TRACE(design.name);
+        AppState app;
+        auto model = design.make(app);
+        ASSERT_TRUE(model);
+        model->generatePattern();
+        for (const bool mirror : {false, true}) {
+            const std::vector<PatternSegment> lines = collectedLines(*model, {kAllLineTypes, mirror});
+            const std::vector<CutPath> paths = joinSegments(lines);
+            expectCoversEachLineOnce(lines, paths);
+            EXPECT_LE(paths.size(), lines.size());
+        }
+    }
+}
+
+// Small drawings whose fewest paths are known: a path has two ends, so the
+// lines meeting an odd number of times at a point need one path end there.
+TEST(CutPaths, JoinIntoTheFewestPaths)
+{
+    using S = PatternSegment;
+    const struct {
+        const char* what;
+        std::vector<S> lines;
+        std::size_t paths;
+        std::size_t closed;
+    } cases[] = {
+        {"a square, lines in any order and direction",
+         {{0, 0, 10, 0}, {0, 10, 10, 10}, {10, 10, 10, 0}, {0, 0, 0, 10}}, 1, 1},
+        {"a chain of three", {{0, 0, 1, 0}, {2, 1, 1, 0}, {2, 1, 3, 5}}, 1, 0},
+        {"a T: three ends meet", {{0, 0, 5, 0}, {5, 0, 10, 0}, {5, 0, 5, 5}}, 2, 0},
+        {"two squares sharing a corner", {{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0},
+                                          {1, 1, 2, 1}, {2, 1, 2, 2}, {2, 2, 1, 2}, {1, 2, 1, 1}}, 1, 1},
+        {"ends half a micrometre apart meet", {{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 5e-7}}, 1, 1},
+        {"ends two micrometres apart do not", {{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 2e-6}}, 1, 0},
+        {"a square with a cross inside: four odd points, two paths",
+         {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 2, 1}, {2, 1, 2, 2}, {2, 2, 1, 2}, {1, 2, 0, 2}, {0, 2, 0, 1}, {0, 1, 0, 0},
+          {1, 0, 1, 1}, {1, 1, 1, 2}, {0, 1, 1, 1}, {1, 1, 2, 1}}, 2, 0},
+        {"lines crossing without an end there do not meet", {{0, 0, 2, 0}, {1, -1, 1, 1}}, 2, 0},
+        {"a cut and a fold on the same line stay apart",
+         {{0, 0, 1, 0, CutLine}, {1, 0, 2, 0, ValleyLine}, {2, 0, 3, 0, CutLine}}, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<CutPath> paths = joinSegments(c.lines);
+        expectCoversEachLineOnce(c.lines, paths);
+        EXPECT_EQ(paths.size(), c.paths);
+        EXPECT_EQ(static_cast<std::size_t>(std::count_if(paths.begin(), paths.end(),
+                                                         [](const CutPath& p) { return p.closed; })),
+                  c.closed);
+    }
+}
+
+// The sheet's outline on a card with nothing popping up is one closed cut.
+TEST(CutPaths, TheOutlineOfAPlainCardIsOneClosedPath)
+{
+    AppState app;
+    CardModel model(app, 160, 80);
+    model.rebuildStructure();
+    model.generatePattern();
+    const std::vector<CutPath> paths = joinSegments(collectedLines(model, {lineFilterBit(CutLine), false}));
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_TRUE(paths[0].closed);
+    EXPECT_EQ(paths[0].points.size(), 4u);
+}
+
+// A box step with a window in its top: the window's cut is a closed path
+// inside the sheet's outline and must be cut before it, whichever lies
+// nearer the pen.
+TEST(CuttingOrder, AWindowIsCutBeforeTheOutlineThatHoldsIt)
+{
+    for (const bool foldsFirst : {false, true}) {
+        AppState app;
+        auto model = std::make_unique<CardModel>(app, 160, 80);
+        Face& top = appendRect(*model, PlaneKind::Horizontal, 20, -20, 0, 20, 20);
+        top.addLoop({{-5, 15}, {5, 15}, {5, 5}, {-5, 5}}, true);
+        top.tessellate();
+        appendRect(*model, PlaneKind::Vertical, 20, -20, -20, 20, 0);
+        model->rebuildStructure();
+        model->generatePattern();
+
+        const CuttingJob job = planCutting(*model, {}, {FoldTreatment::Score, 1, 1, foldsFirst});
+        auto isWindow = [](const CutPath& p) {
+            return p.closed && std::all_of(p.points.begin(), p.points.end(), [](const Point2d& q) {
+                       return std::abs(q.x) <= 5 + 1e-9 && q.y >= 5 - 1e-9 && q.y <= 15 + 1e-9;
+                   });
+        };
+        auto isOutline = [](const CutPath& p) {
+            return p.closed && std::any_of(p.points.begin(), p.points.end(),
+                                           [](const Point2d& q) { return std::abs(q.x) == 80 && std::abs(q.y) == 80; });
+        };
+        const auto window = std::find_if(job.paths.begin(), job.paths.end(), isWindow);
+        const auto outline = std::find_if(job.paths.begin(), job.paths.end(), isOutline);
+        ASSERT_NE(window, job.paths.end());
+        ASSERT_NE(outline, job.paths.end());
+        EXPECT_LT(window - job.paths.begin(), outline - job.paths.begin());
+        EXPECT_EQ(window->type, CutLine);
+    }
+}
+
+// Nested closed cuts and a slit from inside an outline: each waits for what
+// lies inside it, though the pen stands nearest the outermost.
+TEST(CuttingOrder, InnerCutsComeFirstAtEveryDepth)
+{
+    auto square = [](double half) {
+        return CutPath{CutLine, {{-half, -half}, {half, -half}, {half, half}, {-half, half}}, true};
+    };
+    const CutPath slit{CutLine, {{30, 0}, {20, 0}}, false};
+    Point2d pen{-31, -31};
+    const std::vector<CutPath> ordered = orderPaths({square(30), square(10), slit, square(20)}, pen);
+    ASSERT_EQ(ordered.size(), 4u);
+    auto position = [&](double half) {
+        for (std::size_t i = 0; i < ordered.size(); ++i)
+            if (ordered[i].closed && ordered[i].points.front().x * ordered[i].points.front().x == half * half)
+                return i;
+        return ordered.size();
+    };
+    const auto slitAt = static_cast<std::size_t>(
+        std::find_if(ordered.begin(), ordered.end(), [](const CutPath& p) { return !p.closed && p.type == CutLine; }) -
+        ordered.begin());
+    EXPECT_LT(position(10), position(20));
+    EXPECT_LT(position(20), position(30));
+    EXPECT_LT(slitAt, position(30));
+    // The slit, from the middle square, begins at its nearer end.
+    EXPECT_EQ(ordered[slitAt].points.front().x, 20);
+}
+
+// Both ends of open paths and every corner of closed ones may start a path,
+// and the pen goes on from where the last one ended.
+TEST(CuttingOrder, TakesTheNearestStartEitherWay)
+{
+    const std::vector<CutPath> paths = {
+        {CutLine, {{100, 0}, {90, 0}}, false},
+        {CutLine, {{11, 0}, {50, 0}}, false},
+        {CutLine, {{10, 5}, {0, 5}}, false},
+    };
+    Point2d pen{0, 0};
+    const std::vector<CutPath> ordered = orderPaths(paths, pen);
+    ASSERT_EQ(ordered.size(), 3u);
+    EXPECT_EQ(ordered[0].points.front().x, 0);   // turned round
+    EXPECT_EQ(ordered[1].points.front().x, 11);
+    EXPECT_EQ(ordered[2].points.front().x, 90);  // turned round
+    EXPECT_EQ(pen.x, 100);
+    EXPECT_NEAR(penTravel(ordered, {0, 0}), 5 + std::hypot(1, 5) + 40, 1e-9);
+}
+
+// The pen travels no further lifted in the ordered file than in the joined
+// paths as they come, or than line by line as the pattern's SVG has them.
+TEST(CuttingOrder, OrderingNeverLengthensThePenTravel)
+{
+    for (const NamedDesign& design : allDesigns()) {
+        SCOPED_TRACE(design.name);
+        AppState app;
+        auto model = design.make(app);
+        ASSERT_TRUE(model);
+        model->generatePattern();
+        const std::vector<PatternSegment> lines = collectedLines(*model, {});
+        const CuttingJob job = planCutting(lines, model->cardWidth, model->cardHeight, {});
+        std::vector<CutPath> lineByLine;
+        for (const PatternSegment& s : lines)
+            lineByLine.push_back({s.lineType, {{s.x1, s.y1}, {s.x2, s.y2}}, false});
+        const double ordered = penTravel(job.paths, job.home);
+        EXPECT_LE(ordered, penTravel(joinSegments(lines), job.home) + 1e-9);
+        EXPECT_LE(ordered, penTravel(lineByLine, job.home) + 1e-9);
+        // No cut waits for a path that comes after it.
+        std::vector<CutPath> cuts;
+        for (const CutPath& p : job.paths)
+            if (p.type == CutLine)
+                cuts.push_back(p);
+        const auto inside = pathsInside(cuts);
+        for (std::size_t q = 0; q < inside.size(); ++q)
+            for (const std::size_t p : inside[q])
+                EXPECT_LT(p, q);
+    }
+}
+
+double lengthOf(const CutPath& p)
+{
+    return std::hypot(p.points.back().x - p.points.front().x, p.points.back().y - p.points.front().y);
+}
+
+// Along a fold the dashes cut fold length x cut / (cut + gap) in all, within
+// one gap, and none reaches past the fold's ends or off its line.
+TEST(Perforation, CutsItsShareOfTheFoldAndStaysOnIt)
+{
+    const struct {
+        PatternSegment fold;
+        double cut, gap;
+    } cases[] = {
+        {{0, 0, 40, 0, ValleyLine}, 1, 1},       {{-3, 7, -3, -33.3, MountainLine}, 2, 1},
+        {{1, 1, 8.5, 9.25, ValleyLine}, 1, 0.5}, {{0, 0, 0.7, 0, ValleyLine}, 1, 1},
+        {{0, 0, 3.1, 0, MountainLine}, 3, 0.2}, {{5, 5, 105, 5, ValleyLine}, 0.3, 2.5},
+    };
+    for (const auto& c : cases) {
+        const PatternSegment& f = c.fold;
+        SCOPED_TRACE(::testing::Message() << "fold (" << f.x1 << ", " << f.y1 << ")-(" << f.x2 << ", " << f.y2
+                                          << ") cut " << c.cut << " gap " << c.gap);
+        const std::vector<CutPath> dashes = perforate(f, c.cut, c.gap);
+        ASSERT_FALSE(dashes.empty());
+        const double foldLength = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
+        double total = 0;
+        double lastEnd = -1;
+        for (const CutPath& d : dashes) {
+            EXPECT_EQ(d.type, CutLine);
+            EXPECT_FALSE(d.closed);
+            total += lengthOf(d);
+            for (const Point2d& p : d.points) {
+                // Where along the fold, and how far off it.
+                const double along = ((p.x - f.x1) * (f.x2 - f.x1) + (p.y - f.y1) * (f.y2 - f.y1)) / foldLength;
+                const double off = ((p.x - f.x1) * (f.y2 - f.y1) - (p.y - f.y1) * (f.x2 - f.x1)) / foldLength;
+                EXPECT_GT(along, 0);
+                EXPECT_LT(along, foldLength);
+                EXPECT_NEAR(off, 0, 1e-9);
+                EXPECT_GT(along, lastEnd);  // dashes follow each other without overlapping
+                lastEnd = along;
+            }
+        }
+        EXPECT_NEAR(total, foldLength * c.cut / (c.cut + c.gap), c.gap);
+    }
+}
+
+// Perforated, every fold of every sample is dashes among the cuts, mountain
+// dashes twice the valley's; scored, the folds stay whole on their own pens;
+// left out, only the cuts remain.
+TEST(Perforation, FoldTreatmentsOfTheSamples)
+{
+    for (const NamedDesign& design : sampleDesigns()) {
+        SCOPED_TRACE(design.name);
+        AppState app;
+        auto model = design.make(app);
+        ASSERT_TRUE(model);
+        model->generatePattern();
+        const std::vector<PatternSegment> lines = collectedLines(*model, {});
+        auto countOf = [&](LineType t) {
+            return std::count_if(lines.begin(), lines.end(), [t](const PatternSegment& s) { return s.lineType == t; });
+        };
+        const std::size_t cutPaths = joinSegments(collectedLines(*model, {lineFilterBit(CutLine), false})).size();
+
+        const CuttingJob none = planCutting(lines, model->cardWidth, model->cardHeight, {FoldTreatment::None, 1, 1, false});
+        EXPECT_EQ(none.paths.size(), cutPaths);
+
+        const CuttingJob scored = planCutting(lines, model->cardWidth, model->cardHeight, {});
+        for (const LineType fold : {MountainLine, ValleyLine}) {
+            std::vector<PatternSegment> drawn;
+            for (const CutPath& p : scored.paths)
+                if (p.type == fold)
+                    for (const PatternSegment& s : segmentsOf(p))
+                        drawn.push_back(s);
+            EXPECT_EQ(static_cast<std::ptrdiff_t>(drawn.size()), countOf(fold));
+        }
+
+        // Valley dashes 0.5 with gaps 0.5 cut half of a valley fold; mountain
+        // dashes 1 with the same gaps, two thirds of a mountain fold.
+        const CuttingJob perforated =
+            planCutting(lines, model->cardWidth, model->cardHeight, {FoldTreatment::Perforate, 0.5, 0.5, false});
+        double cutLength = 0;
+        double foldShare = 0;
+        for (const PatternSegment& s : lines) {
+            const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+            if (s.lineType == CutLine)
+                cutLength += length;
+            else
+                foldShare += length * (s.lineType == MountainLine ? 2.0 / 3.0 : 0.5);
+        }
+        double drawn = 0;
+        for (const CutPath& p : perforated.paths) {
+            EXPECT_EQ(p.type, CutLine);
+            for (const PatternSegment& s : segmentsOf(p))
+                drawn += std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        }
+        EXPECT_NEAR(drawn, cutLength + foldShare, 1e-6);
+        EXPECT_GT(perforated.paths.size(), cutPaths + static_cast<std::size_t>(countOf(MountainLine) + countOf(ValleyLine)));
+    }
+}
+
+} // namespace
