@@ -4,6 +4,7 @@
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
 #include "model/WorkProgress.h"
+#include "output/CuttingExport.h"
 #include "output/ExportEPS.h"
 #include "output/ExporterDXF.h"
 #include "output/ExporterSVG.h"
@@ -104,6 +105,8 @@ ExportOutcome exportFormat(CardModel& model, const QString& path, UserInterface&
 {
     switch (patternFormatForPath(path)) {
     case PatternFormat::Svg:
+        if (ask.cuttingMachineSvg)
+            return exportForCuttingMachine(model, path, ui, ask, lines);
         return exportVector<CExporterSVG>(model, path, ui, lines);
     case PatternFormat::Eps:
         return exportEps(model, path, ui, ask, lines);
@@ -113,6 +116,8 @@ ExportOutcome exportFormat(CardModel& model, const QString& path, UserInterface&
         return exportBmp(model, path, ui, ask, lines);
     case PatternFormat::Pdf:
         return exportPdf(model, path, ui, ask, lines);
+    case PatternFormat::Plt:
+        return exportForCuttingMachine(model, path, ui, ask, lines);
     case PatternFormat::Invalid:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/CuttingOptions.h"
 #include "output/PatternPdf.h"
 #include "pattern/EdgeDataHolder.h"
 
@@ -29,6 +30,13 @@ struct PatternOutputQuestions {
     // outcome is Unreported. The desktop program leaves it unset and stays
     // silent; a command line, where nobody looks for the file, says it.
     std::function<void(const QString& failure)> bitmapNotWritten{};
+    // Files for cutting machines (HPGL, the SVG with layers): how the folds
+    // are treated and when they come. Unset, the defaults hold.
+    std::function<std::optional<CuttingOptions>()> cutting{};
+    // An svg path is the SVG with layers for a cutting machine, not the
+    // pattern's SVG (the file dialog's "Cutting machine SVG" type, the
+    // exporter's --machine).
+    bool cuttingMachineSvg = false;
 };
 
 enum class ExportOutcome {
@@ -39,7 +47,8 @@ enum class ExportOutcome {
 };
 
 // Export Pattern once the file is chosen: the format follows the extension
-// (svg, eps, dxf, bmp, in any case, and pdf where `ask.pdfPage` is given);
+// (svg, eps, dxf, bmp, plt for a cutting machine, in any case, and pdf where
+// `ask.pdfPage` is given);
 // anything else is refused with message 186. The pattern is generated right
 // before it is written. `lines` limits and mirrors the lines of every format;
 // the line types asked for an EPS file and the flip asked for a bitmap or a

@@ -16,6 +16,7 @@ PatternFormat patternFormatForPath(const QString& path)
         {"dxf", PatternFormat::Dxf},
         {"bmp", PatternFormat::Bmp},
         {"pdf", PatternFormat::Pdf},
+        {"plt", PatternFormat::Plt},
     };
     for (const Known& k : known)
         if (extension.compare(QLatin1String(k.extension), Qt::CaseInsensitive) == 0)
