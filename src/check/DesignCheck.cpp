@@ -4,8 +4,10 @@
 #include "check/HeldPieces.h"
 #include "check/LoosePieces.h"
 #include "check/Protrusion.h"
+#include "check/ThinPaper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace check {
@@ -26,12 +28,19 @@ Severity severityOf(FindingKind kind)
 
 std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings)
 {
-    (void)settings;
     const FoldGraph graph = buildFoldGraph(model);
     const std::vector<bool> held = heldPieces(graph, piecesHeldByHand(model));
 
     std::vector<Finding> findings = loosePieceFindings(model, graph, held);
     for (Finding& finding : protrusionFindings(model))
+        findings.push_back(std::move(finding));
+    // A width outside the setting's range is taken at the nearest end of it,
+    // and one that is no number as the setting's first value.
+    const double width = std::isnan(settings.minimumWidth)
+                             ? CheckSettings{}.minimumWidth
+                             : std::clamp(settings.minimumWidth, CheckSettings::kMinMinimumWidth,
+                                          CheckSettings::kMaxMinimumWidth);
+    for (Finding& finding : thinPaperFindings(model, width))
         findings.push_back(std::move(finding));
 
     // Errors first, then by kind, then from the top of the sheet down and

@@ -1,0 +1,362 @@
+#include "check/DesignCheck.h"
+#include "designfile/DesignFile.h"
+#include "editing/FontOutlineGenerator.h"
+#include "editing/FreeTypeGlyphSource.h"
+#include "support/ModelBuilders.h"
+#include "support/PatternDesigns.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace testing_support;
+using check::FindingKind;
+
+namespace {
+
+// A finding as a test states it: its kind, the planes of its pieces ("H20"
+// is a piece lying at height 20, "V30" one standing at depth 30, in
+// ascending order) and its measure to a hundredth of a millimetre.
+struct Seen {
+    FindingKind kind;
+    std::string planes;
+    double measure = 0.0;
+
+    auto key() const { return std::tuple(static_cast<int>(kind), planes, std::lround(measure * 100)); }
+    friend bool operator==(const Seen& a, const Seen& b) { return a.key() == b.key(); }
+    friend bool operator<(const Seen& a, const Seen& b) { return a.key() < b.key(); }
+    friend std::ostream& operator<<(std::ostream& os, const Seen& s)
+    {
+        static const char* const names[] = {"FallsOut", "Swings", "NotHeld", "Protrudes", "TooThin"};
+        return os << "{" << names[static_cast<int>(s.kind)] << " [" << s.planes << "] " << s.measure << "}";
+    }
+};
+
+std::string planesOf(const CardModel& model, const check::Finding& finding)
+{
+    std::vector<std::string> planes;
+    for (std::size_t piece : finding.pieces) {
+        const Face& face = *model.derivedFaces.at(piece);
+        std::ostringstream plane;
+        plane << (face.kind == PlaneKind::Vertical ? "V" : "H") << face.offset;
+        planes.push_back(plane.str());
+    }
+    std::sort(planes.begin(), planes.end());
+    std::string joined;
+    for (const std::string& plane : planes)
+        joined += (joined.empty() ? "" : " ") + plane;
+    return joined;
+}
+
+std::vector<check::Finding> checked(CardModel& model, const check::CheckSettings& settings = {})
+{
+    model.generatePattern();
+    return check::checkDesign(model, settings);
+}
+
+std::vector<Seen> seen(CardModel& model, const check::CheckSettings& settings = {})
+{
+    std::vector<Seen> result;
+    for (const check::Finding& finding : checked(model, settings))
+        result.push_back({finding.kind, planesOf(model, finding), finding.measure});
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+std::vector<Seen> sorted(std::vector<Seen> findings)
+{
+    std::sort(findings.begin(), findings.end());
+    return findings;
+}
+
+using Design = std::function<std::unique_ptr<CardModel>(AppState&)>;
+
+std::unique_ptr<CardModel> card(AppState& app, const std::vector<std::tuple<PlaneKind, double, geom::Polygons>>& faces)
+{
+    auto model = std::make_unique<CardModel>(app, 160, 80);
+    for (const auto& [kind, offset, loops] : faces) {
+        auto face = std::make_unique<Face>(kind, offset);
+        for (const auto& loop : loops)
+            face->addLoop(loop->points, loop->isHole);
+        appendFace(*model, std::move(face));
+    }
+    model->rebuildStructure();
+    return model;
+}
+
+geom::Polygons rect(double x0, double y0, double x1, double y1)
+{
+    return geom::rectangle(x0, y0, x1, y1);
+}
+
+// A rectangle with a rectangular hole.
+geom::Polygons ring(double x0, double y0, double x1, double y1, double hx0, double hy0, double hx1, double hy1)
+{
+    geom::Polygons loops = geom::rectangle(x0, y0, x1, y1);
+    loops.add({{hx0, hy0}, {hx0, hy1}, {hx1, hy1}, {hx1, hy0}}, true);
+    return loops;
+}
+
+// Text made as Edit > Input Text Shape makes it, standing on the base at the
+// given depth.
+std::unique_ptr<CardModel> text(AppState& app, const QString& letters, double depth)
+{
+    auto model = std::make_unique<CardModel>(app, 160, 80);
+    FreeTypeGlyphSource glyphs("DejaVu Sans", 30);
+    if (glyphs.status() != FreeTypeGlyphSource::Status::Ready)
+        return nullptr;
+    model->editPlaneOffset = depth;
+    if (CFontOutlineGenerator(letters, glyphs, *model, 1.0).generate() != CFontOutlineGenerator::Outcome::Done)
+        return nullptr;
+    return model;
+}
+
+constexpr auto V = PlaneKind::Vertical;
+constexpr auto H = PlaneKind::Horizontal;
+
+// A staircase of two steps across x -20..20: tops at heights 40 and 20,
+// fronts at depths 10 and 20.
+std::vector<std::tuple<PlaneKind, double, geom::Polygons>> twoSteps()
+{
+    std::vector<std::tuple<PlaneKind, double, geom::Polygons>> faces;
+    faces.emplace_back(H, 40, rect(-20, 30, 20, 40));
+    faces.emplace_back(V, 10, rect(-20, 10, 20, 30));
+    faces.emplace_back(H, 20, rect(-20, 0, 20, 10));
+    faces.emplace_back(V, 20, rect(-20, -20, 20, 0));
+    return faces;
+}
+
+struct DesignCase {
+    const char* name;
+    Design design;
+    std::vector<Seen> findings;
+};
+
+std::string caseName(const testing::TestParamInfo<DesignCase>& info)
+{
+    return info.param.name;
+}
+
+class SmallDesigns : public testing::TestWithParam<DesignCase> {};
+
+TEST_P(SmallDesigns, GiveTheirFindings)
+{
+    AppState app;
+    auto model = GetParam().design(app);
+    ASSERT_TRUE(model) << "the DejaVu Sans font is missing";
+    EXPECT_EQ(seen(*model), sorted(GetParam().findings));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignCheck, SmallDesigns,
+    testing::Values(
+        DesignCase{"BoxStepStands", [](AppState& app) { return boxStepCard(app); }, {}},
+        // The flap of a window opened in the back hangs on the window's lower
+        // edge alone.
+        DesignCase{"WindowFlapSwings", [](AppState& app) { return windowCard(app); }, {{FindingKind::Swings, "H20"}}},
+        // A front with a hole: the paper inside the hole stays on the base,
+        // cut free all round.
+        DesignCase{"InsideOfARingFallsOut",
+                   [](AppState& app) {
+                       return card(app, {{H, 20, rect(-20, 0, 20, 20)}, {V, 20, ring(-20, -20, 20, 0, -5, -15, 5, -5)}});
+                   },
+                   {{FindingKind::FallsOut, "H0"}}},
+        // The letter o stands free of the base (its curve dips below the
+        // base line) and so does the paper of its inside.
+        DesignCase{"CutOutLetterFallsOut", [](AppState& app) { return text(app, "o", 50); },
+                   {{FindingKind::FallsOut, "V50"}, {FindingKind::FallsOut, "H0"}}},
+        DesignCase{"LetterOnAFootFoldSwings",
+                   [](AppState& app) { return card(app, {{V, 30, rect(-10, -30, 10, -10)}}); },
+                   {{FindingKind::Swings, "V30"}}},
+        // Two feet on one line are still one hinge.
+        DesignCase{"ArchOnTwoFeetSwings",
+                   [](AppState& app) {
+                       geom::Polygons arch;
+                       arch.add({{-20, -30}, {-10, -30}, {-10, -20}, {10, -20}, {10, -30}, {20, -30}, {20, -10}, {-20, -10}},
+                                false);
+                       return card(app, {{V, 30, std::move(arch)}});
+                   },
+                   {{FindingKind::Swings, "V30"}}},
+        // A window in the back whose flap has a hole: the back keeps the
+        // paper of the hole as an island that nothing holds.
+        DesignCase{"IslandInAWindowFallsOut",
+                   [](AppState& app) { return card(app, {{H, 20, ring(-10, 20, 10, 40, -5, 25, 5, 35)}}); },
+                   {{FindingKind::FallsOut, "V0"}, {FindingKind::Swings, "H20"}}},
+        // Four pieces in a chain between the back and the base can shift.
+        DesignCase{"TwoStepStaircaseIsNotHeld", [](AppState& app) { return card(app, twoSteps()); },
+                   {{FindingKind::NotHeld, "H20 H40 V10 V20"}}},
+        // A box step beside it whose front is the upper front of the stairs
+        // holds that front, and from it the rest.
+        DesignCase{"StaircaseHeldBySecondColumn",
+                   [](AppState& app) {
+                       auto faces = twoSteps();
+                       faces.emplace_back(H, 40, rect(20, 30, 40, 40));
+                       faces.emplace_back(V, 10, rect(20, -10, 40, 30));
+                       return card(app, faces);
+                   },
+                   {}},
+        // Depth 37 plus height 50 is 7 mm more than the card's 80.
+        DesignCase{"DeepHighStepProtrudes",
+                   [](AppState& app) { return card(app, {{H, 50, rect(-20, 13, 20, 50)}, {V, 37, rect(-20, -37, 20, 13)}}); },
+                   {{FindingKind::Protrudes, "H50", 7.0}, {FindingKind::Protrudes, "V37", 7.0}}},
+        // A step whose top is 0.5 mm deep.
+        DesignCase{"HalfMillimetreStripIsTooThin",
+                   [](AppState& app) {
+                       return card(app, {{H, 20, rect(-20, 19.5, 20, 20)}, {V, 0.5, rect(-20, -0.5, 20, 19.5)}});
+                   },
+                   {{FindingKind::TooThin, "H20", 0.5}}},
+        // The P hangs on its foot; the o and the p stand free of the base;
+        // the insides of the P, the o and the p are cut free on the base,
+        // and the base keeps two slivers of paper narrowing to a point where
+        // the bowl of the p meets its stem.
+        DesignCase{"PopText", [](AppState& app) { return text(app, "Pop", 50); },
+                   {{FindingKind::Swings, "V50"},
+                    {FindingKind::FallsOut, "V50"},
+                    {FindingKind::FallsOut, "V50"},
+                    {FindingKind::FallsOut, "H0"},
+                    {FindingKind::FallsOut, "H0"},
+                    {FindingKind::FallsOut, "H0"},
+                    {FindingKind::TooThin, "H0", 0.61}}}),
+    caseName);
+
+// Every shipped sample, with what the check finds in it: none has an error.
+const std::map<std::string, std::vector<Seen>> kSampleFindings = {
+    {"box-step.vnl", {}},
+    // The door opened in the gate hangs on its lower edge.
+    {"gate.vnl", {{FindingKind::Swings, "H8"}}},
+    // So does the window flap of the house.
+    {"house.vnl", {{FindingKind::Swings, "H20"}}},
+    // Three steps in one column: a chain of six pieces between the back and
+    // the base, which stiff paper holds but the folds alone do not.
+    {"staircase.vnl", {{FindingKind::NotHeld, "H10 H20 H30 V10 V20 V30"}}},
+    {"traced-step.vnl", {}},
+};
+
+TEST(DesignCheck, SamplesGiveTheirFindings)
+{
+    const QDir samples(VORNEL_SAMPLE_DATA);
+    const QStringList files = samples.entryList({"*.vnl"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(static_cast<std::size_t>(files.size()), kSampleFindings.size());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        AppState app;
+        RecordingUserInterface ui;
+        auto design = readDesign(samples.filePath(file), app, ui);
+        ASSERT_TRUE(design);
+        const auto expected = kSampleFindings.find(file.toStdString());
+        ASSERT_NE(expected, kSampleFindings.end()) << "a sample without its findings in the table";
+        EXPECT_EQ(seen(*design), sorted(expected->second));
+    }
+}
+
+// The minimum width decides what is too thin, within its range of 0.1 to
+// 10 mm.
+TEST(DesignCheck, MinimumWidthDecidesWhatIsTooThin)
+{
+    struct Case {
+        double minimumWidth;
+        std::vector<Seen> findings;
+    };
+    const std::vector<Case> cases = {
+        {0.4, {}},
+        {0.6, {{FindingKind::TooThin, "H20", 0.5}}},
+        {1.0, {{FindingKind::TooThin, "H20", 0.5}}},
+        // Below the range: 0.1 mm.
+        {0.01, {}},
+        {-3.0, {}},
+        // Above it: 10 mm, narrower than the 19.5 mm front.
+        {50.0, {{FindingKind::TooThin, "H20", 0.5}}},
+        // No number: the first setting, 1 mm.
+        {std::nan(""), {{FindingKind::TooThin, "H20", 0.5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minimumWidth);
+        AppState app;
+        auto model = card(app, {{H, 20, rect(-20, 19.5, 20, 20)}, {V, 0.5, rect(-20, -0.5, 20, 19.5)}});
+        EXPECT_EQ(seen(*model, {c.minimumWidth}), c.findings);
+    }
+}
+
+// A narrow neck between two wide parts of one piece is found where it is,
+// with its width, and the wide parts and their square corners are not.
+TEST(DesignCheck, NarrowNeckIsFoundWhereItIs)
+{
+    AppState app;
+    // A top of two 20 x 10 pads joined along the front's fold by a neck
+    // 0.7 mm wide and 6 mm long.
+    geom::Polygons top;
+    top.add({{-23, 10}, {23, 10}, {23, 20}, {3, 20}, {3, 10.7}, {-3, 10.7}, {-3, 20}, {-23, 20}}, false);
+    auto model = card(app, {{H, 20, std::move(top)}, {V, 10, rect(-23, -10, 23, 10)}});
+    const auto findings = checked(*model);
+    ASSERT_EQ(findings.size(), 1u);
+    const check::Finding& thin = findings[0];
+    EXPECT_EQ(thin.kind, FindingKind::TooThin);
+    EXPECT_EQ(thin.severity, check::Severity::Warning);
+    EXPECT_NEAR(thin.measure, 0.7, 0.005);
+    EXPECT_NEAR(thin.where.minX, -3, 0.01);
+    EXPECT_NEAR(thin.where.maxX, 3, 0.01);
+    EXPECT_NEAR(thin.where.minY, 10, 0.01);
+    EXPECT_NEAR(thin.where.maxY, 10.7, 0.01);
+}
+
+// The box of a piece that sticks out covers only its part beyond the card's
+// edge: for the front at depth 37, sheet heights above 80 - 2 * 37 = 6.
+TEST(DesignCheck, ProtrudingPartIsWhereItSticksOut)
+{
+    AppState app;
+    auto model = card(app, {{H, 50, rect(-20, 13, 20, 50)}, {V, 37, rect(-20, -37, 20, 13)}});
+    const auto findings = checked(*model);
+    const auto front = std::find_if(findings.begin(), findings.end(), [&](const check::Finding& f) {
+        return f.pieces.size() == 1 && model->derivedFaces[f.pieces[0]]->kind == V;
+    });
+    ASSERT_NE(front, findings.end());
+    EXPECT_EQ(front->severity, check::Severity::Error);
+    EXPECT_NEAR(front->where.minX, -20, 1e-9);
+    EXPECT_NEAR(front->where.minY, 6, 1e-9);
+    EXPECT_NEAR(front->where.maxX, 20, 1e-9);
+    EXPECT_NEAR(front->where.maxY, 13, 1e-9);
+}
+
+// Errors come first, and each group of loose pieces is one finding.
+TEST(DesignCheck, ErrorsComeFirst)
+{
+    AppState app;
+    auto model = text(app, "Pop", 50);
+    ASSERT_TRUE(model);
+    const auto findings = checked(*model);
+    ASSERT_FALSE(findings.empty());
+    const auto firstWarning = std::find_if(findings.begin(), findings.end(),
+                                           [](const check::Finding& f) { return f.severity == check::Severity::Warning; });
+    EXPECT_TRUE(std::all_of(firstWarning, findings.end(),
+                            [](const check::Finding& f) { return f.severity == check::Severity::Warning; }));
+    EXPECT_NE(firstWarning, findings.begin());
+    std::vector<std::size_t> pieces;
+    for (const auto& f : findings)
+        if (f.kind == FindingKind::FallsOut || f.kind == FindingKind::Swings || f.kind == FindingKind::NotHeld)
+            pieces.insert(pieces.end(), f.pieces.begin(), f.pieces.end());
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(std::adjacent_find(pieces.begin(), pieces.end()), pieces.end()) << "a loose piece in two groups";
+}
+
+TEST(DesignCheck, SeverityOfEachKind)
+{
+    EXPECT_EQ(check::severityOf(FindingKind::FallsOut), check::Severity::Error);
+    EXPECT_EQ(check::severityOf(FindingKind::Protrudes), check::Severity::Error);
+    EXPECT_EQ(check::severityOf(FindingKind::Swings), check::Severity::Warning);
+    EXPECT_EQ(check::severityOf(FindingKind::NotHeld), check::Severity::Warning);
+    EXPECT_EQ(check::severityOf(FindingKind::TooThin), check::Severity::Warning);
+}
+
+} // namespace
