@@ -25,6 +25,10 @@ int runExport(const ExportOptions& options, UserInterface& ui)
         ui.showMessage(strings::InvalidFileType);
         return kUsageError;
     }
+    if (const QString refusal = machineOptionsRefusal(options.machine, format); !refusal.isEmpty()) {
+        ui.showMessage(refusal);
+        return kUsageError;
+    }
     // The line set and the mirror image hold for every format.
     if (options.lineFilter == 0) {
         ui.showMessage(strings::SelectLineType);
@@ -42,6 +46,8 @@ int runExport(const ExportOptions& options, UserInterface& ui)
     answers.bitmap = [&] { return std::optional<BitmapChoice>({options.bitmapWidth, false}); };
     QString bitmapFailure;
     answers.bitmapNotWritten = [&](const QString& failure) { bitmapFailure = failure; };
+    answers.cutting = [&] { return std::optional<CuttingOptions>(options.machine.cutting); };
+    answers.cuttingMachineSvg = options.machine.machineSvg;
     // The mirror image comes with the lines below, as for every format.
     answers.pdfPage = [&] {
         const PrintSettings layout{.printFitToSheet = options.fitToSheet, .printMargin = options.printMargin};

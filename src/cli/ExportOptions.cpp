@@ -99,6 +99,10 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
         } else if (arg == u"--paper") {
             if (!takeValue([&](const QString& value) { return parsePaper(value, error); }, options.paper))
                 return std::nullopt;
+        } else if (const MachineOptionParse machine = parseMachineOption(args, i, options.machine, error);
+                   machine != MachineOptionParse::NotMine) {
+            if (machine == MachineOptionParse::Refused)
+                return std::nullopt;
         } else if (arg.startsWith(u"--")) {
             error = QStringLiteral("Unknown option %1.").arg(arg);
             return std::nullopt;
@@ -119,13 +123,15 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
 QString exportUsage()
 {
     return QStringLiteral(
-        "Usage: vornel-export DESIGN.vnl OUTPUT.(svg|dxf|eps|bmp|pdf)\n"
+        "Usage: vornel-export DESIGN.vnl OUTPUT.(svg|dxf|eps|bmp|pdf|plt)\n"
         "                     [--lines cut,mountain,valley] [--width N]\n"
         "                     [--paper A4|A3|Letter] [--margin MM] [--fit] [--flip]\n"
+        "                     [--machine] [--folds score|perforate[=CUT,GAP]|none]\n"
+        "                     [--folds-first]\n"
         "\n"
         "Writes the cutting pattern of a Vornel design. The format follows the output's\n"
-        "extension (svg, dxf, eps, bmp or pdf, in any case); a PDF is one page drawn as\n"
-        "the program prints it.\n"
+        "extension (svg, dxf, eps, bmp, pdf or plt, in any case); a PDF is one page drawn\n"
+        "as the program prints it, a plt file is HPGL for a cutting machine.\n"
         "\n"
         "  --lines LIST  line types written, separated by commas, for every format\n"
         "                (default: cut,mountain,valley)\n"
@@ -135,7 +141,8 @@ QString exportUsage()
         "  --margin MM   margin of a PDF page in millimetres, 5 to 50 (default 15)\n"
         "  --fit         scale a PDF's pattern to fill the paper inside the margins\n"
         "                (default: actual size)\n"
-        "  --flip        mirror the pattern left to right, for every format\n"
+        "  --flip        mirror the pattern left to right, for every format\n")
+        + machineOptionsUsage() + QStringLiteral(
         "  --help        show this text\n"
         "  --version     show the program's version\n"
         "\n"

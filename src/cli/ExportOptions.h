@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/MachineOptions.h"
 #include "output/PatternPrinting.h"
 
 #include <QPageSize>
@@ -20,6 +21,7 @@ struct ExportOptions {
     QPageSize::PageSizeId paper = QPageSize::A4;
     int printMargin = kDefaultPrintMargin;
     bool fitToSheet = false;
+    MachineOptions machine;  // files for cutting machines
     bool help = false;
     bool version = false;
 };
