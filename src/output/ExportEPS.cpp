@@ -56,8 +56,6 @@ int CExportEPS::write(QIODevice& file, const CardModel& model, const PatternLine
     text.reserve(text.size() + 128 * holder.segments.size());
     std::size_t written = 0;
     for (const auto& s : holder.segments) {
-        // Stopped here, the text is dropped and the device is not written.
-        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, written++, holder.segments.size());
         text += '\n';
         text += dashSetting(s->lineType);
         text += '\n';
@@ -65,6 +63,8 @@ int CExportEPS::write(QIODevice& file, const CardModel& model, const PatternLine
         text += " moveto\n";
         appendFixedPoint(text, pageX(s->x2), pageY(s->y2));
         text += " lineto\nstroke";
+        // Stopped here, the text is dropped and the device is not written.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++written, holder.segments.size());
     }
 
     const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));

@@ -75,8 +75,6 @@ int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
     group("  2", "ENTITIES");
     std::size_t written = 0;
     for (const auto& s : holder.segments) {
-        // Stopped here, the text is dropped and no file is touched.
-        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, written++, holder.segments.size());
         const Layer layer = layerOf(s->lineType);
         group("  0", "LINE");
         group("  8", layer.name);
@@ -86,6 +84,8 @@ int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
         numberGroup(" 20", drawingY(s->y1));
         numberGroup(" 11", drawingX(s->x2));
         numberGroup(" 21", drawingY(s->y2));
+        // Stopped here, the text is dropped and no file is touched.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++written, holder.segments.size());
     }
     group("  0", "ENDSEC");
     group("  0", "EOF");

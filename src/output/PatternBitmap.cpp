@@ -148,8 +148,6 @@ bool writeBmpFile(const QImage& image, const QString& path, QString* failure)
     auto* out = reinterpret_cast<unsigned char*>(bytes.data()) + kHeaderSize;
     const auto rows = static_cast<std::size_t>(pixels.height());
     for (int row = pixels.height() - 1; row >= 0; --row) {
-        // Stopped here, the bytes are dropped and no file is touched.
-        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, rows - 1 - static_cast<std::size_t>(row), rows);
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
         for (int column = 0; column < pixels.width(); ++column) {
             const QRgb rgb = line[column];
@@ -158,6 +156,9 @@ bool writeBmpFile(const QImage& image, const QString& path, QString* failure)
             *out++ = static_cast<unsigned char>(qRed(rgb));
             *out++ = 0;
         }
+        // Stopped here, the bytes are dropped and no file is touched.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, rows - static_cast<std::size_t>(row),
+                            rows);
     }
     return writeFileAtomically(path, bytes, failure);
 }
