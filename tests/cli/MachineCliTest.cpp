@@ -1,0 +1,125 @@
+// vornel-export's files for cutting machines: the options and their refusals.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QByteArray err;
+};
+
+RunResult runExporter(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(VORNEL_EXPORT_PATH), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString sample(const char* name)
+{
+    return QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(QString::fromLatin1(name));
+}
+
+class MachineCli : public ::testing::Test {
+protected:
+    QString out(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+// What each choice puts into the file of the box step (one mountain fold,
+// four valley folds, cuts around the sheet and beside the step).
+TEST_F(MachineCli, OptionsShapeTheFile)
+{
+    const struct {
+        const char* output;
+        QStringList options;
+        QList<QByteArray> present;
+        QList<QByteArray> absent;
+    } cases[] = {
+        {"a.plt", {}, {"IN;", "SP1;", "SP2;", "SP3;", "200,3400", "6600,3400"}, {"<svg"}},
+        {"b.PLT", {"--folds", "none"}, {"IN;", "SP1;"}, {"SP2;", "SP3;"}},
+        {"c.plt", {"--folds", "perforate=2,1"}, {"SP1;"}, {"SP2;", "SP3;", "PD2600,3400"}},
+        {"d.svg", {"--machine"}, {"inkscape:label=\"Cut\"", "inkscape:label=\"Valley\"", "stroke-width:0.1", " Z\""},
+         {"stroke-width:0.5"}},
+        {"e.svg", {"--machine", "--folds=perforate"}, {"inkscape:label=\"Mountain\""}, {"id=\"mountain1\""}},
+        {"f.svg", {"--machine", "--lines", "cut"}, {"id=\"cut1\""}, {"id=\"valley1\"", "id=\"mountain1\""}},
+        {"g.svg", {}, {"stroke-width:0.5"}, {"inkscape:label=\"Cut\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const RunResult r = runExporter(QStringList{sample("box-step.vnl"), out(c.output)} + c.options);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QByteArray file = readAll(out(c.output));
+        for (const QByteArray& text : c.present)
+            EXPECT_TRUE(file.contains(text)) << text.toStdString();
+        for (const QByteArray& text : c.absent)
+            EXPECT_FALSE(file.contains(text)) << text.toStdString();
+    }
+}
+
+// The folds come first when asked: the first pen taken is a fold's.
+TEST_F(MachineCli, FoldsFirstScoresBeforeCutting)
+{
+    ASSERT_EQ(runExporter({sample("house.vnl"), out("first.plt"), "--folds-first"}).exitCode, 0);
+    ASSERT_EQ(runExporter({sample("house.vnl"), out("last.plt")}).exitCode, 0);
+    EXPECT_TRUE(readAll(out("first.plt")).startsWith("IN;PA;SP2;"));
+    EXPECT_TRUE(readAll(out("last.plt")).startsWith("IN;PA;SP1;"));
+}
+
+// Refused before anything is written, naming the option, with exit status 2.
+TEST_F(MachineCli, BadValuesAreRefusedNamingTheOption)
+{
+    const struct {
+        QStringList options;
+        const char* output;
+        const char* named;
+    } cases[] = {
+        {{"--folds", "perforate=0,0"}, "x.plt", "--folds"},
+        {{"--folds", "perforate=-1,1"}, "x.plt", "--folds"},
+        {{"--folds", "perforate=1,-0.5"}, "x.plt", "--folds"},
+        {{"--folds", "perforate=1"}, "x.plt", "--folds"},
+        {{"--folds", "perforate=a,b"}, "x.plt", "--folds"},
+        {{"--folds", "perforate=1,1,1"}, "x.plt", "--folds"},
+        {{"--folds", "perforate=1000,1"}, "x.plt", "--folds"},
+        {{"--folds", "cut"}, "x.plt", "--folds"},
+        {{"--folds", "score=1,1"}, "x.plt", "--folds"},
+        {{"--folds"}, "x.plt", "--folds"},
+        {{"--machine"}, "x.dxf", "--machine"},
+        {{"--folds", "none"}, "x.svg", "--folds"},
+        {{"--folds-first"}, "x.eps", "--folds-first"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString() + " " + c.output);
+        // The option's value comes last, so that a missing one is missing.
+        const RunResult r = runExporter(QStringList{sample("box-step.vnl"), out(c.output)} + c.options);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(c.named)) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out(c.output)));
+    }
+}
+
+TEST_F(MachineCli, HelpListsTheOptions)
+{
+    QProcess process;
+    process.start(QStringLiteral(VORNEL_EXPORT_PATH), {"--help"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray help = process.readAllStandardOutput() + process.readAllStandardError();
+    for (const char* text : {"plt", "--machine", "--folds score|perforate[=CUT,GAP]|none", "--folds-first"})
+        EXPECT_TRUE(help.contains(text)) << text;
+}
+
+} // namespace
