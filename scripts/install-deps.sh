@@ -12,7 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-16 libclang-rt-16-dev llvm-16
-  xvfb xauth
+  xvfb xauth bsdutils
   librsvg2-bin ghostscript python3-ezdxf poppler-utils fonts-ipafont-gothic
   inkscape hp2xx
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin groff-base

@@ -147,5 +147,8 @@ QString exportUsage()
         "  --version     show the program's version\n"
         "\n"
         "Exit status: 0 when the pattern was written, 1 when the design cannot be read or\n"
-        "the output cannot be written, 2 for a wrong command line.\n");
+        "the output cannot be written, 2 for a wrong command line, 130 when Ctrl+C\n"
+        "(SIGINT) stopped it and 143 for SIGTERM; a stopped run leaves no output file\n"
+        "and an earlier file at the path as it was. On a terminal, standard error shows\n"
+        "how far the work has come.\n");
 }

@@ -2,6 +2,8 @@
 
 #include "cli/ExportCommand.h"
 #include "cli/StderrUserInterface.h"
+#include "cli/StopSignals.h"
+#include "cli/TerminalProgress.h"
 
 #include <QGuiApplication>
 
@@ -53,5 +55,16 @@ int main(int argc, char* argv[])
     }
 
     StderrUserInterface ui;
-    return runExport(*options, ui);
+    // Ctrl+C stops the work at its next step; whatever it was writing is
+    // dropped, and the exit status says which signal stopped it.
+    stopsignals::install();
+    TerminalProgress progress(stderr);
+    int status = 0;
+    try {
+        WatchedWork watched(progress);
+        status = runExport(*options, ui);
+    } catch (const WorkCancelled&) {
+    }
+    progress.finish();
+    return stopsignals::received() != 0 ? stopsignals::exitStatus() : status;
 }

@@ -1,0 +1,201 @@
+// vornel-export on a terminal shows how far it has come on standard error,
+// and shows nothing where standard error is no terminal. Ctrl+C, SIGINT or
+// SIGTERM stop it cleanly: no output file, an earlier one byte for byte,
+// no temporary file, and the exit status of the signal (130 for Ctrl+C).
+// The terminal is a real pseudo-terminal, made by script(1).
+
+#include "support/SlowDesign.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <string>
+#include <sys/types.h>
+
+using namespace testing_support;
+
+namespace {
+
+// A guard against a run that never ends, not a measure of speed.
+constexpr int kGuardMs = 120000;
+
+// Takes a few seconds to export: long enough to be stopped part way.
+constexpr int kSlowFaces = 15000;
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// The exporter with standard input, output and error on a pseudo-terminal;
+// script's -e hands back the exporter's exit status.
+void startOnTerminal(QProcess& process, const QString& design, const QString& output)
+{
+    const QString command = QStringLiteral("exec ") + quoted(QStringLiteral(VORNEL_EXPORT_PATH)) + ' ' +
+                            quoted(design) + ' ' + quoted(output);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+}
+
+// Reads the terminal until `text` appears (true) or the run ends (false).
+bool waitForText(QProcess& process, QByteArray& seen, const QByteArray& text)
+{
+    const QDeadlineTimer guard(kGuardMs);
+    while (!seen.contains(text)) {
+        if (process.state() == QProcess::NotRunning || guard.hasExpired())
+            return false;
+        process.waitForReadyRead(200);
+        seen += process.readAll();
+    }
+    return true;
+}
+
+// CPU seconds the process has used, from /proc.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name (which may hold spaces) in brackets.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0.0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class ProgressAndStopCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        designs = dir.filePath(QStringLiteral("designs"));
+        outputs = dir.filePath(QStringLiteral("out"));
+        ASSERT_TRUE(QDir().mkpath(designs) && QDir().mkpath(outputs));
+    }
+
+    QString slowDesign()
+    {
+        const QString path = designs + QStringLiteral("/slow.vnl");
+        if (!QFile::exists(path)) {
+            EXPECT_TRUE(writeSlowDesign(path, kSlowFaces));
+        }
+        return path;
+    }
+    QString smallDesign()
+    {
+        const QString path = designs + QStringLiteral("/small.vnl");
+        if (!QFile::exists(path)) {
+            EXPECT_TRUE(writeSlowDesign(path, 300));
+        }
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QString designs;
+    QString outputs;
+};
+
+} // namespace
+
+TEST_F(ProgressAndStopCli, ATerminalSeesTheProgressLineClearedAtTheEnd)
+{
+    const QString output = outputs + QStringLiteral("/p.svg");
+    QProcess process;
+    startOnTerminal(process, smallDesign(), output);
+    ASSERT_TRUE(process.waitForFinished(kGuardMs));
+    const QByteArray seen = process.readAll();
+    EXPECT_EQ(process.exitCode(), 0) << seen.toStdString();
+    EXPECT_TRUE(seen.contains("vornel-export: reading the design 1/302")) << seen.toStdString();
+    // The line is written over, and cleared when the work ends.
+    EXPECT_TRUE(seen.startsWith("\r\033[K")) << seen.toStdString();
+    EXPECT_TRUE(seen.endsWith("\r\033[K")) << seen.toStdString();
+    EXPECT_FALSE(seen.contains('\n')) << seen.toStdString();
+    EXPECT_TRUE(QFile::exists(output));
+}
+
+TEST_F(ProgressAndStopCli, WithoutATerminalStandardErrorStaysEmpty)
+{
+    const QString output = outputs + QStringLiteral("/p.svg");
+    QProcess process;
+    process.start(QStringLiteral(VORNEL_EXPORT_PATH), {smallDesign(), output});
+    ASSERT_TRUE(process.waitForFinished(kGuardMs));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
+    EXPECT_TRUE(QFile::exists(output));
+}
+
+TEST_F(ProgressAndStopCli, CtrlCOnTheTerminalStopsWithoutAFile)
+{
+    const QString design = slowDesign();
+    for (const bool earlierFile : {false, true}) {
+        SCOPED_TRACE(earlierFile ? "over an earlier file" : "no file before");
+        const QString output = outputs + QStringLiteral("/stopped.svg");
+        QFile::remove(output);
+        const QByteArray earlier("an earlier pattern\n");
+        if (earlierFile) {
+            QFile file(output);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        QProcess process;
+        startOnTerminal(process, design, output);
+        QByteArray seen;
+        // Under way: the handler is in place before the first report.
+        ASSERT_TRUE(waitForText(process, seen, "deriving the pieces")) << seen.toStdString();
+        // Ctrl+C typed on the terminal: its line discipline sends SIGINT.
+        process.write("\x03");
+        ASSERT_TRUE(process.waitForFinished(kGuardMs));
+        seen += process.readAll();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 130) << seen.toStdString();
+        EXPECT_TRUE(seen.endsWith("\r\033[K")) << seen.toStdString();
+        EXPECT_EQ(filesIn(outputs), earlierFile ? QStringList{QStringLiteral("stopped.svg")} : QStringList{});
+        if (earlierFile) {
+            QFile file(output);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), earlier);
+        }
+    }
+}
+
+TEST_F(ProgressAndStopCli, SignalsStopARunWithoutATerminalWithoutAFileOrAWord)
+{
+    const QString design = slowDesign();
+    struct Case {
+        const char* output;
+        int signal;
+        int status;
+    };
+    for (const Case& c : {Case{"p.svg", SIGINT, 130}, Case{"p.eps", SIGTERM, 143}, Case{"p.pdf", SIGINT, 130}}) {
+        SCOPED_TRACE(std::string(c.output) + " stopped by signal " + std::to_string(c.signal));
+        const QString output = outputs + '/' + QLatin1String(c.output);
+        QFile::remove(output);
+        QProcess process;
+        process.start(QStringLiteral(VORNEL_EXPORT_PATH), {design, output});
+        ASSERT_TRUE(process.waitForStarted(kGuardMs));
+        // A second of work done: well past starting up, far from the end.
+        const QDeadlineTimer guard(kGuardMs);
+        while (cpuSeconds(process.processId()) < 1.0 && process.state() == QProcess::Running && !guard.hasExpired())
+            process.waitForFinished(50);
+        ASSERT_EQ(process.state(), QProcess::Running) << "the export ended before it could be stopped";
+        ::kill(static_cast<pid_t>(process.processId()), c.signal);
+        ASSERT_TRUE(process.waitForFinished(kGuardMs));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.status);
+        EXPECT_EQ(process.readAllStandardError(), QByteArray());
+        EXPECT_EQ(filesIn(outputs), QStringList{});
+    }
+}
