@@ -1,48 +1,177 @@
 #include "check/ThinPaper.h"
 
+#include "check/NarrowSpots.h"
+#include "geometry/Clipping.h"
 #include "geometry/NarrowParts.h"
 #include "model/CardModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace check {
 
 namespace {
 
-// The narrowest width is looked for down to this step (mm).
+// The narrowest width is looked for down to this step (mm) where no strip
+// tells it.
 constexpr double kWidthStep = 0.001;
 
-SheetBox boxAround(const geom::Polygons& parts)
+constexpr double kFar = std::numeric_limits<double>::max();
+
+SheetBox emptyBox()
 {
-    constexpr double kFar = std::numeric_limits<double>::max();
-    SheetBox box{kFar, kFar, -kFar, -kFar};
-    for (const auto& loop : parts)
-        for (const Point2d& p : loop->points) {
-            box.minX = std::min(box.minX, p.x);
-            box.minY = std::min(box.minY, p.y);
-            box.maxX = std::max(box.maxX, p.x);
-            box.maxY = std::max(box.maxY, p.y);
-        }
+    return {kFar, kFar, -kFar, -kFar};
+}
+
+void include(SheetBox& box, const SheetBox& other)
+{
+    box.minX = std::min(box.minX, other.minX);
+    box.minY = std::min(box.minY, other.minY);
+    box.maxX = std::max(box.maxX, other.maxX);
+    box.maxY = std::max(box.maxY, other.maxY);
+}
+
+SheetBox boxAround(const geom::Polygon& loop)
+{
+    SheetBox box = emptyBox();
+    for (const Point2d& p : loop.points)
+        include(box, {p.x, p.y, p.x, p.y});
     return box;
 }
 
-// The smallest width at which the piece shows narrow parts, knowing that it
-// shows them at `width`: halving the span between a width without them and
-// one with them.
-double narrowestWidth(const geom::Polygons& loops, double width)
+SheetBox grown(const SheetBox& box, double by)
+{
+    return {box.minX - by, box.minY - by, box.maxX + by, box.maxY + by};
+}
+
+bool meet(const SheetBox& a, const SheetBox& b)
+{
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+// The boxes of the narrow parts of `area` at the width, as far as they lie
+// in `near`: farther out, they may be made by cutting the area out of the
+// piece, and are another place's business.
+std::vector<SheetBox> narrowBoxesNear(const geom::Polygons& area, double width, const SheetBox& near)
+{
+    std::vector<SheetBox> boxes;
+    geom::Polygons parts = geom::narrowParts(area, width);
+    if (parts.empty())
+        return boxes;
+    parts = geom::intersection(parts, geom::rectangle(near.minX, near.minY, near.maxX, near.maxY));
+    for (const auto& loop : parts)
+        if (!loop->isHole)
+            boxes.push_back(boxAround(*loop));
+    return boxes;
+}
+
+// The smallest width at which the area shows narrow parts near the place,
+// knowing that it shows them at `width`: halving the span between a width
+// without them and one with them.
+double narrowestWidth(const geom::Polygons& area, double width, const SheetBox& near)
 {
     double without = 0.0;
     double with = width;
     while (with - without > kWidthStep) {
         const double middle = (without + with) / 2.0;
-        if (geom::narrowParts(loops, middle).empty())
+        if (narrowBoxesNear(area, middle, near).empty())
             without = middle;
         else
             with = middle;
     }
     return with;
+}
+
+// What one piece has narrower than the width: the box around it and the
+// narrowest width found, or nothing.
+struct Narrow {
+    SheetBox where = emptyBox();
+    double narrowest = kFar;
+};
+
+// A strip: a corner whose side runs along a side it faces across less
+// paper than the width, for a tenth of the width or more. Such paper is
+// narrower than the width without further question.
+bool isStrip(const NarrowSpot& spot, double width)
+{
+    return spot.distance < width && spot.alongSide >= width / 10.0;
+}
+
+Narrow narrowPaperOf(const geom::Polygons& loops, double width)
+{
+    Narrow narrow;
+    // A piece too small for the width, or with sides closer than it, has
+    // corners facing sides (or corners) across the paper within twice the
+    // width; most pieces have none and are done with here.
+    const std::vector<NarrowSpot> spots = narrowSpots(loops, 2.0 * width);
+    if (spots.empty())
+        return narrow;
+
+    // Strips tell their place and width at once.
+    for (const NarrowSpot& spot : spots) {
+        if (!isStrip(spot, width))
+            continue;
+        for (const Point2d& p : {spot.corner, spot.across, spot.alongEnd})
+            include(narrow.where, {p.x, p.y, p.x, p.y});
+        narrow.narrowest = std::min(narrow.narrowest, spot.distance);
+    }
+    if (narrow.narrowest != kFar)
+        return narrow;
+
+    // Elsewhere the paper may narrow to a point or be too small as a whole:
+    // shrinking and growing it decides. Doing so to a whole large piece (the
+    // base with every letter's window) costs far more than the few places in
+    // question: the spots are taken by tiles, and each tile's neighbourhood
+    // is cut out of the piece and looked at alone, as whether paper at a
+    // place is narrow depends on the paper within the width of it alone.
+    const double tile = std::max(10.0 * width, 5.0);
+    std::map<std::pair<std::int64_t, std::int64_t>, bool> tiles;
+    for (const NarrowSpot& spot : spots)
+        // A strip as wide as the width or wider is no narrow point.
+        if (!(spot.alongSide >= width / 10.0 && spot.distance >= width))
+            tiles[{static_cast<std::int64_t>(std::floor(spot.corner.x / tile)),
+                   static_cast<std::int64_t>(std::floor(spot.corner.y / tile))}] = true;
+    if (tiles.empty())
+        return narrow;
+
+    std::vector<SheetBox> loopBoxes;
+    SheetBox pieceBox = emptyBox();
+    for (const auto& loop : loops) {
+        loopBoxes.push_back(boxAround(*loop));
+        include(pieceBox, loopBoxes.back());
+    }
+
+    for (const auto& [at, unused] : tiles) {
+        const SheetBox cell{at.first * tile, at.second * tile, (at.first + 1) * tile, (at.second + 1) * tile};
+        // The spots' other ends lie within twice the width of the tile;
+        // cutting the neighbourhood out makes new narrow paper only along
+        // its edge, within the width of it.
+        const SheetBox near = grown(cell, 2.0 * width);
+        const SheetBox window = grown(cell, 3.5 * width);
+        geom::Polygons local;
+        if (pieceBox.minX >= window.minX && pieceBox.maxX <= window.maxX && pieceBox.minY >= window.minY &&
+            pieceBox.maxY <= window.maxY) {
+            local = loops;
+        } else {
+            geom::Polygons reaching;
+            for (std::size_t k = 0; k < loops.size(); ++k)
+                if (meet(loopBoxes[k], window))
+                    reaching.add(loops[k].points, loops[k].isHole);
+            local = geom::intersection(reaching, geom::rectangle(window.minX, window.minY, window.maxX, window.maxY));
+        }
+        const std::vector<SheetBox> boxes = narrowBoxesNear(local, width, near);
+        if (boxes.empty())
+            continue;
+        for (const SheetBox& box : boxes)
+            include(narrow.where, box);
+        narrow.narrowest = std::min(narrow.narrowest, narrowestWidth(local, width, near));
+    }
+    return narrow;
 }
 
 } // namespace
@@ -51,16 +180,15 @@ std::vector<Finding> thinPaperFindings(const CardModel& model, double minimumWid
 {
     std::vector<Finding> findings;
     for (std::size_t i = 0; i < model.derivedFaces.size(); ++i) {
-        const geom::Polygons& loops = model.derivedFaces[i]->loops;
-        const geom::Polygons parts = geom::narrowParts(loops, minimumWidth);
-        if (parts.empty())
+        const Narrow narrow = narrowPaperOf(model.derivedFaces[i]->loops, minimumWidth);
+        if (narrow.narrowest == kFar)
             continue;
         Finding finding;
         finding.kind = FindingKind::TooThin;
         finding.severity = severityOf(finding.kind);
         finding.pieces = {i};
-        finding.where = boxAround(parts);
-        finding.measure = narrowestWidth(loops, minimumWidth);
+        finding.where = narrow.where;
+        finding.measure = narrow.narrowest;
         findings.push_back(std::move(finding));
     }
     return findings;

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {FindingKind::FallsOut, "H0"},
                     {FindingKind::FallsOut, "H0"},
                     {FindingKind::FallsOut, "H0"},
-                    {FindingKind::TooThin, "H0", 0.61}}}),
+                    {FindingKind::TooThin, "H0", 0.49}}}),
     caseName);
 
 // Every shipped sample, with what the check finds in it: none has an error.

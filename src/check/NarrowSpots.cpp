@@ -1,0 +1,220 @@
+#include "check/NarrowSpots.h"
+
+#include "geometry/Clipping.h"
+#include "geometry/FlatCellIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace check {
+
+namespace {
+
+// A side of a loop turned so that the paper lies on its left.
+struct Side {
+    Point2d a;
+    Point2d b;
+    std::uint32_t loop;
+    std::uint32_t index;  // of its first corner in the loop
+};
+
+double cross(const Point2d& o, const Point2d& p, const Point2d& q)
+{
+    return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+}
+
+// Whether the sides from p to q and from r to s run along each other, either
+// way, within 15 degrees.
+bool runAlong(const Point2d& p, const Point2d& q, const Point2d& r, const Point2d& s)
+{
+    constexpr double kSine15 = 0.2588;
+    const double ax = q.x - p.x, ay = q.y - p.y, bx = s.x - r.x, by = s.y - r.y;
+    const double lengths = std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
+    return lengths > 0.0 && std::abs(ax * by - ay * bx) <= kSine15 * lengths;
+}
+
+// The loops' corners in the order that puts the paper on their left:
+// outlines anticlockwise, holes clockwise.
+std::vector<std::vector<Point2d>> paperOnTheLeft(const geom::Polygons& loops)
+{
+    std::vector<std::vector<Point2d>> turned;
+    turned.reserve(loops.size());
+    for (const auto& loop : loops) {
+        std::vector<Point2d> points = loop->points;
+        const double area = geom::signedArea(points);
+        if (loop->isHole ? area > 0.0 : area < 0.0)
+            std::reverse(points.begin(), points.end());
+        turned.push_back(std::move(points));
+    }
+    return turned;
+}
+
+// Cells of a square grid over the loops' box, each at least as wide as the
+// reach, so that whatever lies within the reach of a point lies in its cell
+// or the eight around it; wider where the box is large, so that the cells
+// stay about as many as the sides.
+class Grid {
+public:
+    Grid(double xlo, double ylo, double xhi, double yhi, double reach, std::size_t sides)
+    {
+        const double span = std::max(xhi - xlo, yhi - ylo);
+        size_ = std::max(reach, span / std::sqrt(static_cast<double>(std::max<std::size_t>(sides, 1))));
+        x0_ = xlo - size_;
+        y0_ = ylo - size_;
+        columns_ = static_cast<std::int64_t>((xhi - x0_) / size_) + 2;
+        rows_ = static_cast<std::int64_t>((yhi - y0_) / size_) + 2;
+    }
+
+    std::size_t cells() const { return static_cast<std::size_t>(columns_ * rows_); }
+    bool holds(std::int64_t c, std::int64_t r) const { return c >= 0 && r >= 0 && c < columns_ && r < rows_; }
+    std::int64_t column(double x) const { return std::clamp<std::int64_t>(static_cast<std::int64_t>((x - x0_) / size_), 0, columns_ - 1); }
+    std::int64_t row(double y) const { return std::clamp<std::int64_t>(static_cast<std::int64_t>((y - y0_) / size_), 0, rows_ - 1); }
+    std::size_t cell(std::int64_t c, std::int64_t r) const { return static_cast<std::size_t>(c * rows_ + r); }
+
+    // Every cell the side passes through: it is walked in steps of half a
+    // cell, each step's box touching at most two by two cells.
+    template <class Visit>
+    void forEachCellOf(const Side& side, Visit visit) const
+    {
+        const double dx = side.b.x - side.a.x, dy = side.b.y - side.a.y;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        const auto steps = static_cast<std::int64_t>(std::ceil(length / (size_ / 2.0)));
+        std::int64_t lastLow = -1, lastHigh = -1;
+        for (std::int64_t k = 0; k < std::max<std::int64_t>(steps, 1); ++k) {
+            const double t0 = static_cast<double>(k) / static_cast<double>(std::max<std::int64_t>(steps, 1));
+            const double t1 = static_cast<double>(k + 1) / static_cast<double>(std::max<std::int64_t>(steps, 1));
+            const Point2d p{side.a.x + t0 * (side.b.x - side.a.x), side.a.y + t0 * (side.b.y - side.a.y)};
+            const Point2d q{side.a.x + t1 * (side.b.x - side.a.x), side.a.y + t1 * (side.b.y - side.a.y)};
+            const std::int64_t c0 = column(std::min(p.x, q.x)), c1 = column(std::max(p.x, q.x));
+            const std::int64_t r0 = row(std::min(p.y, q.y)), r1 = row(std::max(p.y, q.y));
+            for (std::int64_t c = c0; c <= c1; ++c)
+                for (std::int64_t r = r0; r <= r1; ++r) {
+                    const auto at = static_cast<std::int64_t>(cell(c, r));
+                    // Steps next to each other share cells; a side is listed
+                    // under a cell once at most in a row of steps.
+                    if (at == lastLow || at == lastHigh)
+                        continue;
+                    visit(static_cast<std::size_t>(at));
+                }
+            lastLow = static_cast<std::int64_t>(cell(c0, r0));
+            lastHigh = static_cast<std::int64_t>(cell(c1, r1));
+        }
+    }
+
+private:
+    double size_ = 1.0;
+    double x0_ = 0.0, y0_ = 0.0;
+    std::int64_t columns_ = 1, rows_ = 1;
+};
+
+} // namespace
+
+std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
+{
+    std::vector<NarrowSpot> spots;
+    const std::vector<std::vector<Point2d>> turned = paperOnTheLeft(loops);
+    std::vector<Side> sides;
+    double xlo = std::numeric_limits<double>::max(), ylo = xlo;
+    double xhi = -xlo, yhi = -xlo;
+    for (std::size_t l = 0; l < turned.size(); ++l) {
+        const auto& points = turned[l];
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            sides.push_back({points[i], points[(i + 1) % points.size()], static_cast<std::uint32_t>(l),
+                             static_cast<std::uint32_t>(i)});
+            xlo = std::min(xlo, points[i].x);
+            ylo = std::min(ylo, points[i].y);
+            xhi = std::max(xhi, points[i].x);
+            yhi = std::max(yhi, points[i].y);
+        }
+    }
+    if (sides.empty() || !std::isfinite(xlo) || !std::isfinite(xhi) || !std::isfinite(ylo) || !std::isfinite(yhi))
+        return spots;
+
+    const Grid grid(xlo, ylo, xhi, yhi, reach, sides.size());
+    const FlatCellIndex index(grid.cells(), sides.size(),
+                              [&](std::size_t s, auto list) { grid.forEachCellOf(sides[s], list); });
+
+    // Each side is asked once per corner, however many cells list it.
+    std::vector<std::uint32_t> askedBy(sides.size(), std::numeric_limits<std::uint32_t>::max());
+    std::uint32_t corner = 0;
+    for (std::size_t l = 0; l < turned.size(); ++l) {
+        const auto& points = turned[l];
+        const std::size_t n = points.size();
+        for (std::size_t i = 0; i < n; ++i, ++corner) {
+            const Point2d& v = points[i];
+            const Point2d& before = points[(i + n - 1) % n];
+            const Point2d& after = points[(i + 1) % n];
+            const bool inner = cross(before, v, after) < 0.0;  // the paper turns round it
+            const std::int64_t c = grid.column(v.x), r = grid.row(v.y);
+            for (std::int64_t dc = -1; dc <= 1; ++dc)
+                for (std::int64_t dr = -1; dr <= 1; ++dr) {
+                    const std::int64_t cc = c + dc, rr = r + dr;
+                    if (!grid.holds(cc, rr))
+                        continue;
+                    const std::size_t at = grid.cell(cc, rr);
+                    for (const std::uint32_t* s = index.begin(at); s != index.end(at); ++s) {
+                        if (askedBy[*s] == corner)
+                            continue;
+                        askedBy[*s] = corner;
+                        const Side& side = sides[*s];
+                        // Most sides in the cells around lie beyond the reach.
+                        if (std::min(side.a.x, side.b.x) >= v.x + reach || std::max(side.a.x, side.b.x) <= v.x - reach ||
+                            std::min(side.a.y, side.b.y) >= v.y + reach || std::max(side.a.y, side.b.y) <= v.y - reach)
+                            continue;
+                        const bool own = side.loop == l && (side.index == i || (side.index + 1) % n == i);
+                        if (own)
+                            continue;
+                        const double dx = side.b.x - side.a.x, dy = side.b.y - side.a.y;
+                        const double length2 = dx * dx + dy * dy;
+                        if (length2 == 0.0)
+                            continue;
+                        // The corner faces the side across the paper: it
+                        // lies on the paper's side of it, square to a point
+                        // of it.
+                        const double t = ((v.x - side.a.x) * dx + (v.y - side.a.y) * dy) / length2;
+                        const double left = cross(side.a, side.b, v);
+                        if (t >= 0.0 && t <= 1.0 && left > 0.0) {
+                            const double distance = left / std::sqrt(length2);
+                            if (distance < reach) {
+                                NarrowSpot spot{v, {side.a.x + t * dx, side.a.y + t * dy}, distance, 0.0, {}};
+                                // The far end of a neighbouring side that
+                                // runs along, carried square onto this side.
+                                for (const Point2d& end : {before, after}) {
+                                    if (!runAlong(end, v, side.a, side.b))
+                                        continue;
+                                    const double te = std::clamp(
+                                        ((end.x - side.a.x) * dx + (end.y - side.a.y) * dy) / length2, 0.0, 1.0);
+                                    const double stretch = std::abs(te - t) * std::sqrt(length2);
+                                    if (stretch > spot.alongSide) {
+                                        spot.alongSide = stretch;
+                                        spot.alongEnd = {side.a.x + te * dx, side.a.y + te * dy};
+                                    }
+                                }
+                                spots.push_back(spot);
+                            }
+                        }
+                        // Two inner corners facing each other across the
+                        // paper: the neck between two notches.
+                        if (!inner || (side.loop == l && side.index == (i + 1) % n))
+                            continue;
+                        const std::size_t k = side.index;
+                        const auto& other = turned[side.loop];
+                        const Point2d& w = other[k];
+                        const Point2d& wBefore = other[(k + other.size() - 1) % other.size()];
+                        const double gap2 = (w.x - v.x) * (w.x - v.x) + (w.y - v.y) * (w.y - v.y);
+                        if (gap2 >= reach * reach || gap2 == 0.0 || !(cross(wBefore, w, side.b) < 0.0))
+                            continue;
+                        const bool outsideAtV = cross(before, v, w) < 0.0 && cross(v, after, w) < 0.0;
+                        const bool outsideAtW = cross(wBefore, w, v) < 0.0 && cross(w, side.b, v) < 0.0;
+                        if (!outsideAtV && !outsideAtW)
+                            spots.push_back({v, w, std::sqrt(gap2), 0.0, {}});
+                    }
+                }
+        }
+    }
+    return spots;
+}
+
+} // namespace check

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "geometry/Polygon.h"
+
+#include <vector>
+
+namespace check {
+
+// A place where the paper of a piece may be narrower than a width: a corner
+// facing a side of the same piece across the paper, closer than the reach
+// asked for, or two inner corners facing each other that close.
+struct NarrowSpot {
+    Point2d corner;
+    Point2d across;   // the nearest point of the side or corner it faces
+    double distance;  // between the two, in mm
+    // How far a side of the corner runs along the side it faces (within 15
+    // degrees), square to it, in mm: over that stretch the distance is the
+    // width of a strip of paper, not a width somewhere along a point of
+    // paper narrowing towards the corner. 0 where no side of the corner
+    // runs along it.
+    double alongSide = 0.0;
+    // Where that stretch ends on the side faced.
+    Point2d alongEnd;
+};
+
+// The spots of the loops (by the even-odd rule, outlines carrying their hole
+// flags) closer than `reach`. A cheap look through a grid of the sides that
+// finds every place where shrinking by up to half the reach could take paper
+// away, and more: where it finds nothing, the piece has no narrow paper.
+std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach);
+
+} // namespace check
