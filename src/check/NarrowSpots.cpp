@@ -178,7 +178,7 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
                         if (t >= 0.0 && t <= 1.0 && left > 0.0) {
                             const double distance = left / std::sqrt(length2);
                             if (distance < reach) {
-                                NarrowSpot spot{v, {side.a.x + t * dx, side.a.y + t * dy}, distance, 0.0, {}};
+                                NarrowSpot spot{v, {side.a.x + t * dx, side.a.y + t * dy}, distance, 0.0, {}, false};
                                 // The far end of a neighbouring side that
                                 // runs along, carried square onto this side.
                                 for (const Point2d& end : {before, after}) {
@@ -209,7 +209,7 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
                         const bool outsideAtV = cross(before, v, w) < 0.0 && cross(v, after, w) < 0.0;
                         const bool outsideAtW = cross(wBefore, w, v) < 0.0 && cross(w, side.b, v) < 0.0;
                         if (!outsideAtV && !outsideAtW)
-                            spots.push_back({v, w, std::sqrt(gap2), 0.0, {}});
+                            spots.push_back({v, w, std::sqrt(gap2), 0.0, {}, true});
                     }
                 }
         }

@@ -21,6 +21,9 @@ struct NarrowSpot {
     double alongSide = 0.0;
     // Where that stretch ends on the side faced.
     Point2d alongEnd;
+    // Two inner corners facing each other: the neck between two notches,
+    // as wide as the distance.
+    bool betweenInnerCorners = false;
 };
 
 // The spots of the loops (by the even-odd rule, outlines carrying their hole

@@ -94,12 +94,13 @@ struct Narrow {
     double narrowest = kFar;
 };
 
-// A strip: a corner whose side runs along a side it faces across less
-// paper than the width, for a tenth of the width or more. Such paper is
-// narrower than the width without further question.
-bool isStrip(const NarrowSpot& spot, double width)
+// A strip (a corner whose side runs along a side it faces across less paper
+// than the width, for a tenth of the width or more) or a neck between two
+// notches narrower than the width. Such paper is narrower than the width
+// without further question.
+bool isStripOrNeck(const NarrowSpot& spot, double width)
 {
-    return spot.distance < width && spot.alongSide >= width / 10.0;
+    return spot.distance < width && (spot.alongSide >= width / 10.0 || spot.betweenInnerCorners);
 }
 
 Narrow narrowPaperOf(const geom::Polygons& loops, double width)
@@ -112,12 +113,14 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
     if (spots.empty())
         return narrow;
 
-    // Strips tell their place and width at once.
+    // Strips and necks tell their place and width at once.
     for (const NarrowSpot& spot : spots) {
-        if (!isStrip(spot, width))
+        if (!isStripOrNeck(spot, width))
             continue;
-        for (const Point2d& p : {spot.corner, spot.across, spot.alongEnd})
-            include(narrow.where, {p.x, p.y, p.x, p.y});
+        include(narrow.where, {spot.corner.x, spot.corner.y, spot.corner.x, spot.corner.y});
+        include(narrow.where, {spot.across.x, spot.across.y, spot.across.x, spot.across.y});
+        if (spot.alongSide > 0.0)
+            include(narrow.where, {spot.alongEnd.x, spot.alongEnd.y, spot.alongEnd.x, spot.alongEnd.y});
         narrow.narrowest = std::min(narrow.narrowest, spot.distance);
     }
     if (narrow.narrowest != kFar)
@@ -132,8 +135,8 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
     const double tile = std::max(10.0 * width, 5.0);
     std::map<std::pair<std::int64_t, std::int64_t>, bool> tiles;
     for (const NarrowSpot& spot : spots)
-        // A strip as wide as the width or wider is no narrow point.
-        if (!(spot.alongSide >= width / 10.0 && spot.distance >= width))
+        // A strip or a neck as wide as the width or wider is no narrow point.
+        if (!((spot.alongSide >= width / 10.0 || spot.betweenInnerCorners) && spot.distance >= width))
             tiles[{static_cast<std::int64_t>(std::floor(spot.corner.x / tile)),
                    static_cast<std::int64_t>(std::floor(spot.corner.y / tile))}] = true;
     if (tiles.empty())

@@ -11,11 +11,11 @@ namespace check {
 // The pieces with paper narrower than `minimumWidth` mm, one finding each
 // with the box around the narrow parts and the narrowest width found there.
 // A strip (a corner whose side runs along another side across less paper
-// than the width) gives its width; paper narrowing to a point or a piece too
-// small as a whole is found by shrinking the piece by half the width and
-// growing it back, and gives the smallest width at which that takes paper
-// away (to a micrometre or two). A piece with strips is not looked at
-// further.
+// than the width) or a neck between two notches gives its width; paper
+// narrowing to a point or a piece too small as a whole is found by shrinking
+// the piece by half the width and growing it back, and gives the smallest
+// width at which that takes paper away (to a micrometre or two). A piece
+// with strips or necks is not looked at further.
 std::vector<Finding> thinPaperFindings(const CardModel& model, double minimumWidth);
 
 } // namespace check

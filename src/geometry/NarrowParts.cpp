@@ -3,6 +3,7 @@
 #include "geometry/ClipperPaths.h"
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace geom {
@@ -16,10 +17,14 @@ namespace {
 // being reported as narrow.
 constexpr double kMiterLimit = 1000.0;
 
-ClipperLib::Paths offset(const ClipperLib::Paths& paths, double delta)
+// How far the round corners made in shrinking may stray from the circle (mm):
+// fine enough that growing them back loses far less than a part worth telling.
+constexpr double kArcTolerance = 0.001;
+
+ClipperLib::Paths offset(const ClipperLib::Paths& paths, double delta, ClipperLib::JoinType corners)
 {
-    ClipperLib::ClipperOffset offsetter(kMiterLimit);
-    offsetter.AddPaths(paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::ClipperOffset offsetter(kMiterLimit, kArcTolerance * kClipperUnitsPerMm);
+    offsetter.AddPaths(paths, corners, ClipperLib::etClosedPolygon);
     ClipperLib::Paths out;
     offsetter.Execute(out, delta);
     return out;
@@ -48,7 +53,10 @@ Polygons narrowParts(const Polygons& loops, double width)
         return result;
 
     const double half = width / 2.0 * kClipperUnitsPerMm;
-    const ClipperLib::Paths opened = offset(offset(area, -half), half);
+    // Shrinking rounds the paper round its inner corners, so that the neck
+    // between two notches goes as a strip does; growing back mitres, so that
+    // outer corners come back sharp, and inner ones close up again.
+    const ClipperLib::Paths opened = offset(offset(area, -half, ClipperLib::jtRound), half, ClipperLib::jtMiter);
 
     ClipperLib::PolyTree lost;
     ClipperLib::Clipper clipper;
@@ -57,15 +65,33 @@ Polygons narrowParts(const Polygons& loops, double width)
     clipper.Execute(ClipperLib::ctDifference, lost, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
 
     // Each outline of the lost area with its holes, kept when it is more
-    // than rounding.
-    const double smallest = width * width / 100.0 * kClipperUnitsPerMm * kClipperUnitsPerMm;
+    // than rounding: a part of some area, and not a sliver along the paper
+    // that the mitred corners missed by a hair where a short side vanished
+    // in the shrinking (its mean thickness, twice the area over the
+    // perimeter, a small share of the width).
+    const double unitsPerMm2 = kClipperUnitsPerMm * kClipperUnitsPerMm;
+    const double smallest = width * width / 100.0 * unitsPerMm2;
+    const double thinnest = width / 20.0 * kClipperUnitsPerMm;
+    const auto perimeter = [](const ClipperLib::Path& path) {
+        double length = 0.0;
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            const IntPoint& a = path[k];
+            const IntPoint& b = path[(k + 1) % path.size()];
+            length += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+        }
+        return length;
+    };
     for (const ClipperLib::PolyNode* outline = lost.GetFirst(); outline; outline = outline->GetNext()) {
         if (outline->IsHole())
             continue;
         double covered = ClipperLib::Area(outline->Contour);
-        for (const ClipperLib::PolyNode* hole : outline->Childs)
+        double around = perimeter(outline->Contour);
+        for (const ClipperLib::PolyNode* hole : outline->Childs) {
             covered += ClipperLib::Area(hole->Contour);
-        if (std::abs(covered) < smallest)
+            around += perimeter(hole->Contour);
+        }
+        covered = std::abs(covered);
+        if (covered < smallest || 2.0 * covered < thinnest * around)
             continue;
         const auto add = [&result](const ClipperLib::Path& path, bool hole) {
             std::vector<Point2d> points;

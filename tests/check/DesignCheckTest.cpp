@@ -217,18 +217,31 @@ INSTANTIATE_TEST_SUITE_P(
                        return card(app, {{H, 20, rect(-20, 19.5, 20, 20)}, {V, 0.5, rect(-20, -0.5, 20, 19.5)}});
                    },
                    {{FindingKind::TooThin, "H20", 0.5}}},
+        // A step whose top is 1.5 mm deep is narrow, not too narrow.
+        DesignCase{"StripWiderThanTheWidthIsNotThin",
+                   [](AppState& app) {
+                       return card(app, {{H, 20, rect(-20, 18.5, 20, 20)}, {V, 1.5, rect(-20, -1.5, 20, 18.5)}});
+                   },
+                   {}},
+        // A triangle 1.4 mm wide at its foot and 1.2 mm high is narrower
+        // than 1 mm nowhere across its sides, yet too small as a whole: no
+        // circle of 1 mm fits in it; it is gone once shrunk by 0.4 mm.
+        DesignCase{"TriangleTooSmallAsAWhole",
+                   [](AppState& app) {
+                       geom::Polygons triangle;
+                       triangle.add({{-0.7, -30}, {0.7, -30}, {0, -28.8}}, false);
+                       return card(app, {{V, 30, std::move(triangle)}});
+                   },
+                   {{FindingKind::Swings, "V30"}, {FindingKind::TooThin, "V30", 0.80}}},
         // The P hangs on its foot; the o and the p stand free of the base;
-        // the insides of the P, the o and the p are cut free on the base,
-        // and the base keeps two slivers of paper narrowing to a point where
-        // the bowl of the p meets its stem.
+        // the insides of the P, the o and the p are cut free on the base.
         DesignCase{"PopText", [](AppState& app) { return text(app, "Pop", 50); },
                    {{FindingKind::Swings, "V50"},
                     {FindingKind::FallsOut, "V50"},
                     {FindingKind::FallsOut, "V50"},
                     {FindingKind::FallsOut, "H0"},
                     {FindingKind::FallsOut, "H0"},
-                    {FindingKind::FallsOut, "H0"},
-                    {FindingKind::TooThin, "H0", 0.49}}}),
+                    {FindingKind::FallsOut, "H0"}}}),
     caseName);
 
 // Every shipped sample, with what the check finds in it: none has an error.
@@ -309,6 +322,24 @@ TEST(DesignCheck, NarrowNeckIsFoundWhereItIs)
     EXPECT_NEAR(thin.where.maxX, 3, 0.01);
     EXPECT_NEAR(thin.where.minY, 10, 0.01);
     EXPECT_NEAR(thin.where.maxY, 10.7, 0.01);
+}
+
+// The neck between two notches whose points come 0.6 mm apart.
+TEST(DesignCheck, NeckBetweenNotchesIsFound)
+{
+    AppState app;
+    geom::Polygons top;
+    top.add({{-20, 0}, {20, 0}, {20, 5}, {0.3, 10}, {20, 15}, {20, 20}, {-20, 20}, {-20, 15}, {-0.3, 10}, {-20, 5}}, false);
+    auto model = card(app, {{H, 20, std::move(top)}, {V, 20, rect(-20, -20, 20, 0)}});
+    const auto findings = checked(*model);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].kind, FindingKind::TooThin);
+    EXPECT_NEAR(findings[0].measure, 0.6, 0.02);
+    EXPECT_LE(findings[0].where.minX, -0.3);
+    EXPECT_GE(findings[0].where.maxX, 0.3);
+    EXPECT_LE(findings[0].where.minY, 10.0);
+    EXPECT_GE(findings[0].where.maxY, 10.0);
+    EXPECT_LT(findings[0].where.maxX - findings[0].where.minX, 5.0);
 }
 
 // The box of a piece that sticks out covers only its part beyond the card's
