@@ -103,6 +103,10 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
                    machine != MachineOptionParse::NotMine) {
             if (machine == MachineOptionParse::Refused)
                 return std::nullopt;
+        } else if (const CheckOptionParse check = parseCheckOption(args, i, options.check, error);
+                   check != CheckOptionParse::NotMine) {
+            if (check == CheckOptionParse::Refused)
+                return std::nullopt;
         } else if (arg.startsWith(u"--")) {
             error = QStringLiteral("Unknown option %1.").arg(arg);
             return std::nullopt;
@@ -111,6 +115,14 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
         }
     }
 
+    if (const QString refusal = checkOptionsRefusal(options.check, positional.size()); !refusal.isEmpty()) {
+        error = refusal;
+        return std::nullopt;
+    }
+    if (options.check.requested) {
+        options.designPath = positional[0];
+        return options;
+    }
     if (positional.size() != 2) {
         error = QStringLiteral("Give one design file and one output file.");
         return std::nullopt;
@@ -128,6 +140,7 @@ QString exportUsage()
         "                     [--paper A4|A3|Letter] [--margin MM] [--fit] [--flip]\n"
         "                     [--machine] [--folds score|perforate[=CUT,GAP]|none]\n"
         "                     [--folds-first]\n"
+        "       vornel-export --check DESIGN.vnl [--json] [--min-width MM]\n"
         "\n"
         "Writes the cutting pattern of a Vornel design. The format follows the output's\n"
         "extension (svg, dxf, eps, bmp, pdf or plt, in any case); a PDF is one page drawn\n"
@@ -142,12 +155,13 @@ QString exportUsage()
         "  --fit         scale a PDF's pattern to fill the paper inside the margins\n"
         "                (default: actual size)\n"
         "  --flip        mirror the pattern left to right, for every format\n")
-        + machineOptionsUsage() + QStringLiteral(
+        + machineOptionsUsage() + checkOptionsUsage() + QStringLiteral(
         "  --help        show this text\n"
         "  --version     show the program's version\n"
         "\n"
-        "Exit status: 0 when the pattern was written, 1 when the design cannot be read or\n"
-        "the output cannot be written, 2 for a wrong command line, 130 when Ctrl+C\n"
+        "Exit status: 0 when the pattern was written (with --check: when nothing ruins\n"
+        "the card), 1 when the design cannot be read or the output cannot be written,\n"
+        "2 for a wrong command line, 3 when --check found an error, 130 when Ctrl+C\n"
         "(SIGINT) stopped it and 143 for SIGTERM; a stopped run leaves no output file\n"
         "and an earlier file at the path as it was. On a terminal, standard error shows\n"
         "how far the work has come.\n");

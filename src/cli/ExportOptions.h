@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CheckCommand.h"
 #include "cli/MachineOptions.h"
 #include "output/PatternPrinting.h"
 
@@ -22,6 +23,7 @@ struct ExportOptions {
     int printMargin = kDefaultPrintMargin;
     bool fitToSheet = false;
     MachineOptions machine;  // files for cutting machines
+    CheckOptions check;      // the design check instead of a pattern
     bool help = false;
     bool version = false;
 };

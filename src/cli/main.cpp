@@ -1,5 +1,6 @@
 // vornel-export: writes the cutting pattern of a design file without a window.
 
+#include "cli/CheckCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/StderrUserInterface.h"
 #include "cli/StopSignals.h"
@@ -62,7 +63,8 @@ int main(int argc, char* argv[])
     int status = 0;
     try {
         WatchedWork watched(progress);
-        status = runExport(*options, ui);
+        status = options->check.requested ? runCheck(options->designPath, options->check, ui, stdout)
+                                          : runExport(*options, ui);
     } catch (const WorkCancelled&) {
     }
     progress.finish();

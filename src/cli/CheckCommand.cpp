@@ -1,0 +1,173 @@
+#include "cli/CheckCommand.h"
+
+#include "check/DesignCheck.h"
+#include "designfile/DesignFile.h"
+#include "model/AppState.h"
+#include "model/CardModel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kFailure = 1;
+
+// The name of each kind on the command line and in JSON.
+QString kindName(check::FindingKind kind)
+{
+    switch (kind) {
+    case check::FindingKind::FallsOut:
+        return QStringLiteral("falls-out");
+    case check::FindingKind::Swings:
+        return QStringLiteral("swings");
+    case check::FindingKind::NotHeld:
+        return QStringLiteral("not-held");
+    case check::FindingKind::Protrudes:
+        return QStringLiteral("protrudes");
+    case check::FindingKind::TooThin:
+        return QStringLiteral("too-thin");
+    }
+    return {};
+}
+
+QString severityName(check::Severity severity)
+{
+    return severity == check::Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
+}
+
+QString millimetres(double value)
+{
+    // No "-0.00" for a value that rounds to nothing.
+    const double rounded = std::round(value * 100.0) / 100.0;
+    return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', 2);
+}
+
+// "falls-out error box -29.12 -35.03 -18.40 -24.08 mm measure 0.00 mm": the
+// box on the sheet (least x and y, then greatest) and the measure, in mm.
+QString findingLine(const check::Finding& finding)
+{
+    const check::SheetBox& box = finding.where;
+    return QStringLiteral("%1 %2 box %3 %4 %5 %6 mm measure %7 mm")
+        .arg(kindName(finding.kind), severityName(finding.severity), millimetres(box.minX), millimetres(box.minY),
+             millimetres(box.maxX), millimetres(box.maxY), millimetres(finding.measure));
+}
+
+double rounded(double value)
+{
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+QByteArray findingsJson(const QString& designPath, double minimumWidth, const std::vector<check::Finding>& findings)
+{
+    QJsonArray list;
+    int errors = 0;
+    for (const check::Finding& finding : findings) {
+        errors += finding.severity == check::Severity::Error ? 1 : 0;
+        QJsonArray pieces;
+        for (std::size_t piece : finding.pieces)
+            pieces.append(static_cast<qint64>(piece));
+        list.append(QJsonObject{
+            {QStringLiteral("kind"), kindName(finding.kind)},
+            {QStringLiteral("severity"), severityName(finding.severity)},
+            {QStringLiteral("box"), QJsonObject{{QStringLiteral("minX"), rounded(finding.where.minX)},
+                                                {QStringLiteral("minY"), rounded(finding.where.minY)},
+                                                {QStringLiteral("maxX"), rounded(finding.where.maxX)},
+                                                {QStringLiteral("maxY"), rounded(finding.where.maxY)}}},
+            {QStringLiteral("measure"), rounded(finding.measure)},
+            {QStringLiteral("pieces"), pieces},
+        });
+    }
+    const QJsonObject document{
+        {QStringLiteral("design"), designPath},
+        {QStringLiteral("minimumWidth"), minimumWidth},
+        {QStringLiteral("errors"), errors},
+        {QStringLiteral("warnings"), static_cast<int>(findings.size()) - errors},
+        {QStringLiteral("findings"), list},
+    };
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+} // namespace
+
+CheckOptionParse parseCheckOption(const QStringList& args, qsizetype& i, CheckOptions& options, QString& error)
+{
+    const QString& arg = args[i];
+    if (arg == u"--check") {
+        options.requested = true;
+        return CheckOptionParse::Taken;
+    }
+    if (arg == u"--json") {
+        options.json = true;
+        options.detailsGiven = true;
+        return CheckOptionParse::Taken;
+    }
+    if (arg != u"--min-width")
+        return CheckOptionParse::NotMine;
+    if (i + 1 >= args.size()) {
+        error = QStringLiteral("--min-width needs a value.");
+        return CheckOptionParse::Refused;
+    }
+    const QString value = args[++i];
+    bool ok = false;
+    const double width = value.trimmed().toDouble(&ok);
+    if (!ok || !(width >= check::CheckSettings::kMinMinimumWidth && width <= check::CheckSettings::kMaxMinimumWidth)) {
+        error = QStringLiteral("--min-width: \"%1\" is no width: give the narrowest paper to cut, from %2 to %3 mm.")
+                    .arg(value)
+                    .arg(check::CheckSettings::kMinMinimumWidth)
+                    .arg(check::CheckSettings::kMaxMinimumWidth);
+        return CheckOptionParse::Refused;
+    }
+    options.minimumWidth = width;
+    options.detailsGiven = true;
+    return CheckOptionParse::Taken;
+}
+
+QString checkOptionsRefusal(const CheckOptions& options, qsizetype designAndOutputFiles)
+{
+    if (options.requested && designAndOutputFiles == 2)
+        return QStringLiteral("--check writes no pattern: give the design file alone, without an output file.");
+    if (options.requested && designAndOutputFiles != 1)
+        return QStringLiteral("--check: give one design file.");
+    if (!options.requested && options.detailsGiven)
+        return QStringLiteral("--json and --min-width go with --check.");
+    return {};
+}
+
+QString checkOptionsUsage()
+{
+    return QStringLiteral(
+        "  --check       check the design instead of writing its pattern: one line per\n"
+        "                finding, \"KIND SEVERITY box MINX MINY MAXX MAXY mm measure M mm\",\n"
+        "                the box on the sheet of the pattern; the kinds are falls-out and\n"
+        "                protrudes (errors), swings, not-held and too-thin (warnings);\n"
+        "                the measure is how far a piece sticks out of the closed card\n"
+        "                or the narrowest width of paper found, else 0\n"
+        "  --json        with --check: the findings as one JSON document\n"
+        "  --min-width MM  with --check: paper narrower than this is too thin to cut,\n"
+        "                0.1 to 10 (default 1)\n");
+}
+
+int runCheck(const QString& designPath, const CheckOptions& options, UserInterface& ui, std::FILE* out)
+{
+    AppState app;
+    const std::unique_ptr<CardModel> model = readDesign(designPath, app, ui);
+    if (!model)
+        return kFailure;
+    model->generatePattern();
+    const std::vector<check::Finding> findings = check::checkDesign(*model, {options.minimumWidth});
+
+    if (options.json) {
+        std::fputs(findingsJson(designPath, options.minimumWidth, findings).constData(), out);
+    } else {
+        for (const check::Finding& finding : findings)
+            std::fprintf(out, "%s\n", findingLine(finding).toUtf8().constData());
+    }
+    std::fflush(out);
+    const bool ruined = std::any_of(findings.begin(), findings.end(),
+                                    [](const check::Finding& f) { return f.severity == check::Severity::Error; });
+    return ruined ? kCheckFoundErrors : 0;
+}
