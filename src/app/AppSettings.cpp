@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 
+#include "app/CuttingSettings.h"
 #include "app/ProgramPaths.h"
 #include "view/ColorHolder.h"
 
@@ -51,6 +52,7 @@ void loadSettings(const QSettings& store, AppSettings& settings, CColorHolder& c
     readString(store, "defaultImageDir", settings.defaultImageDir);
     readBool(store, "isReverseTenkaizu", settings.isReverseTenkaizu);
     readInt(store, "tenkaizuSizeRatio", settings.tenkaizuSizeRatio);
+    loadCuttingOptions(store, settings.cutting);
     for (int i = 0; i < colors::kCount; ++i) {
         int stored = -1;
         readInt(store, colorKey(i).toLatin1().constData(), stored);
@@ -69,6 +71,7 @@ void saveSettings(QSettings& store, AppSettings& settings, const CColorHolder& c
     store.setValue("defaultImageDir", settings.defaultImageDir);
     store.setValue("isReverseTenkaizu", settings.isReverseTenkaizu);
     store.setValue("tenkaizuSizeRatio", settings.tenkaizuSizeRatio);
+    saveCuttingOptions(store, settings.cutting);
     for (int i = 0; i < colors::kCount; ++i)
         store.setValue(colorKey(i), static_cast<int>(colors.get(i)));
     store.sync();

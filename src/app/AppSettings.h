@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/CuttingOptions.h"
+
 #include <QString>
 
 class CColorHolder;
@@ -17,6 +19,8 @@ struct AppSettings {
     // Kept for the pattern view of earlier versions: read and written back.
     bool isReverseTenkaizu = false;
     int tenkaizuSizeRatio = 50;
+    // The choices of the last file for a cutting machine.
+    CuttingOptions cutting;
 };
 
 // The sample designs shipped with the program, with a trailing separator.

@@ -113,7 +113,9 @@ private:
     // The save dialog's answer with the selected type's extension on a name
     // typed without one; empty when the user cancelled or would not replace
     // the file under the completed name.
-    QString chooseSavePath(const QString& folder, const QString& fileName, const QString& filter);
+    // `typeIndex`, when given, receives the file type selected in the dialog.
+    QString chooseSavePath(const QString& folder, const QString& fileName, const QString& filter,
+                           int* typeIndex = nullptr);
     // The design is now the file at `path`: title, recent list, later Saves.
     void adoptPath(const QString& path);
     PatternOutputQuestions outputQuestions();

@@ -6,6 +6,8 @@
 #include "app/CardSizeDialog.h"
 #include "app/FileChooser.h"
 #include "app/FileTypeExtension.h"
+#include "app/CuttingFileTypes.h"
+#include "app/CuttingOptionsDialog.h"
 #include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
 #include "designfile/DesignFile.h"
@@ -107,11 +109,14 @@ QString CMainFrame::exportFolder() const
     return lastExportFolder_.isEmpty() ? saveFolder() : lastExportFolder_;
 }
 
-QString CMainFrame::chooseSavePath(const QString& folder, const QString& fileName, const QString& filter)
+QString CMainFrame::chooseSavePath(const QString& folder, const QString& fileName, const QString& filter,
+                                   int* typeIndex)
 {
     const ChosenFile chosen = fileChooser_->saveFileName(this, folder, fileName, filter);
     if (chosen.path.isEmpty())
         return {};
+    if (typeIndex)
+        *typeIndex = chosen.typeIndex;
     const QString path = withTypeExtension(chosen.path, filter, chosen.typeIndex);
     // The dialog asked about replacing the file it returned; a file under the
     // name completed here has not been asked about yet.
@@ -168,16 +173,19 @@ bool CMainFrame::saveAs()
 
 void CMainFrame::exportPatternFile()
 {
-    const QString filter = strings::text(strings::PatternFileFilter);
+    const QString filter = patternExportFilter();
     // The design's name with the extension of the type the dialog selects
     // first, so that accepting the suggestion writes that type.
     QString name;
     if (!document_.path().isEmpty())
         name = paths::fileTitle(document_.path()) + '.' + typeExtensions(filter).value(0).value(0);
-    const QString path = chooseSavePath(exportFolder(), name, filter);
+    int typeIndex = 0;
+    const QString path = chooseSavePath(exportFolder(), name, filter, &typeIndex);
     if (path.isEmpty())
         return;
-    if (exportPattern(model(), path, ui_, outputQuestions()) == ExportOutcome::Written)
+    PatternOutputQuestions ask = outputQuestions();
+    ask.cuttingMachineSvg = isCuttingMachineSvgType(typeIndex);
+    if (exportPattern(model(), path, ui_, ask) == ExportOutcome::Written)
         lastExportFolder_ = paths::folderOf(path);
 }
 
@@ -195,6 +203,14 @@ PatternOutputQuestions CMainFrame::outputQuestions()
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return BitmapChoice{dialog.bitmapWidth(), dialog.flip()};
+    };
+    // Offered again as last chosen, and kept with the settings.
+    ask.cutting = [this]() -> std::optional<CuttingOptions> {
+        CCuttingOptionsDialog dialog(settings_.cutting, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        settings_.cutting = dialog.options();
+        return settings_.cutting;
     };
     return ask;
 }

@@ -33,6 +33,7 @@ const std::unordered_map<int, Source>& table()
         {DesignOpenFilter, QT_TRANSLATE_NOOP3("strings", "Vornel (*.vnl)|*.vnl||", "168")},
         {DesignFileFilter, QT_TRANSLATE_NOOP3("strings", "Vornel (*.vnl)|*.vnl||", "169")},
         {PatternFileFilter, QT_TRANSLATE_NOOP3("strings", "SVG file (*.svg)|*.svg|DXF file (*.dxf)|*.dxf|BMP file (*.bmp)|*.bmp|EPS file (*.eps)|*.eps||", "170")},
+        {CuttingFileFilter, QT_TRANSLATE_NOOP3("strings", "Cutting machine SVG (*.svg)|*.svg|HPGL file (*.plt)|*.plt||", "171")},
         {ImageFileFilter, QT_TRANSLATE_NOOP3("strings", "Image File(*.bmp, *.jpg, *.jpeg, *.png)|*.bmp;*.jpg;*.jpeg;*.png||", "172")},
         {FileTooOld, QT_TRANSLATE_NOOP3("strings", "This file is formatted into too old version.\n This aplication can not read.", "178")},
         {FileTooNew, QT_TRANSLATE_NOOP3("strings", "The version of this application is lower than that of this data.\nPlease get the latest application.", "179")},

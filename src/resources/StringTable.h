@@ -24,6 +24,7 @@ enum Id : int {
     DesignOpenFilter = 168,
     DesignFileFilter = 169,
     PatternFileFilter = 170,
+    CuttingFileFilter = 171,
     ImageFileFilter = 172,
     FileTooOld = 178,
     FileTooNew = 179,

@@ -4,6 +4,7 @@
 
 #include "app/CardSizeDialog.h"
 #include "app/CommandIds.h"
+#include "app/CuttingFileTypes.h"
 #include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
 #include "designfile/DesignFile.h"
@@ -415,7 +416,9 @@ TEST_F(MainFrameTest, ExportPatternOffersTheDesignNameAndAsksForTheLineTypes)
     trigger(cmd::ExportPattern);
 
     EXPECT_EQ(fileDialog.fileName, "house.svg");
-    EXPECT_EQ(fileDialog.filter, strings::text(strings::PatternFileFilter));
+    // The pattern's own types, followed by those for cutting machines.
+    EXPECT_EQ(fileDialog.filter, patternExportFilter());
+    EXPECT_TRUE(fileDialog.filter.startsWith(strings::text(strings::PatternFileFilter).chopped(1)));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray eps = written.readAll();

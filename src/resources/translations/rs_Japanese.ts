@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CCuttingOptionsDialog</name>
+    <message>
+        <source>Cutting Machine</source>
+        <translation>カッティングマシン</translation>
+    </message>
+    <message>
+        <source>Folds</source>
+        <translation>折り線</translation>
+    </message>
+    <message>
+        <source>Score (own layers and pens)</source>
+        <translation>筋押し（専用のレイヤーとペン）</translation>
+    </message>
+    <message>
+        <source>Perforate (cut with gaps)</source>
+        <translation>ミシン目（間隔をあけて切る）</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>出力しない</translation>
+    </message>
+    <message>
+        <source>Cut length:</source>
+        <translation>切る長さ:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>Folds before cuts</source>
+        <translation>折り線を先に</translation>
+    </message>
+</context>
+<context>
     <name>CGridSizeDialog</name>
     <message>
         <source>Grid Setting</source>
@@ -1331,6 +1366,11 @@ Application will restart to reflect the changes.</source>
         <source>SVG file (*.svg)|*.svg|DXF file (*.dxf)|*.dxf|BMP file (*.bmp)|*.bmp|EPS file (*.eps)|*.eps||</source>
         <comment>170</comment>
         <translation>SVG ファイル (*.svg)|*.svg|DXF ファイル (*.dxf)|*.dxf|BMP ファイル (*.bmp)|*.bmp|EPS ファイル (*.eps)|*.eps||</translation>
+    </message>
+    <message>
+        <source>Cutting machine SVG (*.svg)|*.svg|HPGL file (*.plt)|*.plt||</source>
+        <comment>171</comment>
+        <translation>カッティングマシン用 SVG (*.svg)|*.svg|HPGL ファイル (*.plt)|*.plt||</translation>
     </message>
     <message>
         <source>Image File(*.bmp, *.jpg, *.jpeg, *.png)|*.bmp;*.jpg;*.jpeg;*.png||</source>
