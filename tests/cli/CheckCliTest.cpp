@@ -1,0 +1,197 @@
+#include "designfile/DesignFile.h"
+#include "model/AppState.h"
+#include "model/CardModel.h"
+#include "support/ModelBuilders.h"
+#include "support/RecordingUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using namespace testing_support;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+RunResult runExporter(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(VORNEL_EXPORT_PATH), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString sample(const char* name)
+{
+    return QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(QString::fromLatin1(name));
+}
+
+using Design = std::function<void(CardModel&)>;
+
+struct CheckCase {
+    const char* name;
+    // A shipped sample, or a design drawn on a new 160 x 80 card.
+    const char* sampleName;
+    Design draw;
+    QString lines;
+    int exitCode;
+};
+
+class CheckCli : public ::testing::TestWithParam<CheckCase> {
+protected:
+    QString designPath()
+    {
+        const CheckCase& c = GetParam();
+        if (c.sampleName)
+            return sample(c.sampleName);
+        AppState app;
+        CardModel model(app, 160, 80);
+        c.draw(model);
+        model.rebuildStructure();
+        const QString path = dir.filePath(QStringLiteral("design.vnl"));
+        RecordingUserInterface ui;
+        EXPECT_TRUE(writeDesign(model, path, ui));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+// The lines and exit status of --check: nothing ruins the samples; a piece
+// that falls out or sticks out of the closed card is an error (status 3).
+TEST_P(CheckCli, PrintsEachFindingAndExits)
+{
+    const RunResult r = runExporter({QStringLiteral("--check"), designPath()});
+    EXPECT_EQ(r.exitCode, GetParam().exitCode) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), GetParam().lines.toStdString());
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, CheckCli,
+    ::testing::Values(
+        CheckCase{"BoxStep", "box-step.vnl", {}, "", 0},
+        CheckCase{"TracedStep", "traced-step.vnl", {}, "", 0},
+        CheckCase{"Gate", "gate.vnl", {}, "swings warning box -8.00 -12.00 8.00 6.00 mm measure 0.00 mm\n", 0},
+        CheckCase{"House", "house.vnl", {}, "swings warning box -22.00 -10.00 -8.00 2.00 mm measure 0.00 mm\n", 0},
+        CheckCase{"Staircase", "staircase.vnl", {},
+                  "not-held warning box -40.00 -30.00 40.00 30.00 mm measure 0.00 mm\n", 0},
+        CheckCase{"InsideOfARing", nullptr,
+                  [](CardModel& m) {
+                      appendRect(m, PlaneKind::Horizontal, 20, -20, 0, 20, 20);
+                      auto front = makeRect(PlaneKind::Vertical, 20, -20, -20, 20, 0);
+                      front->addLoop({{-5, -15}, {-5, -5}, {5, -5}, {5, -15}}, true);
+                      appendFace(m, std::move(front));
+                  },
+                  "falls-out error box -5.00 -15.00 5.00 -5.00 mm measure 0.00 mm\n", 3},
+        CheckCase{"LetterOnAFoot", nullptr,
+                  [](CardModel& m) { appendRect(m, PlaneKind::Vertical, 30, -10, -30, 10, -10); },
+                  "swings warning box -10.00 -30.00 10.00 -10.00 mm measure 0.00 mm\n", 0},
+        CheckCase{"DeepHighStep", nullptr,
+                  [](CardModel& m) {
+                      appendRect(m, PlaneKind::Horizontal, 50, -20, 13, 20, 50);
+                      appendRect(m, PlaneKind::Vertical, 37, -20, -37, 20, 13);
+                  },
+                  "protrudes error box -20.00 13.00 20.00 20.00 mm measure 7.00 mm\n"
+                  "protrudes error box -20.00 6.00 20.00 13.00 mm measure 7.00 mm\n",
+                  3},
+        CheckCase{"HalfMillimetreStrip", nullptr,
+                  [](CardModel& m) {
+                      appendRect(m, PlaneKind::Horizontal, 20, -20, 19.5, 20, 20);
+                      appendRect(m, PlaneKind::Vertical, 0.5, -20, -0.5, 20, 19.5);
+                  },
+                  "too-thin warning box -20.00 19.50 20.00 20.00 mm measure 0.50 mm\n", 0}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+// --json says the same as one document.
+TEST(CheckCliJson, GivesTheFindingsAsOneDocument)
+{
+    const RunResult r = runExporter({QStringLiteral("--check"), QStringLiteral("--json"), sample("house.vnl")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+    const QJsonObject root = document.object();
+    EXPECT_EQ(root.value(QStringLiteral("errors")).toInt(-1), 0);
+    EXPECT_EQ(root.value(QStringLiteral("warnings")).toInt(-1), 1);
+    EXPECT_EQ(root.value(QStringLiteral("minimumWidth")).toDouble(), 1.0);
+    const QJsonArray findings = root.value(QStringLiteral("findings")).toArray();
+    ASSERT_EQ(findings.size(), 1);
+    const QJsonObject finding = findings[0].toObject();
+    EXPECT_EQ(finding.value(QStringLiteral("kind")).toString(), QStringLiteral("swings"));
+    EXPECT_EQ(finding.value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
+    const QJsonObject box = finding.value(QStringLiteral("box")).toObject();
+    EXPECT_EQ(box.value(QStringLiteral("minX")).toDouble(), -22.0);
+    EXPECT_EQ(box.value(QStringLiteral("minY")).toDouble(), -10.0);
+    EXPECT_EQ(box.value(QStringLiteral("maxX")).toDouble(), -8.0);
+    EXPECT_EQ(box.value(QStringLiteral("maxY")).toDouble(), 2.0);
+    EXPECT_EQ(finding.value(QStringLiteral("pieces")).toArray().size(), 1);
+}
+
+// Refusals name the option and come before any work; an unreadable design
+// is told with its path.
+TEST(CheckCliRefusals, NameTheOptionOrTheFile)
+{
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("pattern.svg"));
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {{QStringLiteral("--check"), sample("house.vnl"), output}, 2, "--check"},
+        {{QStringLiteral("--json"), sample("house.vnl"), output}, 2, "--json"},
+        {{QStringLiteral("--min-width"), QStringLiteral("2"), sample("house.vnl"), output}, 2, "--min-width"},
+        {{QStringLiteral("--check"), QStringLiteral("--min-width"), QStringLiteral("20"), sample("house.vnl")}, 2,
+         "--min-width"},
+        {{QStringLiteral("--check"), QStringLiteral("--min-width"), QStringLiteral("wide"), sample("house.vnl")}, 2,
+         "--min-width"},
+        {{QStringLiteral("--check"), QStringLiteral("--min-width")}, 2, "--min-width"},
+        {{QStringLiteral("--check"), dir.filePath(QStringLiteral("missing.vnl"))}, 1, "missing.vnl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const RunResult r = runExporter(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.said))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(output));
+    }
+}
+
+// The minimum width reaches the check: the 0.5 mm strip passes at 0.4 mm.
+TEST(CheckCliMinimumWidth, DecidesWhatIsTooThin)
+{
+    QTemporaryDir dir;
+    AppState app;
+    CardModel model(app, 160, 80);
+    appendRect(model, PlaneKind::Horizontal, 20, -20, 19.5, 20, 20);
+    appendRect(model, PlaneKind::Vertical, 0.5, -20, -0.5, 20, 19.5);
+    model.rebuildStructure();
+    const QString path = dir.filePath(QStringLiteral("strip.vnl"));
+    RecordingUserInterface ui;
+    ASSERT_TRUE(writeDesign(model, path, ui));
+
+    const RunResult narrow = runExporter({QStringLiteral("--check"), QStringLiteral("--min-width"), QStringLiteral("0.4"), path});
+    EXPECT_EQ(narrow.exitCode, 0);
+    EXPECT_EQ(narrow.out.toStdString(), "");
+    const RunResult wide = runExporter({QStringLiteral("--check"), QStringLiteral("--min-width"), QStringLiteral("0.6"), path});
+    EXPECT_EQ(wide.exitCode, 0);
+    EXPECT_EQ(wide.out.toStdString(), "too-thin warning box -20.00 19.50 20.00 20.00 mm measure 0.50 mm\n");
+}
+
+} // namespace
