@@ -1,8 +1,9 @@
 #!/bin/bash
 # Fails when a layer of the program includes a header of a layer above it.
 # The layers, from the bottom: geometry (points, loops, clipping, grids),
-# model (the card), then the derivation, pattern, output, editing and view,
-# and the two programs app and cli on top (docs/architecture.md). A lower
+# model (the card), then the derivation, pattern, the design check, output,
+# editing and view, and the two programs app and cli on top
+# (docs/architecture.md). A lower
 # layer that reached upwards could no longer be built, tested or reused
 # without the higher one.
 #
@@ -18,8 +19,11 @@ fi
 # The folders each layer must not include from.
 declare -A forbidden=(
     [geometry]="model designfile structure pattern check output editing view app cli resources"
-    [model]="structure pattern output view editing app"
+    [model]="structure pattern check output view editing app"
     [designfile]="structure pattern check output editing view app cli"
+    [structure]="pattern check output editing view app cli"
+    [pattern]="check output editing view app cli"
+    [check]="output editing view app cli"
     [view]="app"
 )
 
