@@ -7,6 +7,7 @@
 #include "app/GlutStartup.h"
 #include "app/SettingsStore.h"
 #include "app/ToolbarIcons.h"
+#include "app/WatchedEditingInput.h"
 #include "app/WindowPlacement.h"
 #include "app/dialogs/AngleDialog.h"
 #include "app/dialogs/ImageEditDialog.h"
@@ -69,11 +70,12 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     setCentralWidget(view_);
     editor_ = std::make_unique<EditController>(
         workspace_.state, [this] { return workspace_.model.get(); }, view_->viewTransform(), view_->camera(), ui_);
-    view_->setEditingInput(editor_.get());
+    watchedEditing_ = watchedEditing();
+    view_->setEditingInput(watchedEditing_.get());
     view_->installEventFilter(this);
     // A zoom or turn moves the plane under a mouse that stands still.
     connect(view_, &CVornelView::frameSwapped, this, [this] { showPointUnderMouse(); });
-    commands_ = new CommandRouter(commandTable(), *this, *menuBar());
+    commands_ = new CommandRouter(watchedCommands(commandTable()), *this, *menuBar());
     connect(commands_, &CommandRouter::commandDone, this, [this] { afterChange(); });
     createToolBar();
     createStatusBar();

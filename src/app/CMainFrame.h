@@ -29,6 +29,7 @@ class FileChooser;
 class QLabel;
 class QToolBar;
 class UserInterface;
+class WatchedEditingInput;
 
 // Starts the program again as a separate process, with the design at
 // `designPath` open when one is given; false when it cannot.
@@ -120,6 +121,19 @@ private:
     void adoptPath(const QString& path);
     PatternOutputQuestions outputQuestions();
 
+    // MainFrameProgress.cpp: long work watched by a progress dialog.
+    enum class OpenResult { Opened, Failed, Cancelled };
+    // Opens a design with the progress dialog; a cancelled opening keeps
+    // the design on screen.
+    OpenResult openDesign(const QString& path);
+    // Runs the work of a command or an edit; when the user cancels it, the
+    // change it made goes back with its undo step. False then.
+    bool runWatched(const std::function<void()>& work);
+    // The command table with every handler run watched.
+    std::vector<Command> watchedCommands(std::vector<Command> table);
+    // The editing tools with every call run watched.
+    std::unique_ptr<WatchedEditingInput> watchedEditing();
+
     // MainFrameCardSetup.cpp: modes, display and grid commands.
     void setEditMode(EditMode mode);
     void showFinishedDesign();
@@ -173,6 +187,7 @@ private:
     QString lastExportFolder_;
     CVornelView* view_ = nullptr;
     std::unique_ptr<EditController> editor_;
+    std::unique_ptr<WatchedEditingInput> watchedEditing_;
     CommandRouter* commands_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* promptPane_ = nullptr;

@@ -58,16 +58,7 @@ QString CMainFrame::designFolder() const
 
 bool CMainFrame::openDesignFile(const QString& path)
 {
-    // The reader tells the user what went wrong.
-    std::unique_ptr<CardModel> card = readDesign(path, workspace_.state, ui_);
-    if (!card)
-        return false;
-    workspace_.replaceModel(std::move(card));
-    document_.setPath(path);
-    document_.markSaved(model());
-    recentFiles_.add(path);
-    updateCaption();
-    return true;
+    return openDesign(path) == OpenResult::Opened;
 }
 
 void CMainFrame::open()
@@ -87,8 +78,8 @@ void CMainFrame::openRecentFile(int index)
     if (index >= recentFiles_.files().size() || !maySaveChanges())
         return;
     // An entry that no longer opens leaves the list, so it is not offered
-    // again.
-    if (!openDesignFile(recentFiles_.files()[index]))
+    // again; one whose opening the user cancelled stays.
+    if (openDesign(recentFiles_.files()[index]) == OpenResult::Failed)
         recentFiles_.remove(index);
 }
 

@@ -4,6 +4,7 @@
 #include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
+#include "model/WorkProgress.h"
 #include "resources/StringTable.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,14 @@ void PatternPrinter::printToFile(CardModel& model, const QString& title, UserInt
         return;
     }
     printer().setOutputFileName(page.fileName());
-    const PrintOutcome outcome = printPatternPage(printer(), model, settings_, title);
+    PrintOutcome outcome = PrintOutcome::DeviceFailed;
+    try {
+        outcome = printPatternPage(printer(), model, settings_, title);
+    } catch (const WorkCancelled&) {
+        // Stopped before the page was begun: the chosen file is not touched.
+        printer().setOutputFileName(target);
+        throw;
+    }
     printer().setOutputFileName(target);
     if (outcome != PrintOutcome::Printed) {
         reportFailure(outcome, ui);
@@ -102,8 +110,14 @@ void PatternPrinter::preview(CardModel& model, const QString& title, UserInterfa
     QPrintPreviewDialog preview(&printer(), parent);
     // Drawn again for every paper and zoom the window shows, and once more
     // when its own Print button is pressed. A page without room stays blank.
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { printPatternPage(*target, model, settings_, title); });
+    // A drawing the user stops leaves that page blank; the preview stays
+    // open until closed.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        try {
+            printPatternPage(*target, model, settings_, title);
+        } catch (const WorkCancelled&) {
+        }
+    });
     preview.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "view/render/CVornelView.h"
 
+#include "model/WorkProgress.h"
 #include "view/EditingInput.h"
 #include "view/Workspace.h"
 #include "view/render/FrameRenderer.h"
@@ -123,8 +124,9 @@ void CVornelView::paintGL()
             transform_.setFrame(*next);
     const OverlayMarks marks = editing_ ? editing_->overlayMarks() : OverlayMarks{};
     // The finished design shows the derived pieces: never ones a move, a
-    // drag or a scale has left behind.
-    if (ws_.model && !ws_.state.showInternalStructure)
+    // drag or a scale has left behind. Not while long work that lets the
+    // window paint runs, though: that work is what brings them up to date.
+    if (ws_.model && !ws_.state.showInternalStructure && !WatchedWork::current())
         ws_.model->bringStructureUpToDate();
     if (const auto frame = drawFrame(ws_, camera_, marks, pixelWidth, pixelHeight))
         transform_.setFrame(*frame);
