@@ -1278,6 +1278,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Opening the design...</source>
+        <translation>デザインを開いています...</translation>
+    </message>
+    <message>
+        <source>Working out the paper pieces...</source>
+        <translation>紙のパーツを求めています...</translation>
+    </message>
+    <message>
+        <source>Making the cutting pattern...</source>
+        <translation>カットパターンを作成しています...</translation>
+    </message>
+    <message>
+        <source>Writing the pattern...</source>
+        <translation>パターンを書き出しています...</translation>
+    </message>
+</context>
+<context>
     <name>strings</name>
     <message>
         <source>Vornel
