@@ -106,10 +106,14 @@ bool isStripOrNeck(const NarrowSpot& spot, double width)
 Narrow narrowPaperOf(const geom::Polygons& loops, double width)
 {
     Narrow narrow;
-    // A piece too small for the width, or with sides closer than it, has
-    // corners facing sides (or corners) across the paper within twice the
-    // width; most pieces have none and are done with here.
-    const std::vector<NarrowSpot> spots = narrowSpots(loops, 2.0 * width);
+    // A piece with sides closer than the width has corners facing sides (or
+    // corners) across the paper within the width. One too small as a whole
+    // for a circle as wide as the width has them within one and a half
+    // widths: a convex shape is at most three times as broad as the radius
+    // of the largest circle in it (the equilateral triangle is the worst),
+    // and its breadth is a corner's distance from the side it faces. Most
+    // pieces have none and are done with here.
+    const std::vector<NarrowSpot> spots = narrowSpots(loops, 1.5 * width);
     if (spots.empty())
         return narrow;
 
@@ -151,7 +155,7 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
 
     for (const auto& [at, unused] : tiles) {
         const SheetBox cell{at.first * tile, at.second * tile, (at.first + 1) * tile, (at.second + 1) * tile};
-        // The spots' other ends lie within twice the width of the tile;
+        // The spots' other ends lie within one and a half widths of the tile;
         // cutting the neighbourhood out makes new narrow paper only along
         // its edge, within the width of it.
         const SheetBox near = grown(cell, 2.0 * width);
