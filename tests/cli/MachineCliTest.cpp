@@ -123,3 +123,18 @@ TEST_F(MachineCli, HelpListsTheOptions)
 }
 
 } // namespace
+
+namespace {
+
+// The manual page describes the same options (in roff, a dash is "\-").
+TEST(MachineCliManual, DescribesTheOptions)
+{
+    QFile manual(QStringLiteral(VORNEL_SAMPLE_DATA "/../packaging/vornel-export.1.in"));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QByteArray text = manual.readAll();
+    for (const char* option : {".B \\-\\-machine", ".BR \\-\\-folds \" \" score | perforate [= \\fIcut\\fP , \\fIgap\\fP ]| none",
+                               ".B \\-\\-folds\\-first", ".B plt"})
+        EXPECT_TRUE(text.contains(option)) << option;
+}
+
+} // namespace
