@@ -2,6 +2,7 @@
 
 #include "app/CuttingSettings.h"
 #include "app/ProgramPaths.h"
+#include "check/DesignCheck.h"
 #include "view/ColorHolder.h"
 
 #include <QSettings>
@@ -31,6 +32,17 @@ void readBool(const QSettings& store, const char* key, bool& value)
         value = v.toBool();
 }
 
+// A whole number of millimetres comes back from the settings as an int.
+void readMillimetres(const QSettings& store, const char* key, double low, double high, double& value)
+{
+    const QVariant v = store.value(key);
+    if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::Double)
+        return;
+    const double mm = v.toDouble();
+    if (mm >= low && mm <= high)
+        value = mm;
+}
+
 void readString(const QSettings& store, const char* key, QString& value)
 {
     const QVariant v = store.value(key);
@@ -53,6 +65,8 @@ void loadSettings(const QSettings& store, AppSettings& settings, CColorHolder& c
     readBool(store, "isReverseTenkaizu", settings.isReverseTenkaizu);
     readInt(store, "tenkaizuSizeRatio", settings.tenkaizuSizeRatio);
     loadCuttingOptions(store, settings.cutting);
+    readMillimetres(store, "checkMinimumWidth", check::CheckSettings::kMinMinimumWidth,
+                    check::CheckSettings::kMaxMinimumWidth, settings.checkMinimumWidth);
     for (int i = 0; i < colors::kCount; ++i) {
         int stored = -1;
         readInt(store, colorKey(i).toLatin1().constData(), stored);
@@ -72,6 +86,7 @@ void saveSettings(QSettings& store, AppSettings& settings, const CColorHolder& c
     store.setValue("isReverseTenkaizu", settings.isReverseTenkaizu);
     store.setValue("tenkaizuSizeRatio", settings.tenkaizuSizeRatio);
     saveCuttingOptions(store, settings.cutting);
+    store.setValue("checkMinimumWidth", settings.checkMinimumWidth);
     for (int i = 0; i < colors::kCount; ++i)
         store.setValue(colorKey(i), static_cast<int>(colors.get(i)));
     store.sync();

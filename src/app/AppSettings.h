@@ -21,6 +21,9 @@ struct AppSettings {
     int tenkaizuSizeRatio = 50;
     // The choices of the last file for a cutting machine.
     CuttingOptions cutting;
+    // The design check's minimum width of paper in mm (0.1 to 10): narrower
+    // paper is reported as too thin to cut.
+    double checkMinimumWidth = 1.0;
 };
 
 // The sample designs shipped with the program, with a trailing separator.

@@ -79,6 +79,7 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     connect(commands_, &CommandRouter::commandDone, this, [this] { afterChange(); });
     createToolBar();
     createStatusBar();
+    createDesignCheck();
 
     const std::unique_ptr<QSettings> profile = settingsstore::openProfile();
     recentFiles_.load(*profile);
@@ -87,6 +88,7 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     setAcceptDrops(true);
 
     loadSettings(*settingsstore::openSettings(), settings_, workspace_.colors);
+    workspace_.designCheck.setMinimumWidth(settings_.checkMinimumWidth);
 
     angleDialog_ = new CAngleDialog(workspace_, [this] { view_->redraw(); }, this);
     cardSizeEditDialog_ = new CCardSizeEditDialog(workspace_, ui_, [this] { afterChange(); }, this);
@@ -177,6 +179,7 @@ void CMainFrame::schedulePointUnderMouse()
 
 void CMainFrame::afterChange()
 {
+    refreshDesignCheck();
     commands_->updateStates();
     cardPane_->setText(cardStatusText());
     showPointUnderMouse();
@@ -199,6 +202,7 @@ void CMainFrame::scheduleStateUpdate()
     stateUpdatePending_ = true;
     QTimer::singleShot(0, this, [this] {
         stateUpdatePending_ = false;
+        refreshDesignCheck();
         commands_->updateStates();
         cardPane_->setText(cardStatusText());
         updateCaption();

@@ -22,11 +22,13 @@ class CAngleDialog;
 class CImageEditDialog;
 class ReferenceImage;
 class CCardSizeEditDialog;
+class DesignCheckPanel;
 class CVornelView;
 class CommandRouter;
 class EditController;
 class FileChooser;
 class QLabel;
+class QToolButton;
 class QToolBar;
 class UserInterface;
 class WatchedEditingInput;
@@ -59,6 +61,9 @@ public:
     QLabel& statusPane(int index);
     // The printer and the print settings, kept from start to exit.
     PatternPrinter& printing() { return printing_; }
+    // View > Design Check and its result in the status bar, which opens it.
+    DesignCheckPanel& designCheckPanel() { return *checkPanel_; }
+    QToolButton& designCheckStatus() { return *checkStatus_; }
 
     // Tests answer the file dialogs themselves.
     void setFileChooser(std::unique_ptr<FileChooser> chooser);
@@ -152,6 +157,15 @@ private:
     // MainFrameText.cpp: Edit > Input Text Shape.
     void inputTextShape();
 
+    // MainFrameDesignCheck.cpp: the design check's panel and status.
+    void createDesignCheck();
+    // Runs the check when the pieces changed since it last ran.
+    void refreshDesignCheck();
+    void showDesignCheck();
+    void openDesignCheckPanel();
+    void showPickedFinding();
+    void minimumWidthChanged(double mm);
+
     // MainFrameLanguage.cpp: Setting > Language... and the restart.
     void chooseLanguage();
     void restartProgram();
@@ -195,6 +209,8 @@ private:
     CAngleDialog* angleDialog_ = nullptr;
     CImageEditDialog* imageEditDialog_ = nullptr;
     CCardSizeEditDialog* cardSizeEditDialog_ = nullptr;
+    DesignCheckPanel* checkPanel_ = nullptr;
+    QToolButton* checkStatus_ = nullptr;
     bool stateUpdatePending_ = false;
     bool pointUpdatePending_ = false;
     bool animationPanelPlaced_ = false;

@@ -54,6 +54,7 @@ enum Id : int {
     ShowReferenceImage = 32830,
     OpenCloseAnimation = 32803,
     ShowToolbar = 59392,
+    DesignCheck = 32890,
 
     // Edit Plane
     MakeGridSmaller = 32783,

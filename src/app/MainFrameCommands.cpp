@@ -7,6 +7,7 @@
 #include "app/AboutDialog.h"
 #include "app/CardSizeEditDialog.h"
 #include "app/CommandIds.h"
+#include "app/DesignCheckPanel.h"
 #include "editing/EditPlaneSwitch.h"
 #include "app/dialogs/AngleDialog.h"
 #include "app/dialogs/ColorConfigDialog.h"
@@ -257,6 +258,10 @@ std::vector<Command> CMainFrame::viewCommands()
          .checked = [&state] { return state.showReferenceImage; }},
         {.id = cmd::OpenCloseAnimation, .menuPath = kView, .text = tr("Open/Close &Animation"),
          .commandString = tr("Open and close the card\nAnimation"), .handler = [this] { openAnimationPanel(); }},
+        {.id = cmd::DesignCheck, .menuPath = kView, .text = tr("&Design Check"),
+         .commandString = tr("Show whether the card will stand and what may keep it from standing\nDesign Check"),
+         .handler = [this] { checkPanel_->setVisible(!checkPanel_->isVisibleTo(this)); },
+         .checked = [this] { return checkPanel_ && checkPanel_->isVisibleTo(this); }},
         {.id = cmd::ShowToolbar, .menuPath = kView, .text = tr("Show &Toolbar"),
          .commandString = tr("Show or hide the toolbar\nToolbar"), .separatorBefore = true,
          .handler = [this] { toolBar_->setVisible(!toolBar_->isVisibleTo(this)); },

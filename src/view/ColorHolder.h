@@ -34,6 +34,15 @@ enum Index : int {
     SelectionBox = 15,
 };
 inline constexpr int kCount = 16;
+
+// The design check's colours stand apart from the table: the table is what
+// the user chooses and the settings keep, sixteen entries that other
+// versions read too, while these must stay distinct from whatever is chosen
+// there for the check's marks to be seen.
+// Pieces that fall out or swing: the card will not hold them where drawn.
+inline constexpr ColorValue kLoosePiece = makeColor(255, 140, 0);
+// The pieces of the finding picked in the Design Check panel.
+inline constexpr ColorValue kMarkedPiece = makeColor(230, 0, 230);
 } // namespace colors
 
 // The colour table of the 3-D view with its fixed defaults.

@@ -869,6 +869,20 @@ Do you want to replace it?</source>
         <source>Error: GetGlyphOutline Failed</source>
         <translation>エラー: 文字の輪郭を取得できませんでした</translation>
     </message>
+    <message>
+        <source>&amp;Design Check</source>
+        <translation>デザインチェック(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Show whether the card will stand and what may keep it from standing
+Design Check</source>
+        <translation>カードが立つかどうかと、立たない原因を表示します
+デザインチェック</translation>
+    </message>
+    <message>
+        <source>Whether the card will stand: click to see the design check</source>
+        <translation>カードが立つかどうか: クリックするとデザインチェックを表示します</translation>
+    </message>
 </context>
 <context>
     <name>CNewVersionNoticeDialog</name>
@@ -992,6 +1006,73 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DesignCheckPanel</name>
+    <message>
+        <source>Design Check</source>
+        <translation>デザインチェック</translation>
+    </message>
+    <message>
+        <source>Minimum width of paper:</source>
+        <translation>紙の最小幅:</translation>
+    </message>
+    <message>
+        <source>Paper narrower than this is reported as too thin to cut.</source>
+        <translation>これより細い紙は、細すぎて切れないと報告します。</translation>
+    </message>
+    <message>
+        <source>This piece falls out when cut: nothing folds it to the card.</source>
+        <translation>このパーツは切ると抜け落ちます: カードに折り目でつながっていません。</translation>
+    </message>
+    <message>
+        <source>This piece swings on a single fold: nothing holds it upright, so it will not stand where it is drawn.</source>
+        <translation>このパーツは 1 本の折り目だけでぶら下がっています: 支えがないため、描いた位置には立ちません。</translation>
+    </message>
+    <message>
+        <source>This piece is folded on more than one line, yet nothing holds it in shape: it can shift as the card opens. Stiff paper and sharp creases often hold it anyway.</source>
+        <translation>このパーツは複数の折り目でつながっていますが、形を保つ支えがありません: カードを開くときにずれることがあります。硬い紙としっかりした折り目なら、たいていはそのまま保てます。</translation>
+    </message>
+    <message>
+        <source>This piece sticks out of the closed card by %1 mm.</source>
+        <translation>このパーツは閉じたカードから %1 mm はみ出します。</translation>
+    </message>
+    <message>
+        <source>The paper here is only %1 mm wide: it may tear, or the knife may cut through it.</source>
+        <translation>ここの紙の幅は %1 mm しかありません: 破れたり、カッターで切れてしまったりするおそれがあります。</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>エラー 1 件</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>エラー %1 件</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>警告 1 件</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>警告 %1 件</translation>
+    </message>
+    <message>
+        <source>Stands</source>
+        <translation>立ちます</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
     </message>
 </context>
 <context>

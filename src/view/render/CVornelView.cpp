@@ -128,9 +128,15 @@ void CVornelView::paintGL()
     // window paint runs, though: that work is what brings them up to date.
     if (ws_.model && !ws_.state.showInternalStructure && !WatchedWork::current())
         ws_.model->bringStructureUpToDate();
+    // Whatever derived the pieces anew, the frame shows what the check says
+    // of them. Not while long work is watched: its progress window may let a
+    // frame be drawn halfway through the pattern the check would make again.
+    const bool checked = ws_.model && !WatchedWork::current() && ws_.designCheck.refresh(*ws_.model);
     if (const auto frame = drawFrame(ws_, camera_, marks, pixelWidth, pixelHeight))
         transform_.setFrame(*frame);
     glFlush();
+    if (checked)
+        emit designChecked();
 }
 
 void CVornelView::mousePressEvent(QMouseEvent* event)

@@ -39,6 +39,16 @@ public:
     // not own them; pass nullptr before they go away.
     void setEditingInput(EditingInput* input) { editing_ = input; }
 
+    // When no piece of the finding picked in the design check shows in the
+    // frame, turns the camera to a view where they do (see
+    // TurnToMarkedPieces.cpp). Returns whether the camera turned.
+    bool turnToMarkedPieces();
+
+signals:
+    // The design check ran again while a frame was drawn: the pieces had
+    // been derived anew.
+    void designChecked();
+
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;

@@ -108,5 +108,6 @@ void drawFaces(const FrameContext& frame)
 {
     drawFacesOfKind(frame, PlaneKind::Vertical, shownImage(frame, frame.model.frontImage));
     drawFacesOfKind(frame, PlaneKind::Horizontal, shownImage(frame, frame.model.topImage));
+    drawCheckedPieces(frame);
     drawOutlines(frame);
 }

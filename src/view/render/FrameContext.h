@@ -4,10 +4,12 @@
 #include "model/CardModel.h"
 #include "view/Camera.h"
 #include "view/ColorHolder.h"
+#include "view/LiveDesignCheck.h"
 #include "view/render/GlDrawing.h"
 #include "view/OverlayMarks.h"
 
 #include <algorithm>
+#include <vector>
 
 // Offsets of faces on one plane differ by less than this.
 inline constexpr double kSamePlaneOffset = 0.00001;
@@ -23,6 +25,8 @@ struct FrameContext {
     const CardModel& model;
     const Camera& camera;
     const OverlayMarks& marks;
+    // The design check's mark for each derived piece; empty: none marked.
+    std::vector<PieceMark> pieceMarks{};
 
     // The card's half width in whole millimetres (the width is halved as an
     // integer wherever the card's edges are drawn) and its height.

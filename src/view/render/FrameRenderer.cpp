@@ -69,6 +69,6 @@ std::optional<ViewFrame> drawFrame(const Workspace& ws, Camera& camera, const Ov
     loadMatrices(*frame);
     glEnable(GL_BLEND);
 
-    drawCard(FrameContext{ws.state, ws.colors, *ws.model, camera, marks});
+    drawCard(FrameContext{ws.state, ws.colors, *ws.model, camera, marks, ws.designCheck.pieceMarks(*ws.model)});
     return frame;
 }

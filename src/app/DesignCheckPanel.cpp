@@ -1,0 +1,86 @@
+#include "app/DesignCheckPanel.h"
+
+#include "app/DesignCheckTexts.h"
+#include "view/LiveDesignCheck.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+DesignCheckPanel::DesignCheckPanel(LiveDesignCheck& check, QWidget* parent) : QDockWidget(parent), check_(check)
+{
+    setObjectName(QStringLiteral("DesignCheckPanel"));
+    setWindowTitle(tr("Design Check"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+
+    auto* contents = new QWidget(this);
+    summary_ = new QLabel(contents);
+    summary_->setObjectName(QStringLiteral("checkSummary"));
+
+    list_ = new QListWidget(contents);
+    list_->setObjectName(QStringLiteral("findingList"));
+    list_->setWordWrap(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    minimumWidth_ = new QDoubleSpinBox(contents);
+    minimumWidth_->setObjectName(QStringLiteral("minimumWidthBox"));
+    minimumWidth_->setRange(check::CheckSettings::kMinMinimumWidth, check::CheckSettings::kMaxMinimumWidth);
+    minimumWidth_->setDecimals(1);
+    minimumWidth_->setSingleStep(0.1);
+    minimumWidth_->setSuffix(QStringLiteral(" mm"));
+    minimumWidth_->setValue(check_.minimumWidth());
+    // One check per finished entry, not one per digit typed.
+    minimumWidth_->setKeyboardTracking(false);
+    auto* widthLabel = new QLabel(tr("Minimum width of paper:"), contents);
+    widthLabel->setBuddy(minimumWidth_);
+    widthLabel->setToolTip(tr("Paper narrower than this is reported as too thin to cut."));
+
+    auto* widthRow = new QHBoxLayout;
+    widthRow->addWidget(widthLabel);
+    widthRow->addWidget(minimumWidth_);
+    widthRow->addStretch();
+
+    auto* layout = new QVBoxLayout(contents);
+    layout->addWidget(summary_);
+    layout->addWidget(list_, 1);
+    layout->addLayout(widthRow);
+    setWidget(contents);
+
+    connect(list_, &QListWidget::currentRowChanged, this, &DesignCheckPanel::pickRow);
+    connect(minimumWidth_, &QDoubleSpinBox::valueChanged, this, &DesignCheckPanel::widthEdited);
+    showFindings();
+}
+
+void DesignCheckPanel::showFindings()
+{
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (const check::Finding& finding : check_.findings()) {
+        auto* item = new QListWidgetItem(checktexts::findingText(finding), list_);
+        item->setIcon(finding.severity == check::Severity::Error ? errorIcon : warningIcon);
+    }
+    if (const std::optional<std::size_t> picked = check_.selected())
+        list_->setCurrentRow(static_cast<int>(*picked));
+    summary_->setText(checktexts::statusText(check_.errorCount(), check_.warningCount()));
+    if (const QSignalBlocker quietBox(minimumWidth_); minimumWidth_->value() != check_.minimumWidth())
+        minimumWidth_->setValue(check_.minimumWidth());
+}
+
+void DesignCheckPanel::pickRow(int row)
+{
+    check_.select(row >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(row)) : std::nullopt);
+    emit pickChanged();
+}
+
+void DesignCheckPanel::widthEdited(double mm)
+{
+    check_.setMinimumWidth(mm);
+    emit minimumWidthChanged(check_.minimumWidth());
+}

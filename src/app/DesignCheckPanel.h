@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDockWidget>
+
+class LiveDesignCheck;
+class QDoubleSpinBox;
+class QLabel;
+class QListWidget;
+
+// View > Design Check: a dockable panel that lists what the design check
+// found, in plain words, and holds its setting, the minimum width of paper.
+// Picking a finding marks its pieces in the 3-D view. It only shows the
+// check: nothing of the card is refused because of a finding.
+class DesignCheckPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit DesignCheckPanel(LiveDesignCheck& check, QWidget* parent = nullptr);
+
+    // Lists the check's findings again, with the check's pick current.
+    void showFindings();
+
+    QListWidget& findingList() { return *list_; }
+    QDoubleSpinBox& minimumWidthBox() { return *minimumWidth_; }
+
+signals:
+    // The user picked a finding, or none: the marks in the view change.
+    void pickChanged();
+    // The user set another minimum width (mm), already handed to the check.
+    void minimumWidthChanged(double mm);
+
+private:
+    void pickRow(int row);
+    void widthEdited(double mm);
+
+    LiveDesignCheck& check_;
+    QLabel* summary_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QDoubleSpinBox* minimumWidth_ = nullptr;
+};

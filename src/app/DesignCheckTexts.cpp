@@ -1,0 +1,79 @@
+#include "app/DesignCheckTexts.h"
+
+#include <QCoreApplication>
+
+// Every text here is in the Design Check panel's part of the catalogue.
+
+namespace checktexts {
+namespace {
+
+QString meaning(const check::Finding& finding)
+{
+    switch (finding.kind) {
+    case check::FindingKind::FallsOut:
+        return QCoreApplication::translate("DesignCheckPanel",
+                                           "This piece falls out when cut: nothing folds it to the card.");
+    case check::FindingKind::Swings:
+        return QCoreApplication::translate(
+            "DesignCheckPanel",
+            "This piece swings on a single fold: nothing holds it upright, so it will not stand where it is drawn.");
+    case check::FindingKind::NotHeld:
+        return QCoreApplication::translate(
+            "DesignCheckPanel",
+            "This piece is folded on more than one line, yet nothing holds it in shape: it can shift as the card "
+            "opens. Stiff paper and sharp creases often hold it anyway.");
+    case check::FindingKind::Protrudes:
+        return QCoreApplication::translate("DesignCheckPanel", "This piece sticks out of the closed card by %1 mm.")
+            .arg(millimetres(finding.measure));
+    case check::FindingKind::TooThin:
+        return QCoreApplication::translate(
+                   "DesignCheckPanel", "The paper here is only %1 mm wide: it may tear, or the knife may cut through it.")
+            .arg(millimetres(finding.measure));
+    }
+    return {};
+}
+
+QString errorCount(std::size_t count)
+{
+    return count == 1 ? QCoreApplication::translate("DesignCheckPanel", "1 error")
+                      : QCoreApplication::translate("DesignCheckPanel", "%1 errors").arg(count);
+}
+
+QString warningCount(std::size_t count)
+{
+    return count == 1 ? QCoreApplication::translate("DesignCheckPanel", "1 warning")
+                      : QCoreApplication::translate("DesignCheckPanel", "%1 warnings").arg(count);
+}
+
+} // namespace
+
+QString statusText(std::size_t errors, std::size_t warnings)
+{
+    if (errors == 0 && warnings == 0)
+        return QCoreApplication::translate("DesignCheckPanel", "Stands");
+    if (warnings == 0)
+        return errorCount(errors);
+    if (errors == 0)
+        return warningCount(warnings);
+    return QCoreApplication::translate("DesignCheckPanel", "%1, %2").arg(errorCount(errors), warningCount(warnings));
+}
+
+QString findingText(const check::Finding& finding)
+{
+    const QString lead = finding.severity == check::Severity::Error
+                             ? QCoreApplication::translate("DesignCheckPanel", "Error: %1")
+                             : QCoreApplication::translate("DesignCheckPanel", "Warning: %1");
+    return lead.arg(meaning(finding));
+}
+
+QString millimetres(double mm)
+{
+    QString text = QString::number(mm, 'f', 2);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace checktexts

@@ -1,0 +1,71 @@
+// The design check in the window: its result in the status bar at all times,
+// the panel that lists the findings, and the marks the picked one puts in
+// the 3-D view. The check runs after every derivation of the pieces, found
+// by their generation number wherever the derivation came from: a command,
+// an edit in the view, undo, a file opened, a new card or a card size.
+
+#include "app/CMainFrame.h"
+
+#include "app/DesignCheckPanel.h"
+#include "app/DesignCheckTexts.h"
+#include "view/render/CVornelView.h"
+
+#include <QStatusBar>
+#include <QToolButton>
+
+void CMainFrame::createDesignCheck()
+{
+    checkPanel_ = new DesignCheckPanel(workspace_.designCheck, this);
+    addDockWidget(Qt::RightDockWidgetArea, checkPanel_);
+    checkPanel_->hide();
+
+    checkStatus_ = new QToolButton(this);
+    checkStatus_->setObjectName(QStringLiteral("designCheckStatus"));
+    checkStatus_->setAutoRaise(true);
+    checkStatus_->setToolTip(tr("Whether the card will stand: click to see the design check"));
+    statusBar()->addPermanentWidget(checkStatus_);
+
+    connect(checkStatus_, &QToolButton::clicked, this, [this] { openDesignCheckPanel(); });
+    connect(checkPanel_, &DesignCheckPanel::pickChanged, this, [this] { showPickedFinding(); });
+    connect(checkPanel_, &DesignCheckPanel::minimumWidthChanged, this,
+            [this](double mm) { minimumWidthChanged(mm); });
+    // A frame that derived the pieces anew ran the check itself.
+    connect(view_, &CVornelView::designChecked, this, [this] { showDesignCheck(); });
+    showDesignCheck();
+}
+
+void CMainFrame::refreshDesignCheck()
+{
+    if (workspace_.designCheck.refresh(model()))
+        showDesignCheck();
+}
+
+void CMainFrame::showDesignCheck()
+{
+    const LiveDesignCheck& check = workspace_.designCheck;
+    checkStatus_->setText(checktexts::statusText(check.errorCount(), check.warningCount()));
+    // Errors ruin the card once it is cut; they stand out from the rest of
+    // the status bar.
+    checkStatus_->setStyleSheet(check.errorCount() > 0 ? QStringLiteral("QToolButton { color: #c00000; }")
+                                                       : QString());
+    checkPanel_->showFindings();
+}
+
+void CMainFrame::openDesignCheckPanel()
+{
+    checkPanel_->show();
+    checkPanel_->raise();
+}
+
+void CMainFrame::showPickedFinding()
+{
+    view_->redraw();
+    view_->turnToMarkedPieces();
+}
+
+void CMainFrame::minimumWidthChanged(double mm)
+{
+    settings_.checkMinimumWidth = mm;
+    refreshDesignCheck();
+    view_->redraw();
+}

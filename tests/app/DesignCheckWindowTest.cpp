@@ -1,0 +1,233 @@
+// The design check in the real window: a piece drawn with the mouse that
+// would fall out of the cut card is counted in the status bar, listed in
+// the Design Check panel and marked in the 3-D view when picked there.
+
+#include "MainFrameFixture.h"
+
+#include "app/CommandIds.h"
+#include "app/DesignCheckPanel.h"
+#include "app/DesignCheckTexts.h"
+#include "view/render/CVornelView.h"
+
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QRgb rgbOf(ColorValue c)
+{
+    return qRgb(redOf(c), greenOf(c), blueOf(c));
+}
+
+// The square drawn in the tests: 20 mm on the upright plane 40 mm in front
+// of the back, 10 to 30 mm above the base. Nothing folds it to the card,
+// and it stays inside the closed card.
+constexpr double kSquareDepth = 40;
+// A point of the square off the grid lines and the outline.
+const Point3d kInsideSquare{5, kSquareDepth, 15};
+
+} // namespace
+
+TEST(DesignCheckStatusText, FollowsTheCountsOfErrorsAndWarnings)
+{
+    const struct {
+        std::size_t errors;
+        std::size_t warnings;
+        const char* text;
+    } cases[] = {
+        {0, 0, "Stands"},  {1, 0, "1 error"},    {3, 0, "3 errors"},           {0, 1, "1 warning"},
+        {0, 2, "2 warnings"}, {1, 1, "1 error, 1 warning"}, {2, 5, "2 errors, 5 warnings"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checktexts::statusText(c.errors, c.warnings), QString(c.text)) << c.errors << " " << c.warnings;
+}
+
+TEST(DesignCheckFindingText, SaysWhatTheFindingMeansWithItsMeasureInMillimetres)
+{
+    const struct {
+        check::FindingKind kind;
+        double measure;
+        const char* start;
+        const char* part;
+    } cases[] = {
+        {check::FindingKind::FallsOut, 0, "Error: ", "falls out when cut: nothing folds it to the card"},
+        {check::FindingKind::Swings, 0, "Warning: ", "swings on a single fold"},
+        {check::FindingKind::NotHeld, 0, "Warning: ", "Stiff paper and sharp creases often hold it anyway"},
+        {check::FindingKind::Protrudes, 7, "Error: ", "sticks out of the closed card by 7 mm"},
+        {check::FindingKind::TooThin, 0.5, "Warning: ", "only 0.5 mm wide"},
+        {check::FindingKind::TooThin, 0.25, "Warning: ", "only 0.25 mm wide"},
+    };
+    for (const auto& c : cases) {
+        check::Finding finding;
+        finding.kind = c.kind;
+        finding.severity = check::severityOf(c.kind);
+        finding.measure = c.measure;
+        const QString text = checktexts::findingText(finding);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(text.startsWith(c.start));
+        EXPECT_TRUE(text.contains(c.part));
+    }
+}
+
+class DesignCheckWindowTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        frame->resize(1000, 800);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        frame->view().setFocus();
+    }
+
+    QPoint onScreen(const Point3d& p)
+    {
+        frame->view().grabFrame();
+        const WindowPoint w = frame->view().viewTransform().project(p);
+        return {static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y))};
+    }
+    void clickAt(const Point3d& p) { QTest::mouseClick(&frame->view(), Qt::LeftButton, Qt::NoModifier, onScreen(p)); }
+
+    // Three clicks of the Rectangle mode on the upright edit plane, which a
+    // new card puts 40 mm in front of the back; then the edit plane is
+    // hidden, so that neither its grid nor the mouse marker covers the
+    // faces.
+    void drawLooseSquare()
+    {
+        trigger(cmd::ModeRectangle);
+        ASSERT_EQ(model().editPlaneKind, PlaneKind::Vertical);
+        ASSERT_DOUBLE_EQ(model().editPlaneOffset, kSquareDepth);
+        clickAt({-10, kSquareDepth, 10});
+        clickAt({10, kSquareDepth, 10});
+        clickAt({10, kSquareDepth, 30});
+        ASSERT_EQ(model().designFaces.size(), 3u);
+        trigger(cmd::HideEditPlane);
+        QApplication::processEvents();
+    }
+
+    QString statusText() { return frame->designCheckStatus().text(); }
+    QListWidget& findings() { return frame->designCheckPanel().findingList(); }
+
+    // The colour the view shows where the square's inside is drawn, at the
+    // opening angle the workspace has.
+    QRgb colourInsideSquare()
+    {
+        const Point2d onSheet = modelToSheet(kInsideSquare);
+        const Face* piece = nullptr;
+        for (const auto& face : model().derivedFaces)
+            if (face->kind == PlaneKind::Vertical && face->offset == kSquareDepth)
+                piece = face.get();
+        EXPECT_NE(piece, nullptr);
+        if (!piece)
+            return 0;
+        const QPoint p = onScreen(piece->sheetToModel(onSheet, workspace->state.openingAngle));
+        return frame->view().grabFrame().pixel(p) & 0xFFFFFF;
+    }
+};
+
+TEST_F(DesignCheckWindowTest, ACutOutSquareIsOneErrorListedInThePanelAndMarkedWhenPicked)
+{
+    EXPECT_EQ(statusText(), QString("Stands"));
+    EXPECT_EQ(findings().count(), 0);
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+
+    drawLooseSquare();
+    EXPECT_EQ(statusText(), QString("1 error"));
+    ASSERT_EQ(findings().count(), 1);
+    EXPECT_EQ(findings().item(0)->text(),
+              QString("Error: This piece falls out when cut: nothing folds it to the card."));
+
+    // The square no longer seems to stand: it takes the loose-piece colour
+    // until the finding is picked, then the mark colour.
+    ASSERT_FALSE(workspace->state.showInternalStructure);
+    EXPECT_EQ(colourInsideSquare(), rgbOf(colors::kLoosePiece) & 0xFFFFFF);
+    findings().setCurrentRow(0);
+    EXPECT_EQ(colourInsideSquare(), rgbOf(colors::kMarkedPiece) & 0xFFFFFF);
+
+    // In the other display mode and while the card moves, too.
+    trigger(cmd::InternalStructure);
+    EXPECT_EQ(colourInsideSquare(), rgbOf(colors::kMarkedPiece) & 0xFFFFFF);
+    trigger(cmd::FinishedDesignPreview);
+    workspace->state.openingAngle = 60;
+    EXPECT_EQ(colourInsideSquare(), rgbOf(colors::kMarkedPiece) & 0xFFFFFF);
+    workspace->state.openingAngle = 90;
+
+    // Undo takes the square back and the card stands again.
+    trigger(cmd::Undo);
+    EXPECT_EQ(statusText(), QString("Stands"));
+    EXPECT_EQ(findings().count(), 0);
+}
+
+TEST_F(DesignCheckWindowTest, AFindingNeverKeepsTheDesignFromBeingSavedOrExported)
+{
+    drawLooseSquare();
+    ASSERT_EQ(statusText(), QString("1 error"));
+
+    const QString design = configFolder.filePath("loose.vnl");
+    answerFileDialogWith(design);
+    trigger(cmd::SaveAs);
+    const QString pattern = configFolder.filePath("loose.svg");
+    answerFileDialogWith(pattern);
+    trigger(cmd::ExportPattern);
+
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
+    EXPECT_GT(QFileInfo(design).size(), 0);
+    EXPECT_GT(QFileInfo(pattern).size(), 0);
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_EQ(statusText(), QString("1 error"));
+}
+
+TEST_F(DesignCheckWindowTest, PickingAPieceHiddenFromTheCameraTurnsTheViewToIt)
+{
+    drawLooseSquare();
+    ASSERT_EQ(findings().count(), 1);
+
+    // Seen from the front as the card starts, the square shows: picking it
+    // leaves the camera where it is.
+    Camera& camera = frame->view().camera();
+    const double startAngle = camera.verticalAngle;
+    findings().setCurrentRow(0);
+    EXPECT_EQ(camera.verticalAngle, startAngle);
+    EXPECT_EQ(camera.horizontalAngle, 0.0);
+    findings().setCurrentRow(-1);
+
+    // From behind the card the back hides it: picking it turns the view to
+    // face the square's plane, where the mark shows.
+    camera.verticalAngle = 0;
+    camera.horizontalAngle = 180;
+    findings().setCurrentRow(0);
+    EXPECT_EQ(camera.horizontalAngle, 0.0);
+    EXPECT_EQ(colourInsideSquare(), rgbOf(colors::kMarkedPiece) & 0xFFFFFF);
+}
+
+TEST_F(DesignCheckWindowTest, TheStatusOpensThePanelAndTheViewMenuShowsAndHidesIt)
+{
+    DesignCheckPanel& panel = frame->designCheckPanel();
+    EXPECT_FALSE(panel.isVisible());
+    frame->designCheckStatus().click();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(checked(cmd::DesignCheck));
+    trigger(cmd::DesignCheck);
+    EXPECT_FALSE(panel.isVisible());
+    trigger(cmd::DesignCheck);
+    EXPECT_TRUE(panel.isVisible());
+}
+
+TEST_F(DesignCheckWindowTest, TheMinimumWidthIsKeptInTheSettingsWithinItsRange)
+{
+    QDoubleSpinBox& box = frame->designCheckPanel().minimumWidthBox();
+    EXPECT_EQ(box.value(), 1.0);
+    EXPECT_EQ(box.minimum(), 0.1);
+    EXPECT_EQ(box.maximum(), 10.0);
+    box.setValue(2.5);
+    EXPECT_EQ(workspace->designCheck.minimumWidth(), 2.5);
+
+    restart();
+    EXPECT_EQ(settings->checkMinimumWidth, 2.5);
+    EXPECT_EQ(workspace->designCheck.minimumWidth(), 2.5);
+    EXPECT_EQ(frame->designCheckPanel().minimumWidthBox().value(), 2.5);
+}
