@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -110,6 +111,21 @@ TEST_F(MachineCli, BadValuesAreRefusedNamingTheOption)
         EXPECT_TRUE(r.err.contains(c.named)) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(out(c.output)));
     }
+}
+
+// A file that cannot be written is named with the reason; an earlier file
+// at the path (here a folder) stays as it was.
+TEST_F(MachineCli, AFileThatCannotBeWrittenIsNamedAndWhatIsThereStays)
+{
+    const QString missing = out("no-such-folder/card.plt");
+    const RunResult r = runExporter({sample("box-step.vnl"), missing});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(missing.toUtf8())) << r.err.toStdString();
+
+    const QString folder = out("folder.svg");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(runExporter({sample("box-step.vnl"), folder, "--machine"}).exitCode, 1);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 TEST_F(MachineCli, HelpListsTheOptions)
