@@ -32,7 +32,7 @@ public:
     SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Discard; }
 };
 
-void measure(benchmark::State& state, CardModel& model)
+void measure(benchmark::State& state, CardModel& model, const CuttingOptions& options = {})
 {
     model.rebuildStructure();
     model.generatePattern();
@@ -40,7 +40,7 @@ void measure(benchmark::State& state, CardModel& model)
     const Point2d home = pageCorner(model.cardWidth, model.cardHeight);
     CuttingJob job;
     for (auto _ : state) {
-        job = planCutting(lines, model.cardWidth, model.cardHeight, {});
+        job = planCutting(lines, model.cardWidth, model.cardHeight, options);
         benchmark::DoNotOptimize(job.paths.data());
     }
     std::vector<CutPath> lineByLine;
@@ -60,6 +60,16 @@ void cutting(benchmark::State& state)
     auto model = benchDesign<Generator>(app, state);
     if (model)
         measure(state, *model);
+}
+
+// The folds perforated: 1 mm dashes with 1 mm gaps, many more paths to order.
+template <auto Generator>
+void cuttingPerforated(benchmark::State& state)
+{
+    AppState app;
+    auto model = benchDesign<Generator>(app, state);
+    if (model)
+        measure(state, *model, {FoldTreatment::Perforate, 1, 1, false});
 }
 
 const bool samplesRegistered = [] {
@@ -92,3 +102,5 @@ BENCHMARK(cutting<bench_designs::selfCrossingStar>)->Name("cutting/selfCrossingS
 BENCHMARK(cutting<bench_designs::finelySampledCircle>)->Name("cutting/finelySampledCircle")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cutting<bench_designs::weave>)->Name("cutting/weave")->Arg(51)->Unit(benchmark::kMillisecond);
 BENCHMARK(cutting<bench_designs::textAndStaircase>)->Name("cutting/textAndStaircase")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(cuttingPerforated<bench_designs::staircase>)->Name("cuttingPerforated/staircase")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(cuttingPerforated<bench_designs::textAndStaircase>)->Name("cuttingPerforated/textAndStaircase")->Arg(1000)->Unit(benchmark::kMillisecond);

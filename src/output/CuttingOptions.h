@@ -24,9 +24,10 @@ struct CuttingOptions {
 };
 
 // The shortest dash and gap a perforation takes, and the longest: below a
-// hundredth of a millimetre no blade makes a separate cut, above 100 mm a
-// fold is no longer perforated.
-inline constexpr double kMinPerforationLength = 0.01;
+// tenth of a millimetre no blade makes a separate cut (and a long fold would
+// become hundreds of thousands of cuts), above 100 mm a fold is no longer
+// perforated.
+inline constexpr double kMinPerforationLength = 0.1;
 inline constexpr double kMaxPerforationLength = 100.0;
 
 // Whether a dash or gap length can be used for a perforation (a number

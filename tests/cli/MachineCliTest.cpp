@@ -96,6 +96,7 @@ TEST_F(MachineCli, BadValuesAreRefusedNamingTheOption)
         {{"--folds", "perforate=a,b"}, "x.plt", "--folds"},
         {{"--folds", "perforate=1,1,1"}, "x.plt", "--folds"},
         {{"--folds", "perforate=1000,1"}, "x.plt", "--folds"},
+        {{"--folds", "perforate=1,0.05"}, "x.plt", "--folds"},
         {{"--folds", "cut"}, "x.plt", "--folds"},
         {{"--folds", "score=1,1"}, "x.plt", "--folds"},
         {{"--folds"}, "x.plt", "--folds"},
