@@ -2,7 +2,9 @@
 # Takes the README's pictures of the main window, drawn on a virtual display
 # by the program's own windows: docs/screenshot.png with a sample design open,
 # docs/select-faces.png with the staircase's top step selected in Select Faces
-# mode, and docs/text-shape.png with a text put in front of the box step.
+# mode, and docs/text-shape.png with a text put in front of the box step; and
+# the user guide's pictures of the design check (docs/guide/check-*.png),
+# each with the Design Check panel open and its first finding picked.
 #
 #   docs/make-screenshot.sh [DESIGN.vnl]
 #
@@ -33,3 +35,11 @@ shoot() {
 shoot "$design" "$output"
 shoot "$root/sample_data/staircase.vnl" "$root/docs/select-faces.png" --select-last
 shoot "$root/sample_data/box-step.vnl" "$root/docs/text-shape.png" --text Pop
+guide="$root/docs/guide"
+shoot "$root/sample_data/box-step.vnl" "$guide/check-falls-out.png" --check --example falls-out
+shoot "$root/sample_data/house.vnl" "$guide/check-swings.png" --check
+shoot "$root/sample_data/staircase.vnl" "$guide/check-not-held.png" --check
+shoot "$root/sample_data/box-step.vnl" "$guide/check-protrudes.png" --check --example protrudes
+shoot "$root/sample_data/box-step.vnl" "$guide/check-too-thin.png" --check --example too-thin
+shoot "$root/sample_data/box-step.vnl" "$guide/check-text.png" --text Pop --check
+shoot "$root/sample_data/box-step.vnl" "$guide/check-mended.png" --check --example mended

@@ -60,6 +60,7 @@ const MenuItem kMenu[] = {
     {"&View", "&View Info", cmd::ViewInfo, {}},
     {"&View", "&Show Reference Image", cmd::ShowReferenceImage, {}},
     {"&View", "Open/Close &Animation", cmd::OpenCloseAnimation, {}},
+    {"&View", "&Design Check", cmd::DesignCheck, {}},
     {"&View", "Show &Toolbar", cmd::ShowToolbar, {}},
     {"Edit &Plane", "Make Grid &Smaller\tCtrl+K", cmd::MakeGridSmaller, {"Ctrl+K"}},
     {"Edit &Plane", "Make Grid &Larger\tCtrl+L", cmd::MakeGridLarger, {"Ctrl+L"}},

@@ -73,8 +73,11 @@ TEST_F(RenderTest, FaceColourFollowsTheEditPlaneAndTheSelection)
     ws.colors.set(colors::VerticalFaces, kVertical);
     ws.colors.set(colors::FacesInEditPlane, kInPlane);
     ws.colors.set(colors::SelectedFaces, kSelected);
-    // A face standing at depth 40 from height 10 to 50.
-    Face& face = testing_support::appendRect(*ws.model, PlaneKind::Vertical, 40, -30, -30, 30, 10);
+    // A face standing at depth 40 from the base to height 40, held there by a
+    // top that folds to the back (a face the card does not hold would be
+    // drawn in the design check's loose-piece colour).
+    Face& face = testing_support::appendRect(*ws.model, PlaneKind::Vertical, 40, -30, -40, 30, 0);
+    testing_support::appendRect(*ws.model, PlaneKind::Horizontal, 40, -30, 0, 30, 40);
     ws.model->rebuildStructure();
     setCamera(0.0);
 

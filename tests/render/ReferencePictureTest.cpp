@@ -38,8 +38,11 @@ TEST_F(RenderTest, FrontPictureCoversTheBackAndTheBorderColourTheRest)
     image.y = 20;
     image.width = 40;
     image.height = 40;
-    // A face in front of the back is textured where it stands, too.
-    testing_support::appendRect(*ws.model, PlaneKind::Vertical, 30, 40, -20, 70, 20);
+    // A face in front of the back is textured where it stands, too: the
+    // front of a step from the base to height 50, whose top folds to the
+    // back.
+    testing_support::appendRect(*ws.model, PlaneKind::Vertical, 30, 40, -30, 70, 20);
+    testing_support::appendRect(*ws.model, PlaneKind::Horizontal, 50, 40, 20, 70, 50);
     ws.model->rebuildStructure();
     ws.state.showEditPlane = false;
     ws.colors.set(colors::VerticalFaces, makeColor(250, 230, 20));

@@ -3,16 +3,22 @@
 // it. With --select-last the design's last face is selected in Select Faces
 // mode, so the picture shows the selection box and the move handle; with
 // --text the text is put in front of the design by Edit > Input Text Shape
-// in DejaVu Sans at the program's first size. Run by docs/make-screenshot.sh
-// on a virtual display.
+// in DejaVu Sans at the program's first size. With --check the Design Check
+// panel is open and its first finding picked, so that the view marks its
+// pieces; --example NAME draws one of the small designs of the user guide's
+// page on the design check on a new card instead of the design's faces.
+// Run by docs/make-screenshot.sh on a virtual display.
 //
 //   vornel-screenshot DESIGN.vnl OUTPUT.png [--select-last | --text TEXT]
+//                     [--check [--example NAME]]
 
 #include "app/CMainFrame.h"
 #include "app/CVornelApp.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/DesignCheckPanel.h"
 #include "app/dialogs/InputStringDialog.h"
+#include "geometry/Polygon.h"
 #include "view/render/CVornelView.h"
 
 #include <QAction>
@@ -21,20 +27,80 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The small designs of the guide's page on the design check, on a new
+// 160 x 80 card: each gives the finding it is named after.
+bool drawExample(const QString& name, Workspace& workspace)
+{
+    struct Rect {
+        PlaneKind kind;
+        double offset;
+        double x0, y0, x1, y1;
+    };
+    constexpr auto V = PlaneKind::Vertical;
+    constexpr auto H = PlaneKind::Horizontal;
+    std::vector<Rect> faces;
+    if (name == "falls-out")  // a square standing in the air
+        faces = {{V, 40, -10, -30, 10, -10}};
+    else if (name == "swings")  // a square standing on one fold
+        faces = {{V, 30, -10, -30, 10, -10}};
+    else if (name == "protrudes")  // depth 37 plus height 50 is 7 mm too much
+        faces = {{H, 50, -20, 13, 20, 50}, {V, 37, -20, -37, 20, 13}};
+    else if (name == "too-thin")  // a step whose top is half a millimetre deep
+        faces = {{H, 20, -20, 19.5, 20, 20}, {V, 0.5, -20, -0.5, 20, 19.5}};
+    else if (name == "mended")  // a letter-like front held on a strip and a top
+        faces = {{H, 40, -30, 20, 30, 40}, {V, 20, -30, -20, 30, 20}};
+    else
+        return false;
+    workspace.replaceModel(std::make_unique<CardModel>(workspace.state, 160, 80));
+    CardModel& model = *workspace.model;
+    for (const Rect& r : faces) {
+        auto face = std::make_unique<Face>(r.kind, r.offset);
+        for (const auto& loop : geom::rectangle(r.x0, r.y0, r.x1, r.y1))
+            face->addLoop(loop->points, loop->isHole);
+        model.appendDesignFace(std::move(face));
+    }
+    model.rebuildStructure();
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setOrganizationName("orlith");
     QApplication::setApplicationName("vornel");
-    const QString option = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    const bool selectLast = argc == 4 && option == "--select-last";
-    const bool placeText = argc == 5 && option == "--text";
-    if (argc != 3 && !selectLast && !placeText) {
-        std::fprintf(stderr, "usage: %s DESIGN.vnl OUTPUT.png [--select-last | --text TEXT]\n", argv[0]);
+    bool selectLast = false;
+    bool showCheck = false;
+    QString text;
+    QString example;
+    bool usable = argc >= 3;
+    for (int i = 3; usable && i < argc; ++i) {
+        if (std::strcmp(argv[i], "--select-last") == 0)
+            selectLast = true;
+        else if (std::strcmp(argv[i], "--check") == 0)
+            showCheck = true;
+        else if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc)
+            text = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--example") == 0 && i + 1 < argc)
+            example = QString::fromLocal8Bit(argv[++i]);
+        else
+            usable = false;
+    }
+    const bool placeText = !text.isEmpty();
+    if (!usable) {
+        std::fprintf(stderr,
+                     "usage: %s DESIGN.vnl OUTPUT.png [--select-last | --text TEXT] [--check [--example NAME]]\n",
+                     argv[0]);
         return 2;
     }
     const QString design = QString::fromLocal8Bit(argv[1]);
@@ -51,6 +117,10 @@ int main(int argc, char** argv)
     frame.resize(1000, 700);
     if (!frame.openDesignFile(design))
         return 1;
+    if (!example.isEmpty() && !drawExample(example, vornel.workspace())) {
+        std::fprintf(stderr, "%s: no example design %s\n", argv[0], example.toLocal8Bit().constData());
+        return 2;
+    }
     // Turned a little, so that the pop-up shows its depth.
     frame.view().camera().horizontalAngle = -25;
     if (selectLast) {
@@ -63,7 +133,6 @@ int main(int argc, char** argv)
     if (placeText) {
         // Standing on the base in front of the design.
         vornel.workspace().model->editPlaneOffset = 50;
-        const QString text = QString::fromLocal8Bit(argv[4]);
         QTimer::singleShot(0, [text] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (auto* dialog = qobject_cast<CInputString*>(widget); dialog && dialog->isVisible()) {
@@ -76,6 +145,11 @@ int main(int argc, char** argv)
         frame.commands().action(cmd::InputTextShape)->trigger();
     }
     frame.view().redraw();
+    if (showCheck) {
+        frame.commands().action(cmd::DesignCheck)->trigger();
+        // The panel is filled once the view has drawn the card and checked it.
+        QTimer::singleShot(300, [&frame] { frame.designCheckPanel().findingList().setCurrentRow(0); });
+    }
 
     int status = 1;
     // Let the window settle and the view draw before the picture is taken.
