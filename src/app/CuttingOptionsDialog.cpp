@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -37,6 +38,8 @@ CCuttingOptionsDialog::CCuttingOptionsDialog(const CuttingOptions& options, QWid
     auto* lengths = new QFormLayout;
     lengths->addRow(tr("Cut length:"), cut_);
     lengths->addRow(tr("Gap:"), gap_);
+    // Told apart on the sheet by their dashes.
+    lengths->addRow(new QLabel(tr("Mountain folds get cuts twice as long."), folds));
     auto* foldsLayout = new QVBoxLayout(folds);
     foldsLayout->addWidget(score_);
     foldsLayout->addWidget(perforate_);

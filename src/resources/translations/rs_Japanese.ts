@@ -174,6 +174,10 @@
         <translation>間隔:</translation>
     </message>
     <message>
+        <source>Mountain folds get cuts twice as long.</source>
+        <translation>山折り線は2倍の長さで切ります。</translation>
+    </message>
+    <message>
         <source>Folds before cuts</source>
         <translation>折り線を先に</translation>
     </message>
