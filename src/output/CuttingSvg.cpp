@@ -49,9 +49,12 @@ std::string cuttingSvgText(const CuttingJob& job)
         text += layer->id;
         text += "\" inkscape:label=\"";
         text += layer->label;
-        text += "\" style=\"fill:none;stroke:";
-        text += layer->colour;
-        text += ";stroke-width:0.1;stroke-linecap:butt;stroke-linejoin:miter\">\n";
+        text += "\">\n";
+        // Each path carries its own style: software that reads a path's
+        // colour to choose the tool need not follow the group's.
+        std::string style = " style=\"fill:none;stroke:";
+        style += layer->colour;
+        style += ";stroke-width:0.1;stroke-linecap:butt;stroke-linejoin:miter\"";
         int number = 0;
         for (const CutPath& path : job.paths) {
             if (path.type != layer->type)
@@ -59,7 +62,9 @@ std::string cuttingSvgText(const CuttingJob& job)
             text += "  <path id=\"";
             text += layer->id;
             text += std::to_string(++number);
-            text += "\" d=\"M ";
+            text += '"';
+            text += style;
+            text += " d=\"M ";
             for (std::size_t i = 0; i < path.points.size(); ++i) {
                 if (i > 0)
                     text += " L ";
