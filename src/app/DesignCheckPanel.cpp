@@ -58,6 +58,23 @@ DesignCheckPanel::DesignCheckPanel(LiveDesignCheck& check, QWidget* parent) : QD
 
 void DesignCheckPanel::showFindings()
 {
+    summary_->setText(checktexts::statusText(check_.errorCount(), check_.warningCount()));
+    if (const QSignalBlocker quietBox(minimumWidth_); minimumWidth_->value() != check_.minimumWidth())
+        minimumWidth_->setValue(check_.minimumWidth());
+    listOutdated_ = true;
+    if (isVisible())
+        fillList();
+}
+
+void DesignCheckPanel::showEvent(QShowEvent* event)
+{
+    if (listOutdated_)
+        fillList();
+    QDockWidget::showEvent(event);
+}
+
+void DesignCheckPanel::fillList()
+{
     const QSignalBlocker quiet(list_);
     list_->clear();
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
@@ -68,9 +85,7 @@ void DesignCheckPanel::showFindings()
     }
     if (const std::optional<std::size_t> picked = check_.selected())
         list_->setCurrentRow(static_cast<int>(*picked));
-    summary_->setText(checktexts::statusText(check_.errorCount(), check_.warningCount()));
-    if (const QSignalBlocker quietBox(minimumWidth_); minimumWidth_->value() != check_.minimumWidth())
-        minimumWidth_->setValue(check_.minimumWidth());
+    listOutdated_ = false;
 }
 
 void DesignCheckPanel::pickRow(int row)

@@ -16,11 +16,17 @@ class DesignCheckPanel : public QDockWidget {
 public:
     explicit DesignCheckPanel(LiveDesignCheck& check, QWidget* parent = nullptr);
 
-    // Lists the check's findings again, with the check's pick current.
+    // Lists the check's findings again, with the check's pick current. A
+    // hidden panel only notes that its list is out of date and fills it when
+    // it is shown: a design of a thousand flaps has a thousand findings, and
+    // filling the list costs more than the check.
     void showFindings();
 
     QListWidget& findingList() { return *list_; }
     QDoubleSpinBox& minimumWidthBox() { return *minimumWidth_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 signals:
     // The user picked a finding, or none: the marks in the view change.
@@ -31,9 +37,11 @@ signals:
 private:
     void pickRow(int row);
     void widthEdited(double mm);
+    void fillList();
 
     LiveDesignCheck& check_;
     QLabel* summary_ = nullptr;
     QListWidget* list_ = nullptr;
     QDoubleSpinBox* minimumWidth_ = nullptr;
+    bool listOutdated_ = true;
 };

@@ -132,11 +132,12 @@ protected:
 TEST_F(DesignCheckWindowTest, ACutOutSquareIsOneErrorListedInThePanelAndMarkedWhenPicked)
 {
     EXPECT_EQ(statusText(), QString("Stands"));
-    EXPECT_EQ(findings().count(), 0);
     EXPECT_TRUE(frame->statusBar()->isVisible());
 
     drawLooseSquare();
     EXPECT_EQ(statusText(), QString("1 error"));
+    // The status opens the panel, which lists the finding.
+    frame->designCheckStatus().click();
     ASSERT_EQ(findings().count(), 1);
     EXPECT_EQ(findings().item(0)->text(),
               QString("Error: This piece falls out when cut: nothing folds it to the card."));
@@ -160,6 +161,14 @@ TEST_F(DesignCheckWindowTest, ACutOutSquareIsOneErrorListedInThePanelAndMarkedWh
     trigger(cmd::Undo);
     EXPECT_EQ(statusText(), QString("Stands"));
     EXPECT_EQ(findings().count(), 0);
+
+    // A hidden panel lists what the check found meanwhile once it shows.
+    trigger(cmd::DesignCheck);
+    ASSERT_FALSE(frame->designCheckPanel().isVisible());
+    trigger(cmd::Redo);
+    EXPECT_EQ(statusText(), QString("1 error"));
+    trigger(cmd::DesignCheck);
+    EXPECT_EQ(findings().count(), 1);
 }
 
 TEST_F(DesignCheckWindowTest, AFindingNeverKeepsTheDesignFromBeingSavedOrExported)
@@ -184,6 +193,7 @@ TEST_F(DesignCheckWindowTest, AFindingNeverKeepsTheDesignFromBeingSavedOrExporte
 TEST_F(DesignCheckWindowTest, PickingAPieceHiddenFromTheCameraTurnsTheViewToIt)
 {
     drawLooseSquare();
+    frame->designCheckStatus().click();
     ASSERT_EQ(findings().count(), 1);
 
     // Seen from the front as the card starts, the square shows: picking it
