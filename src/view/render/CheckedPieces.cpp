@@ -17,16 +17,18 @@ void setColor(ColorValue c)
 
 } // namespace
 
+bool showsCheckedPieces(const AppState& app, const CardModel& model)
+{
+    return !app.showInternalStructure || model.structureIsCurrent();
+}
+
 void drawCheckedPieces(const FrameContext& frame)
 {
     const std::vector<PieceMark>& marks = frame.pieceMarks;
     const FaceList& pieces = frame.model.derivedFaces;
     if (marks.size() != pieces.size())
         return;
-    // The internal structure shows the design faces, which a move may have
-    // taken away from the pieces last derived; marks would stand where the
-    // faces were.
-    if (frame.app.showInternalStructure && !frame.model.structureIsCurrent())
+    if (!showsCheckedPieces(frame.app, frame.model))
         return;
 
     // Drawn over the faces already in the frame, pulled a little toward the

@@ -1,5 +1,7 @@
 #pragma once
 
+class CardModel;
+struct AppState;
 struct FrameContext;
 
 // The card's faces placed for the opening angle, vertical ones first, then
@@ -11,3 +13,7 @@ void drawFaces(const FrameContext& frame);
 // mode and at every opening angle: pieces that fall out or swing in the
 // loose-piece colour, those of the picked finding in the mark colour.
 void drawCheckedPieces(const FrameContext& frame);
+// Whether the frame can show the marks at all: the internal structure shows
+// the design faces, which a move may have taken away from the pieces last
+// derived, and marks would stand where the faces were.
+bool showsCheckedPieces(const AppState& app, const CardModel& model);

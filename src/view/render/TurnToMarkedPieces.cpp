@@ -1,6 +1,7 @@
 #include "view/render/CVornelView.h"
 
 #include "view/Workspace.h"
+#include "view/render/FaceDrawing.h"
 
 #include <algorithm>
 #include <vector>
@@ -46,7 +47,8 @@ bool CVornelView::turnToMarkedPieces()
     const check::Finding* finding = ws_.designCheck.selectedFinding();
     if (!ws_.model || !finding || finding->pieces.empty() || finding->pieces.front() >= ws_.model->derivedFaces.size())
         return false;
-    if (showsMarkedPiece(grabFrame()))
+    // No camera shows marks the frame does not draw.
+    if (!showsCheckedPieces(ws_.state, *ws_.model) || showsMarkedPiece(grabFrame()))
         return false;
 
     // The whole card in the middle of the view, turned to each view in turn
