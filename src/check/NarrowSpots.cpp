@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace check {
 
@@ -54,13 +55,16 @@ std::vector<std::vector<Point2d>> paperOnTheLeft(const geom::Polygons& loops)
 // Cells of a square grid over the loops' box, each at least as wide as the
 // reach, so that whatever lies within the reach of a point lies in its cell
 // or the eight around it; wider where the box is large, so that the cells
-// stay about as many as the sides.
+// stay about as many as the sides, and where the sides are long, so that a
+// side is listed under a few dozen cells at most on average (a star of
+// sides crossing the whole piece would otherwise list each under hundreds).
 class Grid {
 public:
-    Grid(double xlo, double ylo, double xhi, double yhi, double reach, std::size_t sides)
+    Grid(double xlo, double ylo, double xhi, double yhi, double reach, std::size_t sides, double totalLength)
     {
         const double span = std::max(xhi - xlo, yhi - ylo);
-        size_ = std::max(reach, span / std::sqrt(static_cast<double>(std::max<std::size_t>(sides, 1))));
+        const double count = static_cast<double>(std::max<std::size_t>(sides, 1));
+        size_ = std::max({reach, span / std::sqrt(count), totalLength / (4.0 * count)});
         x0_ = xlo - size_;
         y0_ = ylo - size_;
         columns_ = static_cast<std::int64_t>((xhi - x0_) / size_) + 2;
@@ -109,6 +113,11 @@ private:
     std::int64_t columns_ = 1, rows_ = 1;
 };
 
+// How many sides near its corners a piece may have looked at, on average per
+// corner, beyond a first few thousand.
+constexpr std::size_t kTestsPerCorner = 64;
+constexpr std::size_t kTestsAtLeast = 1 << 16;
+
 } // namespace
 
 std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
@@ -116,6 +125,7 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
     std::vector<NarrowSpot> spots;
     const std::vector<std::vector<Point2d>> turned = paperOnTheLeft(loops);
     std::vector<Side> sides;
+    double totalLength = 0.0;
     double xlo = std::numeric_limits<double>::max(), ylo = xlo;
     double xhi = -xlo, yhi = -xlo;
     for (std::size_t l = 0; l < turned.size(); ++l) {
@@ -123,23 +133,30 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
         for (std::size_t i = 0; i < points.size(); ++i) {
             sides.push_back({points[i], points[(i + 1) % points.size()], static_cast<std::uint32_t>(l),
                              static_cast<std::uint32_t>(i)});
+            totalLength += std::hypot(sides.back().b.x - sides.back().a.x, sides.back().b.y - sides.back().a.y);
             xlo = std::min(xlo, points[i].x);
             ylo = std::min(ylo, points[i].y);
             xhi = std::max(xhi, points[i].x);
             yhi = std::max(yhi, points[i].y);
         }
     }
-    if (sides.empty() || !std::isfinite(xlo) || !std::isfinite(xhi) || !std::isfinite(ylo) || !std::isfinite(yhi))
+    if (sides.empty() || !std::isfinite(xlo) || !std::isfinite(xhi) || !std::isfinite(ylo) || !std::isfinite(yhi) ||
+        !std::isfinite(totalLength))
         return spots;
 
-    const Grid grid(xlo, ylo, xhi, yhi, reach, sides.size());
+    const Grid grid(xlo, ylo, xhi, yhi, reach, sides.size(), totalLength);
     const FlatCellIndex index(grid.cells(), sides.size(),
                               [&](std::size_t s, auto list) { grid.forEachCellOf(sides[s], list); });
 
     // Each side is asked once per corner, however many cells list it.
     std::vector<std::uint32_t> askedBy(sides.size(), std::numeric_limits<std::uint32_t>::max());
+    // A piece so crowded that its corners have hundreds of sides each within
+    // the reach (the pieces of a star crossing itself everywhere) is looked
+    // at only so far, so that the check stays a matter of milliseconds
+    // after every edit; what it found by then stands.
+    std::size_t testsLeft = kTestsPerCorner * sides.size() + kTestsAtLeast;
     std::uint32_t corner = 0;
-    for (std::size_t l = 0; l < turned.size(); ++l) {
+    for (std::size_t l = 0; l < turned.size() && testsLeft > 0; ++l) {
         const auto& points = turned[l];
         const std::size_t n = points.size();
         for (std::size_t i = 0; i < n; ++i, ++corner) {
@@ -147,6 +164,15 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
             const Point2d& before = points[(i + n - 1) % n];
             const Point2d& after = points[(i + 1) % n];
             const bool inner = cross(before, v, after) < 0.0;  // the paper turns round it
+            // Each corner keeps its nearest spot of either sort: where sides
+            // run along each other (strips and necks), and where they do not.
+            std::optional<NarrowSpot> nearestAlong;
+            std::optional<NarrowSpot> nearestAcross;
+            const auto keep = [&](const NarrowSpot& spot) {
+                auto& nearest = spot.alongSide > 0.0 || spot.betweenInnerCorners ? nearestAlong : nearestAcross;
+                if (!nearest || spot.distance < nearest->distance)
+                    nearest = spot;
+            };
             const std::int64_t c = grid.column(v.x), r = grid.row(v.y);
             for (std::int64_t dc = -1; dc <= 1; ++dc)
                 for (std::int64_t dr = -1; dr <= 1; ++dr) {
@@ -158,6 +184,9 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
                         if (askedBy[*s] == corner)
                             continue;
                         askedBy[*s] = corner;
+                        if (testsLeft == 0)
+                            break;
+                        --testsLeft;
                         const Side& side = sides[*s];
                         // Most sides in the cells around lie beyond the reach.
                         if (std::min(side.a.x, side.b.x) >= v.x + reach || std::max(side.a.x, side.b.x) <= v.x - reach ||
@@ -178,7 +207,7 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
                         if (t >= 0.0 && t <= 1.0 && left > 0.0) {
                             const double distance = left / std::sqrt(length2);
                             if (distance < reach) {
-                                NarrowSpot spot{v, {side.a.x + t * dx, side.a.y + t * dy}, distance, 0.0, {}, false};
+                                NarrowSpot spot{v, {side.a.x + t * dx, side.a.y + t * dy}, distance, 0.0, {}, false, side.loop == l};
                                 // The far end of a neighbouring side that
                                 // runs along, carried square onto this side.
                                 for (const Point2d& end : {before, after}) {
@@ -192,7 +221,7 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
                                         spot.alongEnd = {side.a.x + te * dx, side.a.y + te * dy};
                                     }
                                 }
-                                spots.push_back(spot);
+                                keep(spot);
                             }
                         }
                         // Two inner corners facing each other across the
@@ -209,9 +238,12 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
                         const bool outsideAtV = cross(before, v, w) < 0.0 && cross(v, after, w) < 0.0;
                         const bool outsideAtW = cross(wBefore, w, v) < 0.0 && cross(w, side.b, v) < 0.0;
                         if (!outsideAtV && !outsideAtW)
-                            spots.push_back({v, w, std::sqrt(gap2), 0.0, {}, true});
+                            keep({v, w, std::sqrt(gap2), 0.0, {}, true, side.loop == l});
                     }
                 }
+            for (const auto& nearest : {nearestAlong, nearestAcross})
+                if (nearest)
+                    spots.push_back(*nearest);
         }
     }
     return spots;

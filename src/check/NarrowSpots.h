@@ -24,12 +24,16 @@ struct NarrowSpot {
     // Two inner corners facing each other: the neck between two notches,
     // as wide as the distance.
     bool betweenInnerCorners = false;
+    // The corner faces a side (or corner) of its own loop.
+    bool ownLoop = false;
 };
 
 // The spots of the loops (by the even-odd rule, outlines carrying their hole
-// flags) closer than `reach`. A cheap look through a grid of the sides that
-// finds every place where shrinking by up to half the reach could take paper
-// away, and more: where it finds nothing, the piece has no narrow paper.
+// flags) closer than `reach`, through a grid of the sides: for each corner
+// the nearest where sides run along each other (or inner corners face) and
+// the nearest where they do not. A piece so crowded that its corners have
+// more than some sixty sides each within the reach is looked at only up to
+// that much work.
 std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach);
 
 } // namespace check

@@ -23,6 +23,9 @@ constexpr double kWidthStep = 0.001;
 
 constexpr double kFar = std::numeric_limits<double>::max();
 
+// The most tiles of one piece shrunk and grown back.
+constexpr std::size_t kMostTiles = 64;
+
 SheetBox emptyBox()
 {
     return {kFar, kFar, -kFar, -kFar};
@@ -139,8 +142,11 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
     const double tile = std::max(10.0 * width, 5.0);
     std::map<std::pair<std::int64_t, std::int64_t>, bool> tiles;
     for (const NarrowSpot& spot : spots)
-        // A strip or a neck as wide as the width or wider is no narrow point.
-        if (!((spot.alongSide >= width / 10.0 || spot.betweenInnerCorners) && spot.distance >= width))
+        // A strip or a neck as wide as the width or wider is no narrow point;
+        // paper wider than the width between two loops narrows to no point
+        // there, and a piece is too small as a whole across its own loop.
+        if (!((spot.alongSide >= width / 10.0 || spot.betweenInnerCorners) && spot.distance >= width) &&
+            (spot.distance < width || spot.ownLoop))
             tiles[{static_cast<std::int64_t>(std::floor(spot.corner.x / tile)),
                    static_cast<std::int64_t>(std::floor(spot.corner.y / tile))}] = true;
     if (tiles.empty())
@@ -153,7 +159,12 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
         include(pieceBox, loopBoxes.back());
     }
 
+    // Some sixty tiles of paper narrowing to points are enough to tell the
+    // place; the rest of a piece as crowded as that is left.
+    std::size_t tilesLeft = kMostTiles;
     for (const auto& [at, unused] : tiles) {
+        if (tilesLeft-- == 0)
+            break;
         const SheetBox cell{at.first * tile, at.second * tile, (at.first + 1) * tile, (at.second + 1) * tile};
         // The spots' other ends lie within one and a half widths of the tile;
         // cutting the neighbourhood out makes new narrow paper only along

@@ -6,6 +6,8 @@
 #include "support/PatternDesigns.h"
 #include "support/RecordingUserInterface.h"
 
+#include "DesignGenerators.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -379,6 +381,43 @@ TEST(DesignCheck, ErrorsComeFirst)
             pieces.insert(pieces.end(), f.pieces.begin(), f.pieces.end());
     std::sort(pieces.begin(), pieces.end());
     EXPECT_EQ(std::adjacent_find(pieces.begin(), pieces.end()), pieces.end()) << "a loose piece in two groups";
+}
+
+// Designs built to be hard (a star crossing itself everywhere, a weave, turned
+// squares a nanometre apart, a zig-zag of nanometre teeth) are checked
+// without running out of memory, and every finding names pieces that exist
+// and a place on the sheet, with a measure that is a number.
+TEST(DesignCheck, HostileDesignsGiveSoundFindings)
+{
+    using Generator = std::unique_ptr<CardModel> (*)(AppState&, int);
+    const struct {
+        const char* name;
+        Generator generator;
+        int size;
+    } designs[] = {{"selfCrossingStar", bench_designs::selfCrossingStar, 101},
+                   {"weave", bench_designs::weave, 21},
+                   {"turnedSquares", bench_designs::turnedSquares, 300},
+                   {"zigZagTop", bench_designs::zigZagTop, 5000}};
+    for (const auto& design : designs) {
+        SCOPED_TRACE(design.name);
+        AppState app;
+        auto model = design.generator(app, design.size);
+        model->rebuildStructure();
+        const auto findings = checked(*model);
+        const double half = model->cardWidth / 2.0;
+        for (const check::Finding& f : findings) {
+            ASSERT_FALSE(f.pieces.empty());
+            for (std::size_t piece : f.pieces)
+                ASSERT_LT(piece, model->derivedFaces.size());
+            EXPECT_TRUE(std::isfinite(f.measure));
+            EXPECT_GE(f.where.minX, -half - 1e-6);
+            EXPECT_LE(f.where.maxX, half + 1e-6);
+            EXPECT_GE(f.where.minY, -model->cardHeight - 1e-6);
+            EXPECT_LE(f.where.maxY, model->cardHeight + 1e-6);
+            EXPECT_LE(f.where.minX, f.where.maxX);
+            EXPECT_LE(f.where.minY, f.where.maxY);
+        }
+    }
 }
 
 TEST(DesignCheck, SeverityOfEachKind)
