@@ -2,7 +2,7 @@
 // would fall out of the cut card is counted in the status bar, listed in
 // the Design Check panel and marked in the 3-D view when picked there.
 
-#include "MainFrameFixture.h"
+#include "ShownMainFrameFixture.h"
 
 #include "app/CommandIds.h"
 #include "app/DesignCheckPanel.h"
@@ -73,25 +73,8 @@ TEST(DesignCheckFindingText, SaysWhatTheFindingMeansWithItsMeasureInMillimetres)
     }
 }
 
-class DesignCheckWindowTest : public MainFrameTest {
+class DesignCheckWindowTest : public ShownMainFrameTest {
 protected:
-    void SetUp() override
-    {
-        MainFrameTest::SetUp();
-        frame->resize(1000, 800);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        frame->view().setFocus();
-    }
-
-    QPoint onScreen(const Point3d& p)
-    {
-        frame->view().grabFrame();
-        const WindowPoint w = frame->view().viewTransform().project(p);
-        return {static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y))};
-    }
-    void clickAt(const Point3d& p) { QTest::mouseClick(&frame->view(), Qt::LeftButton, Qt::NoModifier, onScreen(p)); }
-
     // Three clicks of the Rectangle mode on the upright edit plane, which a
     // new card puts 40 mm in front of the back; then the edit plane is
     // hidden, so that neither its grid nor the mouse marker covers the

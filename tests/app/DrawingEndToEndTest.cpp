@@ -1,7 +1,7 @@
 // A first card made the way a new user makes it: mouse clicks and keys on
 // the real view, then saved, opened again and exported.
 
-#include "MainFrameFixture.h"
+#include "ShownMainFrameFixture.h"
 
 #include "app/CommandIds.h"
 #include "app/dialogs/ScaleDialog.h"
@@ -26,27 +26,7 @@ QByteArray contentsOf(const QString& path)
 
 } // namespace
 
-class DrawingEndToEndTest : public MainFrameTest {
-protected:
-    void SetUp() override
-    {
-        MainFrameTest::SetUp();
-        frame->resize(1000, 800);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        frame->view().setFocus();
-    }
-
-    // Where a model point shows in the frame the view drew last.
-    QPoint onScreen(const Point3d& p)
-    {
-        frame->view().grabFrame();
-        const WindowPoint w = frame->view().viewTransform().project(p);
-        return {static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y))};
-    }
-    void clickAt(const Point3d& p) { QTest::mouseClick(&frame->view(), Qt::LeftButton, Qt::NoModifier, onScreen(p)); }
-    void press(Qt::Key key) { QTest::keyClick(&frame->view(), key); }
-};
+class DrawingEndToEndTest : public ShownMainFrameTest {};
 
 TEST_F(DrawingEndToEndTest, TheBoxStepDrawnWithTheMouseSavesOpensAndExportsLikeTheOneBuiltInCode)
 {
