@@ -1,6 +1,7 @@
 #include "output/CuttingSvg.h"
 
 #include "output/FixedNumber.h"
+#include "output/SvgSheetPage.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ constexpr Layer kLayers[] = {
 
 std::string cuttingSvgText(const CuttingJob& job)
 {
-    const double width = job.cardWidth;
-    const double height = job.cardHeight;
-    const double pageWidth = width + 10;
-    const double pageHeight = 2 * height + 10;
-    // Where the pattern's SVG puts the sheet, so that the two files lie on
-    // each other; SVG counts y downward from the top.
-    auto pageX = [&](double x) { return x + width * 0.5 + 5; };
-    auto pageY = [&](double y) { return pageHeight - (y + height + 5); };
+    const SvgSheetPage page(job.cardWidth, job.cardHeight);
 
     std::string text;
     text += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
@@ -36,8 +30,8 @@ std::string cuttingSvgText(const CuttingJob& job)
             "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
             "     xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"\n"
             "     width=\"";
-    text += fixedNumber(pageWidth) + "mm\" height=\"" + fixedNumber(pageHeight) + "mm\"\n     viewBox=\"0 0 " +
-            fixedNumber(pageWidth) + " " + fixedNumber(pageHeight) + "\" version=\"1.1\">\n";
+    text += fixedNumber(page.width) + "mm\" height=\"" + fixedNumber(page.height) + "mm\"\n     viewBox=\"0 0 " +
+            fixedNumber(page.width) + " " + fixedNumber(page.height) + "\" version=\"1.1\">\n";
 
     std::vector<const Layer*> layers;
     if (job.foldsFirst)
@@ -68,7 +62,7 @@ std::string cuttingSvgText(const CuttingJob& job)
             for (std::size_t i = 0; i < path.points.size(); ++i) {
                 if (i > 0)
                     text += " L ";
-                appendFixedPoint(text, pageX(path.points[i].x), pageY(path.points[i].y));
+                appendFixedPoint(text, page.x(path.points[i].x), page.y(path.points[i].y));
             }
             text += path.closed ? " Z\"/>\n" : "\"/>\n";
         }

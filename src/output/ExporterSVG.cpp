@@ -4,6 +4,7 @@
 #include "model/CardModel.h"
 #include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
+#include "output/SvgSheetPage.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <string>
@@ -35,14 +36,7 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
     CEdgeDataHolder holder;
     holder.collectFromModel(model, lines);
 
-    const double width = model.cardWidth;
-    const double height = model.cardHeight;
-    const double pageWidth = width + 10;
-    const double pageHeight = 2 * height + 10;
-    // The sheet's lower left corner sits 5 mm in from the page's lower left
-    // corner; SVG counts y downward from the top.
-    auto pageX = [&](double x) { return x + width * 0.5 + 5; };
-    auto pageY = [&](double y) { return pageHeight - (y + height + 5); };
+    const SvgSheetPage page(model.cardWidth, model.cardHeight);
 
     std::string text;
     // Each line takes about 220 characters.
@@ -56,10 +50,10 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
     line("<svg");
     line(R"(xmlns="http://www.w3.org/2000/svg")");
     line(R"(xmlns:inkscape="https://www.inkscape.org/namespaces/inkscape")");
-    line("width=\"" + fixedNumber(pageWidth) + "mm\"");
-    line("height=\"" + fixedNumber(pageHeight) + "mm\"");
-    line("viewBox=\"" + fixedNumber(0) + " " + fixedNumber(0) + " " + fixedNumber(pageWidth) + " " +
-         fixedNumber(pageHeight) + "\"");
+    line("width=\"" + fixedNumber(page.width) + "mm\"");
+    line("height=\"" + fixedNumber(page.height) + "mm\"");
+    line("viewBox=\"" + fixedNumber(0) + " " + fixedNumber(0) + " " + fixedNumber(page.width) + " " +
+         fixedNumber(page.height) + "\"");
     line(R"(version="1.1")");
     line(R"(id="svg1")");
     line(">");
@@ -74,9 +68,9 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
                 "id=\"path";
         text += std::to_string(number);
         text += "\"\r\nd=\"M ";
-        appendFixedPoint(text, pageX(s->x1), pageY(s->y1));
+        appendFixedPoint(text, page.x(s->x1), page.y(s->y1));
         text += " L ";
-        appendFixedPoint(text, pageX(s->x2), pageY(s->y2));
+        appendFixedPoint(text, page.x(s->x2), page.y(s->y2));
         text += " \"/>\r\n";
         // Stopped here, the text is dropped and no file is touched.
         reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, static_cast<std::size_t>(number),
