@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace cutting_testing;
 using namespace testing_support;
@@ -57,6 +58,21 @@ std::vector<NamedDesign> allDesigns()
     for (auto& d : benchDesigns())
         designs.push_back(std::move(d));
     return designs;
+}
+
+// Runs `test` on each design drawn on a card of its own with its pattern
+// generated, and on the pattern's lines as an export collects them.
+void forEachPattern(const std::vector<NamedDesign>& designs,
+                    const std::function<void(const CardModel&, const std::vector<PatternSegment>&)>& test)
+{
+    for (const NamedDesign& design : designs) {
+        SCOPED_TRACE(design.name);
+        AppState app;
+        auto model = design.make(app);
+        ASSERT_TRUE(model);
+        model->generatePattern();
+        test(*model, collectedLines(*model, {}));
+    }
 }
 
 TEST(CutPaths, CoverEveryLineOfThePatternExactlyOnce)
@@ -213,14 +229,8 @@ TEST(CuttingOrder, TakesTheNearestStartEitherWay)
 // paths as they come, or than line by line as the pattern's SVG has them.
 TEST(CuttingOrder, OrderingNeverLengthensThePenTravel)
 {
-    for (const NamedDesign& design : allDesigns()) {
-        SCOPED_TRACE(design.name);
-        AppState app;
-        auto model = design.make(app);
-        ASSERT_TRUE(model);
-        model->generatePattern();
-        const std::vector<PatternSegment> lines = collectedLines(*model, {});
-        const CuttingJob job = planCutting(lines, model->cardWidth, model->cardHeight, {});
+    forEachPattern(allDesigns(), [](const CardModel& model, const std::vector<PatternSegment>& lines) {
+        const CuttingJob job = planCutting(lines, model.cardWidth, model.cardHeight, {});
         std::vector<CutPath> lineByLine;
         for (const PatternSegment& s : lines)
             lineByLine.push_back({s.lineType, {{s.x1, s.y1}, {s.x2, s.y2}}, false});
@@ -236,7 +246,7 @@ TEST(CuttingOrder, OrderingNeverLengthensThePenTravel)
         for (std::size_t q = 0; q < inside.size(); ++q)
             for (const std::size_t p : inside[q])
                 EXPECT_LT(p, q);
-    }
+    });
 }
 
 double lengthOf(const CutPath& p)
@@ -289,22 +299,16 @@ TEST(Perforation, CutsItsShareOfTheFoldAndStaysOnIt)
 // left out, only the cuts remain.
 TEST(Perforation, FoldTreatmentsOfTheSamples)
 {
-    for (const NamedDesign& design : sampleDesigns()) {
-        SCOPED_TRACE(design.name);
-        AppState app;
-        auto model = design.make(app);
-        ASSERT_TRUE(model);
-        model->generatePattern();
-        const std::vector<PatternSegment> lines = collectedLines(*model, {});
+    forEachPattern(sampleDesigns(), [](const CardModel& model, const std::vector<PatternSegment>& lines) {
         auto countOf = [&](LineType t) {
             return std::count_if(lines.begin(), lines.end(), [t](const PatternSegment& s) { return s.lineType == t; });
         };
-        const std::size_t cutPaths = joinSegments(collectedLines(*model, {lineFilterBit(CutLine), false})).size();
+        const std::size_t cutPaths = joinSegments(collectedLines(model, {lineFilterBit(CutLine), false})).size();
 
-        const CuttingJob none = planCutting(lines, model->cardWidth, model->cardHeight, {FoldTreatment::None, 1, 1, false});
+        const CuttingJob none = planCutting(lines, model.cardWidth, model.cardHeight, {FoldTreatment::None, 1, 1, false});
         EXPECT_EQ(none.paths.size(), cutPaths);
 
-        const CuttingJob scored = planCutting(lines, model->cardWidth, model->cardHeight, {});
+        const CuttingJob scored = planCutting(lines, model.cardWidth, model.cardHeight, {});
         for (const LineType fold : {MountainLine, ValleyLine}) {
             std::vector<PatternSegment> drawn;
             for (const CutPath& p : scored.paths)
@@ -317,7 +321,7 @@ TEST(Perforation, FoldTreatmentsOfTheSamples)
         // Valley dashes 0.5 with gaps 0.5 cut half of a valley fold; mountain
         // dashes 1 with the same gaps, two thirds of a mountain fold.
         const CuttingJob perforated =
-            planCutting(lines, model->cardWidth, model->cardHeight, {FoldTreatment::Perforate, 0.5, 0.5, false});
+            planCutting(lines, model.cardWidth, model.cardHeight, {FoldTreatment::Perforate, 0.5, 0.5, false});
         double cutLength = 0;
         double foldShare = 0;
         for (const PatternSegment& s : lines) {
@@ -335,7 +339,7 @@ TEST(Perforation, FoldTreatmentsOfTheSamples)
         }
         EXPECT_NEAR(drawn, cutLength + foldShare, 1e-6);
         EXPECT_GT(perforated.paths.size(), cutPaths + static_cast<std::size_t>(countOf(MountainLine) + countOf(ValleyLine)));
-    }
+    });
 }
 
 } // namespace
