@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -31,14 +32,20 @@ std::set<std::string> svgPoints(const std::string& text)
     return points;
 }
 
+// The box step (one mountain fold, four valley folds) with its pattern.
+class CuttingFiles : public ::testing::Test {
+protected:
+    void SetUp() override { step->generatePattern(); }
+
+    AppState app;
+    std::unique_ptr<CardModel> step = boxStepCard(app);
+};
+
 // The machine's SVG lies on the pattern's page: its points are the pattern
 // SVG's points, mirrored or not alike.
-TEST(CuttingFiles, TheSvgLiesOnThePatternsPage)
+TEST_F(CuttingFiles, TheSvgLiesOnThePatternsPage)
 {
     QTemporaryDir dir;
-    AppState app;
-    auto step = boxStepCard(app);
-    step->generatePattern();
     for (const bool mirror : {false, true}) {
         SCOPED_TRACE(mirror ? "mirrored" : "as drawn");
         const QString plainPath = dir.filePath(mirror ? "m.svg" : "p.svg");
@@ -55,11 +62,8 @@ TEST(CuttingFiles, TheSvgLiesOnThePatternsPage)
 // The box step in HPGL: the sheet's outline one closed run of pen 1, the
 // mountain fold at the top of the front on pen 2, the valleys on pen 3; the
 // centre fold lies 85 mm up the page, 3400 units.
-TEST(CuttingFiles, HpglOfTheBoxStep)
+TEST_F(CuttingFiles, HpglOfTheBoxStep)
 {
-    AppState app;
-    auto step = boxStepCard(app);
-    step->generatePattern();
     const std::string hpgl = hpglText(planCutting(*step, {}, {}));
     EXPECT_EQ(hpgl.rfind("IN;PA;SP1;\n", 0), 0u);
     EXPECT_NE(hpgl.find("PU6600,200;PD200,200,200,6600,6600,6600,6600,200;\n"), std::string::npos);
@@ -72,11 +76,8 @@ TEST(CuttingFiles, HpglOfTheBoxStep)
 
 // Folds first: their layers come first in the SVG, their pens first in the
 // HPGL; the layers are always all three.
-TEST(CuttingFiles, FoldsFirstLeadWithTheFoldLayers)
+TEST_F(CuttingFiles, FoldsFirstLeadWithTheFoldLayers)
 {
-    AppState app;
-    auto step = boxStepCard(app);
-    step->generatePattern();
     const struct {
         CuttingOptions options;
         const char* firstLayer;
