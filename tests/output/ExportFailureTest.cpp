@@ -5,22 +5,16 @@
 #include "model/AppState.h"
 #include "model/CardModel.h"
 #include "output/PatternExport.h"
+#include "support/ExportAnswers.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-namespace {
+using testing_support::defaultExportAnswers;
 
-PatternOutputQuestions answers()
-{
-    PatternOutputQuestions ask;
-    ask.lineFilter = [] { return std::optional<unsigned>(0b111u); };
-    ask.bitmap = [] { return std::optional<BitmapChoice>(BitmapChoice{400, false}); };
-    ask.pdfPage = [] { return std::optional<PdfPage>(PdfPage{}); };
-    return ask;
-}
+namespace {
 
 TEST(ExportFailure, EveryFormatNamesThePathAndTheReason)
 {
@@ -41,7 +35,7 @@ TEST(ExportFailure, EveryFormatNamesThePathAndTheReason)
         SCOPED_TRACE(c.name);
         RecordingUserInterface ui;
         const QString path = dir.filePath(QStringLiteral("no-such-folder/") + c.name);
-        EXPECT_EQ(exportPattern(model, path, ui, answers()), ExportOutcome::Refused);
+        EXPECT_EQ(exportPattern(model, path, ui, defaultExportAnswers()), ExportOutcome::Refused);
         EXPECT_EQ(ui.messages, QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(ui.messageDetails, QStringList{path + QStringLiteral(": No such file or directory")});
     }
@@ -56,7 +50,7 @@ TEST(ExportFailure, ABitmapFileIsNotReportedInTheProgramButTellsWhoAsks)
     const QString path = dir.filePath(QStringLiteral("no-such-folder/p.bmp"));
 
     RecordingUserInterface ui;
-    PatternOutputQuestions ask = answers();
+    PatternOutputQuestions ask = defaultExportAnswers();
     EXPECT_EQ(exportPattern(model, path, ui, ask), ExportOutcome::Unreported);
     EXPECT_TRUE(ui.messages.isEmpty());
 

@@ -6,6 +6,7 @@
 #include "model/CardModel.h"
 #include "model/WorkProgress.h"
 #include "output/PatternExport.h"
+#include "support/ExportAnswers.h"
 #include "support/ModelBuilders.h"
 #include "support/RecordingUserInterface.h"
 #include "support/StoppingWatcher.h"
@@ -21,15 +22,6 @@
 using namespace testing_support;
 
 namespace {
-
-PatternOutputQuestions answers()
-{
-    PatternOutputQuestions ask;
-    ask.lineFilter = [] { return std::optional<unsigned>(0b111u); };
-    ask.bitmap = [] { return std::optional<BitmapChoice>(BitmapChoice{400, false}); };
-    ask.pdfPage = [] { return std::optional<PdfPage>(PdfPage{}); };
-    return ask;
-}
 
 // Enough pieces and lines that every stage reports more than once.
 void addSteps(CardModel& model)
@@ -91,7 +83,7 @@ TEST(StoppedExport, WritesNothingAndKeepsAnEarlierFile)
             ExportOutcome outcome;
             {
                 WatchedWork watched(watcher);
-                outcome = exportPattern(model, path, ui, answers());
+                outcome = exportPattern(model, path, ui, defaultExportAnswers());
             }
             EXPECT_TRUE(watcher.stopped);
             EXPECT_EQ(outcome, ExportOutcome::Cancelled);
@@ -115,13 +107,13 @@ TEST(StoppedExport, AWatcherThatLetsItRunGetsTheSameFileAsNone)
         addSteps(model);
         RecordingUserInterface ui;
         const QString plainPath = dir.filePath(QStringLiteral("plain-") + name);
-        ASSERT_EQ(exportPattern(model, plainPath, ui, answers()), ExportOutcome::Written);
+        ASSERT_EQ(exportPattern(model, plainPath, ui, defaultExportAnswers()), ExportOutcome::Written);
 
         StoppingWatcher watcher;
         const QString watchedPath = dir.filePath(QStringLiteral("watched-") + name);
         {
             WatchedWork watched(watcher);
-            ASSERT_EQ(exportPattern(model, watchedPath, ui, answers()), ExportOutcome::Written);
+            ASSERT_EQ(exportPattern(model, watchedPath, ui, defaultExportAnswers()), ExportOutcome::Written);
         }
         EXPECT_TRUE(watcher.saw(WorkStage::MakingPattern));
         EXPECT_TRUE(watcher.saw(WorkStage::WritingOutput));
