@@ -4,6 +4,7 @@
 // no temporary file, and the exit status of the signal (130 for Ctrl+C).
 // The terminal is a real pseudo-terminal, made by script(1).
 
+#include "support/FileBytes.h"
 #include "support/SlowDesign.h"
 
 #include <gtest/gtest.h>
@@ -146,9 +147,7 @@ TEST_F(ProgressAndStopCli, CtrlCOnTheTerminalStopsWithoutAFile)
         QFile::remove(output);
         const QByteArray earlier("an earlier pattern\n");
         if (earlierFile) {
-            QFile file(output);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(earlier);
+            ASSERT_NO_FATAL_FAILURE(writeAll(output, earlier));
         }
         QProcess process;
         startOnTerminal(process, design, output);
@@ -164,9 +163,7 @@ TEST_F(ProgressAndStopCli, CtrlCOnTheTerminalStopsWithoutAFile)
         EXPECT_TRUE(seen.endsWith("\r\033[K")) << seen.toStdString();
         EXPECT_EQ(filesIn(outputs), earlierFile ? QStringList{QStringLiteral("stopped.svg")} : QStringList{});
         if (earlierFile) {
-            QFile file(output);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), earlier);
+            EXPECT_EQ(readAll(output), earlier);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "model/WorkProgress.h"
 #include "output/PatternExport.h"
 #include "support/ExportAnswers.h"
+#include "support/FileBytes.h"
 #include "support/ModelBuilders.h"
 #include "support/RecordingUserInterface.h"
 #include "support/StoppingWatcher.h"
@@ -31,12 +32,6 @@ void addSteps(CardModel& model)
         appendRect(model, PlaneKind::Horizontal, 10 + 5 * i, x, 0, x + 20, 10 + 5 * i);
         appendRect(model, PlaneKind::Vertical, 10 + 5 * i, x, -10 - 5 * i, x + 20, 0);
     }
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Case {
@@ -67,9 +62,7 @@ TEST(StoppedExport, WritesNothingAndKeepsAnEarlierFile)
             const QString path = dir.filePath(QString::fromLatin1(c.file));
             const QByteArray earlier("the earlier file, which must stay as it is\n");
             if (earlierFile) {
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                file.write(earlier);
+                ASSERT_NO_FATAL_FAILURE(writeAll(path, earlier));
             }
             AppState app;
             CardModel model(app, 160, 80);
@@ -91,7 +84,7 @@ TEST(StoppedExport, WritesNothingAndKeepsAnEarlierFile)
             const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
             EXPECT_EQ(left, earlierFile ? QStringList{QString::fromLatin1(c.file)} : QStringList{});
             if (earlierFile) {
-                EXPECT_EQ(contentsOf(path), earlier);
+                EXPECT_EQ(readAll(path), earlier);
             }
         }
     }
@@ -118,7 +111,7 @@ TEST(StoppedExport, AWatcherThatLetsItRunGetsTheSameFileAsNone)
         EXPECT_TRUE(watcher.saw(WorkStage::MakingPattern));
         EXPECT_TRUE(watcher.saw(WorkStage::WritingOutput));
         EXPECT_EQ(watcher.reports.back().done, watcher.reports.back().total);
-        EXPECT_EQ(contentsOf(watchedPath), contentsOf(plainPath));
+        EXPECT_EQ(readAll(watchedPath), readAll(plainPath));
     }
 }
 
