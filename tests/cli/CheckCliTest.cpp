@@ -1,3 +1,5 @@
+#include "ExporterRun.h"
+
 #include "designfile/DesignFile.h"
 #include "model/AppState.h"
 #include "model/CardModel.h"
@@ -19,26 +21,6 @@
 using namespace testing_support;
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-RunResult runExporter(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(VORNEL_EXPORT_PATH), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString sample(const char* name)
-{
-    return QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(QString::fromLatin1(name));
-}
 
 using Design = std::function<void(CardModel&)>;
 
@@ -123,7 +105,7 @@ TEST(CheckCliJson, GivesTheFindingsAsOneDocument)
     const RunResult r = runExporter({QStringLiteral("--check"), QStringLiteral("--json"), sample("house.vnl")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(r.out, &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
     const QJsonObject root = document.object();
     EXPECT_EQ(root.value(QStringLiteral("errors")).toInt(-1), 0);
@@ -167,7 +149,7 @@ TEST(CheckCliRefusals, NameTheOptionOrTheFile)
         SCOPED_TRACE(c.args.join(u' ').toStdString());
         const RunResult r = runExporter(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.said))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_FALSE(QFileInfo::exists(output));
     }

@@ -1,3 +1,5 @@
+#include "ExporterRun.h"
+
 #include "designfile/DesignFile.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/RecordingUserInterface.h"
@@ -17,32 +19,6 @@
 #include <memory>
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-RunResult runExporter(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(VORNEL_EXPORT_PATH), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString sample(const char* name)
-{
-    return QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(QString::fromLatin1(name));
-}
 
 class ExportCli : public ::testing::Test {
 protected:

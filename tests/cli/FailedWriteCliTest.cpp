@@ -2,6 +2,8 @@
 // file: the old file stays byte for byte, the exit status is 1, and the
 // message names the path and the system's reason.
 
+#include "ExporterRun.h"
+
 #include "designfile/DesignFile.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TinyFileSystem.h"
@@ -16,62 +18,25 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <optional>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QByteArray err;
-};
-
-// Runs the exporter, with the largest file it may write lowered to
-// `fileSizeLimit` bytes when given (the signal that limit raises is ignored,
-// so writes past it fail with EFBIG as on a full disk). A run that does not
-// end within the guard is killed and reported, so that an input that blocks
-// cannot hang the suite.
-RunResult runExporter(const QStringList& args, std::optional<rlim_t> fileSizeLimit = std::nullopt)
+// Lowers the largest file the exporter may write to `bytes` (the signal that
+// limit raises is ignored, so writes past it fail with EFBIG as on a full
+// disk); for runExporter's child.
+std::function<void()> fileSizeLimitedTo(rlim_t bytes)
 {
-    QProcess process;
-    if (fileSizeLimit) {
-        const rlim_t bytes = *fileSizeLimit;
-        process.setChildProcessModifier([bytes] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = bytes;
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    }
-    process.start(QStringLiteral(VORNEL_EXPORT_PATH), args);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "vornel-export did not return: " << args.join(u' ').toStdString();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QString sample(const char* name)
-{
-    return QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(QString::fromLatin1(name));
+    return [bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
 }
 
 // The first line each format's failure is told with; EPS keeps the text it
@@ -109,7 +74,7 @@ TEST_F(FailedWriteCli, AWriteCutShortKeepsTheOldFileAndSaysWhy)
             SCOPED_TRACE(std::string(format.extension) + " cut at " + std::to_string(limit) + " of " +
                          std::to_string(size));
             writeAll(target, old);
-            const RunResult r = runExporter({sample("house.vnl"), target}, limit);
+            const RunResult r = runExporter({sample("house.vnl"), target}, fileSizeLimitedTo(limit));
             EXPECT_EQ(r.exitCode, 1);
             EXPECT_EQ(readAll(target), old);
             EXPECT_TRUE(r.err.contains(QByteArray(format.writeFailure) + '\n' + (target + ": File too large\n").toUtf8()))

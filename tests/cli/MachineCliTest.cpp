@@ -1,5 +1,7 @@
 // vornel-export's files for cutting machines: the options and their refusals.
 
+#include "ExporterRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -10,30 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    QByteArray err;
-};
-
-RunResult runExporter(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(VORNEL_EXPORT_PATH), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString sample(const char* name)
-{
-    return QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(QString::fromLatin1(name));
-}
 
 class MachineCli : public ::testing::Test {
 protected:
