@@ -93,25 +93,23 @@ QByteArray findingsJson(const QString& designPath, double minimumWidth, const st
 
 } // namespace
 
-CheckOptionParse parseCheckOption(const QStringList& args, qsizetype& i, CheckOptions& options, QString& error)
+OptionParse parseCheckOption(const QStringList& args, qsizetype& i, CheckOptions& options, QString& error)
 {
     const QString& arg = args[i];
     if (arg == u"--check") {
         options.requested = true;
-        return CheckOptionParse::Taken;
+        return OptionParse::Taken;
     }
     if (arg == u"--json") {
         options.json = true;
         options.detailsGiven = true;
-        return CheckOptionParse::Taken;
+        return OptionParse::Taken;
     }
     if (arg != u"--min-width")
-        return CheckOptionParse::NotMine;
-    if (i + 1 >= args.size()) {
-        error = QStringLiteral("--min-width needs a value.");
-        return CheckOptionParse::Refused;
-    }
-    const QString value = args[++i];
+        return OptionParse::NotMine;
+    QString value;
+    if (!takeOptionValue(args, i, value, error))
+        return OptionParse::Refused;
     bool ok = false;
     const double width = value.trimmed().toDouble(&ok);
     if (!ok || !(width >= check::CheckSettings::kMinMinimumWidth && width <= check::CheckSettings::kMaxMinimumWidth)) {
@@ -119,11 +117,11 @@ CheckOptionParse parseCheckOption(const QStringList& args, qsizetype& i, CheckOp
                     .arg(value)
                     .arg(check::CheckSettings::kMinMinimumWidth)
                     .arg(check::CheckSettings::kMaxMinimumWidth);
-        return CheckOptionParse::Refused;
+        return OptionParse::Refused;
     }
     options.minimumWidth = width;
     options.detailsGiven = true;
-    return CheckOptionParse::Taken;
+    return OptionParse::Taken;
 }
 
 QString checkOptionsRefusal(const CheckOptions& options, qsizetype designAndOutputFiles)

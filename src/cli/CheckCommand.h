@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/OptionParse.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,15 +18,9 @@ struct CheckOptions {
     bool detailsGiven = false;  // --json or --min-width was on the command line
 };
 
-enum class CheckOptionParse {
-    NotMine,  // the argument is no option of these
-    Taken,    // read, with its value when it has one
-    Refused,  // `error` says why, naming the option
-};
-
 // Reads the option at `args[i]` when it is one of --check, --json and
 // --min-width MM (0.1 to 10), moving `i` past its value.
-CheckOptionParse parseCheckOption(const QStringList& args, qsizetype& i, CheckOptions& options, QString& error);
+OptionParse parseCheckOption(const QStringList& args, qsizetype& i, CheckOptions& options, QString& error);
 
 // Why the options of the check do not fit the rest of the command line (empty
 // when they do): --check takes the design alone, and --json and --min-width

@@ -61,11 +61,10 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
         // The option's value, read by `parse` into `target`; false, with
         // `error` set, when it is missing or refused.
         const auto takeValue = [&](auto parse, auto& target) {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("%1 needs a value.").arg(arg);
+            QString value;
+            if (!takeOptionValue(args, i, value, error))
                 return false;
-            }
-            const auto parsed = parse(args[++i]);
+            const auto parsed = parse(value);
             if (!parsed)
                 return false;
             target = *parsed;
@@ -99,13 +98,13 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
         } else if (arg == u"--paper") {
             if (!takeValue([&](const QString& value) { return parsePaper(value, error); }, options.paper))
                 return std::nullopt;
-        } else if (const MachineOptionParse machine = parseMachineOption(args, i, options.machine, error);
-                   machine != MachineOptionParse::NotMine) {
-            if (machine == MachineOptionParse::Refused)
+        } else if (const OptionParse machine = parseMachineOption(args, i, options.machine, error);
+                   machine != OptionParse::NotMine) {
+            if (machine == OptionParse::Refused)
                 return std::nullopt;
-        } else if (const CheckOptionParse check = parseCheckOption(args, i, options.check, error);
-                   check != CheckOptionParse::NotMine) {
-            if (check == CheckOptionParse::Refused)
+        } else if (const OptionParse check = parseCheckOption(args, i, options.check, error);
+                   check != OptionParse::NotMine) {
+            if (check == OptionParse::Refused)
                 return std::nullopt;
         } else if (arg.startsWith(u"--")) {
             error = QStringLiteral("Unknown option %1.").arg(arg);

@@ -41,33 +41,30 @@ bool parseFolds(const QString& value, CuttingOptions& cutting, QString& error)
 
 } // namespace
 
-MachineOptionParse parseMachineOption(const QStringList& args, qsizetype& i, MachineOptions& options, QString& error)
+OptionParse parseMachineOption(const QStringList& args, qsizetype& i, MachineOptions& options, QString& error)
 {
     const QString& arg = args[i];
     if (arg == u"--machine") {
         options.machineSvg = true;
-        return MachineOptionParse::Taken;
+        return OptionParse::Taken;
     }
     if (arg == u"--folds-first") {
         options.cutting.foldsFirst = true;
         options.foldsGiven = true;
-        return MachineOptionParse::Taken;
+        return OptionParse::Taken;
     }
     // Both "--folds VALUE" and "--folds=VALUE".
     QString value;
     if (arg == u"--folds") {
-        if (i + 1 >= args.size()) {
-            error = QStringLiteral("--folds needs a value.");
-            return MachineOptionParse::Refused;
-        }
-        value = args[++i];
+        if (!takeOptionValue(args, i, value, error))
+            return OptionParse::Refused;
     } else if (arg.startsWith(u"--folds=")) {
         value = arg.mid(8);
     } else {
-        return MachineOptionParse::NotMine;
+        return OptionParse::NotMine;
     }
     options.foldsGiven = true;
-    return parseFolds(value, options.cutting, error) ? MachineOptionParse::Taken : MachineOptionParse::Refused;
+    return parseFolds(value, options.cutting, error) ? OptionParse::Taken : OptionParse::Refused;
 }
 
 QString machineOptionsRefusal(const MachineOptions& options, PatternFormat format)

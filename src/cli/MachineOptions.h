@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/OptionParse.h"
 #include "output/CuttingOptions.h"
 #include "output/PatternFormat.h"
 
@@ -13,16 +14,10 @@ struct MachineOptions {
     bool foldsGiven = false;  // --folds or --folds-first was on the command line
 };
 
-enum class MachineOptionParse {
-    NotMine,   // the argument is no option of these
-    Taken,     // read, with its value when it has one
-    Refused,   // `error` says why, naming the option
-};
-
 // Reads the option at `args[i]` when it is one of --machine, --folds
 // score|perforate[=CUT,GAP]|none and --folds-first, moving `i` past its
 // value.
-MachineOptionParse parseMachineOption(const QStringList& args, qsizetype& i, MachineOptions& options, QString& error);
+OptionParse parseMachineOption(const QStringList& args, qsizetype& i, MachineOptions& options, QString& error);
 
 // Why these options do not fit an output of this format (empty when they
 // do): --machine is for svg and plt outputs, the folds' options for files
