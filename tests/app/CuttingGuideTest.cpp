@@ -1,27 +1,17 @@
 // The user guide's page on cutting machines: linked from the guide, naming
 // what the window and the exporter offer, its links leading somewhere.
 
+#include "GuidePages.h"
+
 #include "app/CuttingFileTypes.h"
 #include "app/FileTypeExtension.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString guideFile(const QString& name)
-{
-    return QStringLiteral(VORNEL_SOURCE_DIR "/../docs/guide/") + name;
-}
-
-QString pageText(const QString& name)
-{
-    QFile file(guideFile(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 TEST(CuttingGuide, NamesTheFileTypesAndTheOptions)
 {

@@ -1,26 +1,16 @@
 // The user guide's page on the design check: linked from the guide, quoting
 // the words the window uses for each finding, each with its picture.
 
+#include "GuidePages.h"
+
 #include "app/DesignCheckTexts.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString guideFile(const QString& name)
-{
-    return QStringLiteral(VORNEL_SOURCE_DIR "/../docs/guide/") + name;
-}
-
-QString pageText(const QString& name)
-{
-    QFile file(guideFile(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // The finding's words up to the end of the first sentence, without the
 // "Error: " or "Warning: " in front.
