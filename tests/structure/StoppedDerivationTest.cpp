@@ -37,6 +37,15 @@ std::unique_ptr<CardModel> designedCard(AppState& app)
     return model;
 }
 
+// The design face at `index` selected in the Select Faces mode, as a click
+// on it selects it.
+void selectFace(CardModel& model, std::size_t index)
+{
+    model.app().editMode = EditMode::SelectFaces;
+    model.designFaces[index]->isSelected = true;
+    model.collectSelection();
+}
+
 std::vector<const Face*> piecesOf(const CardModel& model)
 {
     std::vector<const Face*> pieces;
@@ -129,16 +138,12 @@ TEST(StoppedDerivation, AChangeWhoseDerivationIsStoppedIsWithdrawnWithItsUndoSte
         // Deleting a face derives the whole design again.
         {"delete",
          [](CardModel& m) {
-             m.app().editMode = EditMode::SelectFaces;
-             m.designFaces[4]->isSelected = true;
-             m.collectSelection();
+             selectFace(m, 4);
              m.deleteSelection();
          }},
         {"change of order",
          [](CardModel& m) {
-             m.app().editMode = EditMode::SelectFaces;
-             m.designFaces[2]->isSelected = true;
-             m.collectSelection();
+             selectFace(m, 2);
              m.reorderSelection(OrderChange::Top);
          }},
     };
