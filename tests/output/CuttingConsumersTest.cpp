@@ -21,34 +21,8 @@ using namespace cutting_testing;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray output;
-    QByteArray errors;
-};
-
-// Inkscape runs without a display and keeps its preferences in `home`.
-ToolRun run(const QString& program, const QStringList& arguments, const QString& home = {})
-{
-    QProcess process;
-    if (!home.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("LD_PRELOAD"));
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-    } else {
-        testing_support::startOtherProgram(process, program, arguments);
-    }
-    ToolRun result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.output = process.readAllStandardOutput();
-    result.errors = process.readAllStandardError();
-    return result;
-}
+using testing_support::runTool;
+using testing_support::ToolRun;
 
 // What a pixel shows: paper, or a line of one of the three colours (faint
 // where a thin stroke covers part of the pixel).
@@ -127,8 +101,8 @@ protected:
     {
         const int width = static_cast<int>(std::lround((model->cardWidth + 10) * 10));
         const int height = static_cast<int>(std::lround((2 * model->cardHeight + 10) * 10));
-        const ToolRun r = run("rsvg-convert", {"-w", QString::number(width), "-h", QString::number(height), "-b",
-                                               "white", "-o", path("plain.png"), path("plain.svg")});
+        const ToolRun r = runTool("rsvg-convert", {"-w", QString::number(width), "-h", QString::number(height), "-b",
+                                                   "white", "-o", path("plain.png"), path("plain.svg")});
         EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
         return QImage(path("plain.png"));
     }
@@ -143,7 +117,8 @@ TEST_P(CuttingConsumers, InkscapeFindsTheThreeLayersAndDrawsThePatternsLines)
 {
     writeForMachine("machine.svg", true);
 
-    const ToolRun layers = run("inkscape", {path("machine.svg"), "--actions=select-all:layers;select-list"}, home.path());
+    const ToolRun layers =
+        runTool("inkscape", {path("machine.svg"), "--actions=select-all:layers;select-list"}, home.path());
     ASSERT_EQ(layers.exitCode, 0) << layers.errors.toStdString();
     QStringList found;
     for (const QByteArray& line : layers.output.split('\n'))
@@ -167,11 +142,11 @@ TEST_P(CuttingConsumers, InkscapeFindsTheThreeLayersAndDrawsThePatternsLines)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(labels, QStringList({"Cut", "Mountain", "Valley"}));
 
-    const ToolRun png = run("inkscape",
-                            {path("machine.svg"), "--export-type=png", "--export-filename=" + path("machine.png"),
-                             "--export-area-page", "--export-dpi=254", "--export-background=white",
-                             "--export-background-opacity=1"},
-                            home.path());
+    const ToolRun png = runTool("inkscape",
+                                {path("machine.svg"), "--export-type=png", "--export-filename=" + path("machine.png"),
+                                 "--export-area-page", "--export-dpi=254", "--export-background=white",
+                                 "--export-background-opacity=1"},
+                                home.path());
     ASSERT_EQ(png.exitCode, 0) << png.errors.toStdString();
     const QImage machine(path("machine.png"));
     const QImage plain = plainRender();
@@ -188,8 +163,8 @@ TEST_P(CuttingConsumers, Hp2xxDrawsTheHpglAsThePatternsSvg)
     writeForMachine("machine.plt");
     // 254 dots per inch: 10 pixels to the millimetre; pens 1, 2, 3 black,
     // red and blue.
-    const ToolRun r = run("hp2xx", {"-q", "-t", "-m", "png", "-d", "254", "-c", "1241", "-p", "1111", "-f",
-                                    path("machine.png"), path("machine.plt")});
+    const ToolRun r = runTool("hp2xx", {"-q", "-t", "-m", "png", "-d", "254", "-c", "1241", "-p", "1111", "-f",
+                                        path("machine.png"), path("machine.plt")});
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     const QImage machine(path("machine.png"));
     ASSERT_FALSE(machine.isNull());

@@ -9,6 +9,7 @@
 #include "output/ExporterSVG.h"
 #include "output/PatternExport.h"
 #include "pattern/EdgeDataHolder.h"
+#include "support/OtherPrograms.h"
 #include "support/PatternDesigns.h"
 #include "support/RecordingUserInterface.h"
 
@@ -26,25 +27,6 @@ using namespace output_testing;
 using namespace testing_support;
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray output;
-    QByteArray errors;
-};
-
-ToolRun run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    ToolRun result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.output = process.readAllStandardOutput();
-    result.errors = process.readAllStandardError();
-    return result;
-}
 
 int darkness(QRgb c)
 {
@@ -74,7 +56,8 @@ protected:
 TEST_F(ExternalConsumers, RsvgDrawsEachLineInTheColourOfItsType)
 {
     ASSERT_EQ(CExporterSVG(path("step.svg")).write(*step), 0);
-    const ToolRun r = run("rsvg-convert", {"-w", "680", "-h", "680", "-b", "white", "-o", path("step.png"), path("step.svg")});
+    const ToolRun r =
+        runTool("rsvg-convert", {"-w", "680", "-h", "680", "-b", "white", "-o", path("step.png"), path("step.svg")});
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     const QImage png(path("step.png"));
     ASSERT_EQ(png.size(), QSize(680, 680));
@@ -110,8 +93,8 @@ TEST_F(ExternalConsumers, GhostscriptRendersTheEps)
     ASSERT_EQ(CExportEPS().write(eps, *step, {}), 0);
     eps.close();
 
-    const ToolRun r = run("gs", {"-dSAFER", "-dBATCH", "-dNOPAUSE", "-dQUIET", "-dEPSCrop", "-sDEVICE=png16m", "-r72",
-                             "-o", path("step.png"), path("step.eps")});
+    const ToolRun r = runTool("gs", {"-dSAFER", "-dBATCH", "-dNOPAUSE", "-dQUIET", "-dEPSCrop", "-sDEVICE=png16m",
+                                     "-r72", "-o", path("step.png"), path("step.eps")});
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString() << r.errors.toStdString();
     const QImage png(path("step.png"));
     ASSERT_EQ(png.size(), QSize(481, 481));
@@ -136,7 +119,7 @@ for (layer, colour), n in sorted(counts.items()):
 for e in lines.query('*[layer=="MountainLine"]'):
     print('mountain', *('%g' % v for v in (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)))
 )";
-    const ToolRun r = run("/usr/bin/python3", {"-c", script, path("step.dxf")});
+    const ToolRun r = runTool("/usr/bin/python3", {"-c", script, path("step.dxf")});
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
 
     // Six cuts (four sides of the sheet and the two sides of the step), the
@@ -164,7 +147,7 @@ TEST_F(ExternalConsumers, RsvgShowsTheLettersOfATextShape)
     RecordingUserInterface ui;
     ASSERT_EQ(exportPattern(card, path("pop.svg"), ui, {}), ExportOutcome::Written);
     const ToolRun r =
-        run("rsvg-convert", {"-w", "680", "-h", "680", "-b", "white", "-o", path("pop.png"), path("pop.svg")});
+        runTool("rsvg-convert", {"-w", "680", "-h", "680", "-b", "white", "-o", path("pop.png"), path("pop.svg")});
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     const QImage png(path("pop.png"));
     ASSERT_EQ(png.size(), QSize(680, 680));
