@@ -1,5 +1,7 @@
 #include "app/DesignCheckTexts.h"
 
+#include "model/ShortDecimal.h"
+
 #include <QCoreApplication>
 
 // Every text here is in the Design Check panel's part of the catalogue.
@@ -68,12 +70,7 @@ QString findingText(const check::Finding& finding)
 
 QString millimetres(double mm)
 {
-    QString text = QString::number(mm, 'f', 2);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text;
+    return shortDecimal(mm, 2);
 }
 
 } // namespace checktexts

@@ -1,5 +1,7 @@
 #include "editing/PointUnderMouse.h"
 
+#include "model/ShortDecimal.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -39,12 +41,7 @@ bool placesPoints(EditMode mode)
 // "." as the decimal point, like every number the program writes.
 QString millimetres(double v)
 {
-    QString text = QString::number(v, 'f', 4);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text == "-0" ? QString("0") : text;
+    return shortDecimal(v, 4);
 }
 
 } // namespace
