@@ -61,9 +61,8 @@ std::vector<NamedDesign> allDesigns()
 }
 
 // Runs `test` on each design drawn on a card of its own with its pattern
-// generated, and on the pattern's lines as an export collects them.
-void forEachPattern(const std::vector<NamedDesign>& designs,
-                    const std::function<void(const CardModel&, const std::vector<PatternSegment>&)>& test)
+// generated.
+void forEachPattern(const std::vector<NamedDesign>& designs, const std::function<void(const CardModel&)>& test)
 {
     for (const NamedDesign& design : designs) {
         SCOPED_TRACE(design.name);
@@ -71,7 +70,7 @@ void forEachPattern(const std::vector<NamedDesign>& designs,
         auto model = design.make(app);
         ASSERT_TRUE(model);
         model->generatePattern();
-        test(*model, collectedLines(*model, {}));
+        test(*model);
     }
 }
 
@@ -80,19 +79,14 @@ TEST(CutPaths, CoverEveryLineOfThePatternExactlyOnce)
     std::vector<NamedDesign> designs = allDesigns();
     for (auto& d : randomDesigns(40))
         designs.push_back(std::move(d));
-    for (const NamedDesign& design : designs) {
-        SCOPED_TRACE(design.name);
-        AppState app;
-        auto model = design.make(app);
-        ASSERT_TRUE(model);
-        model->generatePattern();
+    forEachPattern(designs, [](const CardModel& model) {
         for (const bool mirror : {false, true}) {
-            const std::vector<PatternSegment> lines = collectedLines(*model, {kAllLineTypes, mirror});
+            const std::vector<PatternSegment> lines = collectedLines(model, {kAllLineTypes, mirror});
             const std::vector<CutPath> paths = joinSegments(lines);
             expectCoversEachLineOnce(lines, paths);
             EXPECT_LE(paths.size(), lines.size());
         }
-    }
+    });
 }
 
 // Small drawings whose fewest paths are known: a path has two ends, so the
@@ -229,7 +223,8 @@ TEST(CuttingOrder, TakesTheNearestStartEitherWay)
 // paths as they come, or than line by line as the pattern's SVG has them.
 TEST(CuttingOrder, OrderingNeverLengthensThePenTravel)
 {
-    forEachPattern(allDesigns(), [](const CardModel& model, const std::vector<PatternSegment>& lines) {
+    forEachPattern(allDesigns(), [](const CardModel& model) {
+        const std::vector<PatternSegment> lines = collectedLines(model, {});
         const CuttingJob job = planCutting(lines, model.cardWidth, model.cardHeight, {});
         std::vector<CutPath> lineByLine;
         for (const PatternSegment& s : lines)
@@ -299,7 +294,8 @@ TEST(Perforation, CutsItsShareOfTheFoldAndStaysOnIt)
 // left out, only the cuts remain.
 TEST(Perforation, FoldTreatmentsOfTheSamples)
 {
-    forEachPattern(sampleDesigns(), [](const CardModel& model, const std::vector<PatternSegment>& lines) {
+    forEachPattern(sampleDesigns(), [](const CardModel& model) {
+        const std::vector<PatternSegment> lines = collectedLines(model, {});
         auto countOf = [&](LineType t) {
             return std::count_if(lines.begin(), lines.end(), [t](const PatternSegment& s) { return s.lineType == t; });
         };
