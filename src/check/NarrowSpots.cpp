@@ -77,6 +77,19 @@ public:
     std::int64_t row(double y) const { return std::clamp<std::int64_t>(static_cast<std::int64_t>((y - y0_) / size_), 0, rows_ - 1); }
     std::size_t cell(std::int64_t c, std::int64_t r) const { return static_cast<std::size_t>(c * rows_ + r); }
 
+    // The box of the points that fall in the cell, a hair larger for the
+    // rounding of the division; open outwards at the edge, where points
+    // beyond the grid are put in the last cells.
+    void boxOf(std::int64_t c, std::int64_t r, double& xlo, double& ylo, double& xhi, double& yhi) const
+    {
+        constexpr double kFar = std::numeric_limits<double>::max();
+        const double hair = size_ * 1e-6;
+        xlo = c == 0 ? -kFar : x0_ + static_cast<double>(c) * size_ - hair;
+        xhi = c == columns_ - 1 ? kFar : x0_ + static_cast<double>(c + 1) * size_ + hair;
+        ylo = r == 0 ? -kFar : y0_ + static_cast<double>(r) * size_ - hair;
+        yhi = r == rows_ - 1 ? kFar : y0_ + static_cast<double>(r + 1) * size_ + hair;
+    }
+
     // Every cell the side passes through: it is walked in steps of half a
     // cell, each step's box touching at most two by two cells.
     template <class Visit>
@@ -125,6 +138,10 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
     std::vector<NarrowSpot> spots;
     const std::vector<std::vector<Point2d>> turned = paperOnTheLeft(loops);
     std::vector<Side> sides;
+    std::size_t corners = 0;
+    for (const auto& points : turned)
+        corners += points.size();
+    sides.reserve(corners);
     double totalLength = 0.0;
     double xlo = std::numeric_limits<double>::max(), ylo = xlo;
     double xhi = -xlo, yhi = -xlo;
@@ -148,21 +165,73 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
     const FlatCellIndex index(grid.cells(), sides.size(),
                               [&](std::size_t s, auto list) { grid.forEachCellOf(sides[s], list); });
 
-    // Each side is asked once per corner, however many cells list it.
-    std::vector<std::uint32_t> askedBy(sides.size(), std::numeric_limits<std::uint32_t>::max());
+    // The sides that may lie within the reach of the corners of one cell:
+    // those listed under it and the eight around it, each once, in the
+    // order of the cells and their lists, with its place in that order; of
+    // them only the few whose box comes within the reach of the cell's box
+    // are kept. Corners along a loop follow each other cell by cell, so
+    // most corners find their cell's sides already gathered.
+    struct Near {
+        std::uint32_t place;  // among all the sides listed around the cell
+        std::uint32_t side;
+        double xlo, ylo, xhi, yhi;  // the side's box, at hand in the list
+    };
+    std::vector<Near> near;
+    std::size_t nearCell = std::numeric_limits<std::size_t>::max();
+    std::uint32_t listedAround = 0;
+    // Each side is gathered once per cell, however many cells list it; a
+    // cell met again later along the loops is gathered anew.
+    std::vector<std::uint32_t> gatheredIn(sides.size(), 0);
+    std::uint32_t gathering = 0;
+    const auto gather = [&](std::int64_t c, std::int64_t r) {
+        near.clear();
+        listedAround = 0;
+        nearCell = grid.cell(c, r);
+        ++gathering;
+        double xlo, ylo, xhi, yhi;
+        grid.boxOf(c, r, xlo, ylo, xhi, yhi);
+        for (std::int64_t dc = -1; dc <= 1; ++dc)
+            for (std::int64_t dr = -1; dr <= 1; ++dr) {
+                if (!grid.holds(c + dc, r + dr))
+                    continue;
+                const std::size_t at = grid.cell(c + dc, r + dr);
+                for (const std::uint32_t* s = index.begin(at); s != index.end(at); ++s) {
+                    if (gatheredIn[*s] == gathering)
+                        continue;
+                    gatheredIn[*s] = gathering;
+                    const std::uint32_t place = listedAround++;
+                    const Side& side = sides[*s];
+                    const Near candidate{place,
+                                         *s,
+                                         std::min(side.a.x, side.b.x),
+                                         std::min(side.a.y, side.b.y),
+                                         std::max(side.a.x, side.b.x),
+                                         std::max(side.a.y, side.b.y)};
+                    if (candidate.xlo >= xhi + reach || candidate.xhi <= xlo - reach || candidate.ylo >= yhi + reach ||
+                        candidate.yhi <= ylo - reach)
+                        continue;
+                    near.push_back(candidate);
+                }
+            }
+    };
+
     // A piece so crowded that its corners have hundreds of sides each within
     // the reach (the pieces of a star crossing itself everywhere) is looked
     // at only so far, so that the check stays a matter of milliseconds
-    // after every edit; what it found by then stands.
+    // after every edit; what it found by then stands. The sides count as
+    // looked at whether or not their box comes near the corner.
     std::size_t testsLeft = kTestsPerCorner * sides.size() + kTestsAtLeast;
-    std::uint32_t corner = 0;
     for (std::size_t l = 0; l < turned.size() && testsLeft > 0; ++l) {
         const auto& points = turned[l];
         const std::size_t n = points.size();
-        for (std::size_t i = 0; i < n; ++i, ++corner) {
+        for (std::size_t i = 0; i < n && testsLeft > 0; ++i) {
+            // The neighbouring corners without a division: the test of every
+            // side near every corner asks for them.
+            const std::size_t iBefore = i == 0 ? n - 1 : i - 1;
+            const std::size_t iAfter = i + 1 == n ? 0 : i + 1;
             const Point2d& v = points[i];
-            const Point2d& before = points[(i + n - 1) % n];
-            const Point2d& after = points[(i + 1) % n];
+            const Point2d& before = points[iBefore];
+            const Point2d& after = points[iAfter];
             const bool inner = cross(before, v, after) < 0.0;  // the paper turns round it
             // Each corner keeps its nearest spot of either sort: where sides
             // run along each other (strips and necks), and where they do not.
@@ -174,73 +243,68 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
                     nearest = spot;
             };
             const std::int64_t c = grid.column(v.x), r = grid.row(v.y);
-            for (std::int64_t dc = -1; dc <= 1; ++dc)
-                for (std::int64_t dr = -1; dr <= 1; ++dr) {
-                    const std::int64_t cc = c + dc, rr = r + dr;
-                    if (!grid.holds(cc, rr))
-                        continue;
-                    const std::size_t at = grid.cell(cc, rr);
-                    for (const std::uint32_t* s = index.begin(at); s != index.end(at); ++s) {
-                        if (askedBy[*s] == corner)
-                            continue;
-                        askedBy[*s] = corner;
-                        if (testsLeft == 0)
-                            break;
-                        --testsLeft;
-                        const Side& side = sides[*s];
-                        // Most sides in the cells around lie beyond the reach.
-                        if (std::min(side.a.x, side.b.x) >= v.x + reach || std::max(side.a.x, side.b.x) <= v.x - reach ||
-                            std::min(side.a.y, side.b.y) >= v.y + reach || std::max(side.a.y, side.b.y) <= v.y - reach)
-                            continue;
-                        const bool own = side.loop == l && (side.index == i || (side.index + 1) % n == i);
-                        if (own)
-                            continue;
-                        const double dx = side.b.x - side.a.x, dy = side.b.y - side.a.y;
-                        const double length2 = dx * dx + dy * dy;
-                        if (length2 == 0.0)
-                            continue;
-                        // The corner faces the side across the paper: it
-                        // lies on the paper's side of it, square to a point
-                        // of it.
-                        const double t = ((v.x - side.a.x) * dx + (v.y - side.a.y) * dy) / length2;
-                        const double left = cross(side.a, side.b, v);
-                        if (t >= 0.0 && t <= 1.0 && left > 0.0) {
-                            const double distance = left / std::sqrt(length2);
-                            if (distance < reach) {
-                                NarrowSpot spot{v, {side.a.x + t * dx, side.a.y + t * dy}, distance, 0.0, {}, false, side.loop == l};
-                                // The far end of a neighbouring side that
-                                // runs along, carried square onto this side.
-                                for (const Point2d& end : {before, after}) {
-                                    if (!runAlong(end, v, side.a, side.b))
-                                        continue;
-                                    const double te = std::clamp(
-                                        ((end.x - side.a.x) * dx + (end.y - side.a.y) * dy) / length2, 0.0, 1.0);
-                                    const double stretch = std::abs(te - t) * std::sqrt(length2);
-                                    if (stretch > spot.alongSide) {
-                                        spot.alongSide = stretch;
-                                        spot.alongEnd = {side.a.x + te * dx, side.a.y + te * dy};
-                                    }
-                                }
-                                keep(spot);
+            if (grid.cell(c, r) != nearCell)
+                gather(c, r);
+            const std::size_t tests = std::min<std::size_t>(listedAround, testsLeft);
+            testsLeft -= tests;
+            for (const Near& candidate : near) {
+                if (candidate.place >= tests)
+                    break;
+                // Most sides around the cell lie beyond the reach.
+                if (candidate.xlo >= v.x + reach || candidate.xhi <= v.x - reach || candidate.ylo >= v.y + reach ||
+                    candidate.yhi <= v.y - reach)
+                    continue;
+                const Side& side = sides[candidate.side];
+                const bool own = side.loop == l && (side.index == i || side.index == iBefore);
+                if (own)
+                    continue;
+                const double dx = side.b.x - side.a.x, dy = side.b.y - side.a.y;
+                const double length2 = dx * dx + dy * dy;
+                if (length2 == 0.0)
+                    continue;
+                // The corner faces the side across the paper: it lies on
+                // the paper's side of it, square to a point of it. Half the
+                // sides near a corner face away from it, and are told so
+                // before any division.
+                const double left = cross(side.a, side.b, v);
+                const double along = (v.x - side.a.x) * dx + (v.y - side.a.y) * dy;
+                const double t = left > 0.0 && along >= 0.0 && along <= 2.0 * length2 ? along / length2 : -1.0;
+                if (t >= 0.0 && t <= 1.0) {
+                    const double distance = left / std::sqrt(length2);
+                    if (distance < reach) {
+                        NarrowSpot spot{v, {side.a.x + t * dx, side.a.y + t * dy}, distance, 0.0, {}, false, side.loop == l};
+                        // The far end of a neighbouring side that
+                        // runs along, carried square onto this side.
+                        for (const Point2d& end : {before, after}) {
+                            if (!runAlong(end, v, side.a, side.b))
+                                continue;
+                            const double te = std::clamp(
+                                ((end.x - side.a.x) * dx + (end.y - side.a.y) * dy) / length2, 0.0, 1.0);
+                            const double stretch = std::abs(te - t) * std::sqrt(length2);
+                            if (stretch > spot.alongSide) {
+                                spot.alongSide = stretch;
+                                spot.alongEnd = {side.a.x + te * dx, side.a.y + te * dy};
                             }
                         }
-                        // Two inner corners facing each other across the
-                        // paper: the neck between two notches.
-                        if (!inner || (side.loop == l && side.index == (i + 1) % n))
-                            continue;
-                        const std::size_t k = side.index;
-                        const auto& other = turned[side.loop];
-                        const Point2d& w = other[k];
-                        const Point2d& wBefore = other[(k + other.size() - 1) % other.size()];
-                        const double gap2 = (w.x - v.x) * (w.x - v.x) + (w.y - v.y) * (w.y - v.y);
-                        if (gap2 >= reach * reach || gap2 == 0.0 || !(cross(wBefore, w, side.b) < 0.0))
-                            continue;
-                        const bool outsideAtV = cross(before, v, w) < 0.0 && cross(v, after, w) < 0.0;
-                        const bool outsideAtW = cross(wBefore, w, v) < 0.0 && cross(w, side.b, v) < 0.0;
-                        if (!outsideAtV && !outsideAtW)
-                            keep({v, w, std::sqrt(gap2), 0.0, {}, true, side.loop == l});
+                        keep(spot);
                     }
                 }
+                // Two inner corners facing each other across the
+                // paper: the neck between two notches.
+                if (!inner || (side.loop == l && side.index == iAfter))
+                    continue;
+                const std::size_t k = side.index;
+                const auto& other = turned[side.loop];
+                const Point2d& w = other[k];
+                const Point2d& wBefore = other[k == 0 ? other.size() - 1 : k - 1];
+                const double gap2 = (w.x - v.x) * (w.x - v.x) + (w.y - v.y) * (w.y - v.y);
+                if (gap2 >= reach * reach || gap2 == 0.0 || !(cross(wBefore, w, side.b) < 0.0))
+                    continue;
+                const bool outsideAtV = cross(before, v, w) < 0.0 && cross(v, after, w) < 0.0;
+                const bool outsideAtW = cross(wBefore, w, v) < 0.0 && cross(w, side.b, v) < 0.0;
+                if (!outsideAtV && !outsideAtW)
+                    keep({v, w, std::sqrt(gap2), 0.0, {}, true, side.loop == l});
+            }
             for (const auto& nearest : {nearestAlong, nearestAcross})
                 if (nearest)
                     spots.push_back(*nearest);
