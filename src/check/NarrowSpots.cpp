@@ -98,14 +98,23 @@ public:
         const double dx = side.b.x - side.a.x, dy = side.b.y - side.a.y;
         const double length = std::sqrt(dx * dx + dy * dy);
         const auto steps = static_cast<std::int64_t>(std::ceil(length / (size_ / 2.0)));
+        const std::int64_t count = std::max<std::int64_t>(steps, 1);
+        const auto pointAt = [&](std::int64_t k) {
+            const double t = static_cast<double>(k) / static_cast<double>(count);
+            return Point2d{side.a.x + t * (side.b.x - side.a.x), side.a.y + t * (side.b.y - side.a.y)};
+        };
+        // Each point between two steps ends the one and starts the next: it
+        // is worked out, and put in its column and row, once.
+        const Point2d start = pointAt(0);
+        std::int64_t pc = column(start.x), pr = row(start.y);
         std::int64_t lastLow = -1, lastHigh = -1;
-        for (std::int64_t k = 0; k < std::max<std::int64_t>(steps, 1); ++k) {
-            const double t0 = static_cast<double>(k) / static_cast<double>(std::max<std::int64_t>(steps, 1));
-            const double t1 = static_cast<double>(k + 1) / static_cast<double>(std::max<std::int64_t>(steps, 1));
-            const Point2d p{side.a.x + t0 * (side.b.x - side.a.x), side.a.y + t0 * (side.b.y - side.a.y)};
-            const Point2d q{side.a.x + t1 * (side.b.x - side.a.x), side.a.y + t1 * (side.b.y - side.a.y)};
-            const std::int64_t c0 = column(std::min(p.x, q.x)), c1 = column(std::max(p.x, q.x));
-            const std::int64_t r0 = row(std::min(p.y, q.y)), r1 = row(std::max(p.y, q.y));
+        for (std::int64_t k = 0; k < count; ++k) {
+            const Point2d q = pointAt(k + 1);
+            const std::int64_t qc = column(q.x), qr = row(q.y);
+            const std::int64_t c0 = std::min(pc, qc), c1 = std::max(pc, qc);
+            const std::int64_t r0 = std::min(pr, qr), r1 = std::max(pr, qr);
+            pc = qc;
+            pr = qr;
             for (std::int64_t c = c0; c <= c1; ++c)
                 for (std::int64_t r = r0; r <= r1; ++r) {
                     const auto at = static_cast<std::int64_t>(cell(c, r));
@@ -162,8 +171,22 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
         return spots;
 
     const Grid grid(xlo, ylo, xhi, yhi, reach, sides.size(), totalLength);
-    const FlatCellIndex index(grid.cells(), sides.size(),
-                              [&](std::size_t s, auto list) { grid.forEachCellOf(sides[s], list); });
+    // The index asks for each side's cells twice (to count, then to fill);
+    // walking a side through the grid divides at every step, so the cells
+    // are walked once and kept in the order walked.
+    std::vector<std::uint32_t> cellsOfSides;
+    std::vector<std::size_t> firstCellOf;
+    cellsOfSides.reserve(2 * sides.size());
+    firstCellOf.reserve(sides.size() + 1);
+    for (const Side& side : sides) {
+        firstCellOf.push_back(cellsOfSides.size());
+        grid.forEachCellOf(side, [&](std::size_t cell) { cellsOfSides.push_back(static_cast<std::uint32_t>(cell)); });
+    }
+    firstCellOf.push_back(cellsOfSides.size());
+    const FlatCellIndex index(grid.cells(), sides.size(), [&](std::size_t s, auto list) {
+        for (std::size_t k = firstCellOf[s]; k < firstCellOf[s + 1]; ++k)
+            list(cellsOfSides[k]);
+    });
 
     // The sides that may lie within the reach of the corners of one cell:
     // those listed under it and the eight around it, each once, in the
