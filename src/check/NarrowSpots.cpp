@@ -268,14 +268,18 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
             const std::int64_t c = grid.column(v.x), r = grid.row(v.y);
             if (grid.cell(c, r) != nearCell)
                 gather(c, r);
+            const double leftEdge = v.x - reach, right = v.x + reach, bottom = v.y - reach, top = v.y + reach;
             const std::size_t tests = std::min<std::size_t>(listedAround, testsLeft);
             testsLeft -= tests;
             for (const Near& candidate : near) {
                 if (candidate.place >= tests)
                     break;
-                // Most sides around the cell lie beyond the reach.
-                if (candidate.xlo >= v.x + reach || candidate.xhi <= v.x - reach || candidate.ylo >= v.y + reach ||
-                    candidate.yhi <= v.y - reach)
+                // Most sides around the cell lie beyond the reach. Which
+                // ones is a matter of chance to the processor: the four
+                // comparisons are all made (|, not ||) and branched on once.
+                const bool beyond = (candidate.xlo >= right) | (candidate.xhi <= leftEdge) | (candidate.ylo >= top) |
+                                    (candidate.yhi <= bottom);
+                if (beyond)
                     continue;
                 const Side& side = sides[candidate.side];
                 const bool own = side.loop == l && (side.index == i || side.index == iBefore);
