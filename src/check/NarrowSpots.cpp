@@ -291,11 +291,14 @@ std::vector<NarrowSpot> narrowSpots(const geom::Polygons& loops, double reach)
                     continue;
                 // The corner faces the side across the paper: it lies on
                 // the paper's side of it, square to a point of it. Half the
-                // sides near a corner face away from it, and are told so
-                // before any division.
+                // sides near a corner face away from it, and many lie far
+                // past their ends: both are told before any division (the
+                // bounds are loose, so that the division still decides every
+                // case near an end as it always has).
                 const double left = cross(side.a, side.b, v);
                 const double along = (v.x - side.a.x) * dx + (v.y - side.a.y) * dy;
-                const double t = left > 0.0 && along >= 0.0 && along <= 2.0 * length2 ? along / length2 : -1.0;
+                const double t =
+                    left > 0.0 && along >= -length2 && along <= 2.0 * length2 ? along / length2 : -1.0;
                 if (t >= 0.0 && t <= 1.0) {
                     const double distance = left / std::sqrt(length2);
                     if (distance < reach) {
