@@ -26,7 +26,7 @@ Severity severityOf(FindingKind kind)
     return Severity::Warning;
 }
 
-std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings)
+std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings, ThinPaperMemo* memo)
 {
     const FoldGraph graph = buildFoldGraph(model);
     const std::vector<bool> held = heldPieces(graph, piecesHeldByHand(model));
@@ -40,7 +40,7 @@ std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& se
                              ? CheckSettings{}.minimumWidth
                              : std::clamp(settings.minimumWidth, CheckSettings::kMinMinimumWidth,
                                           CheckSettings::kMaxMinimumWidth);
-    for (Finding& finding : thinPaperFindings(model, width))
+    for (Finding& finding : thinPaperFindings(model, width, memo))
         findings.push_back(std::move(finding));
 
     // Errors first, then by kind, then from the top of the sheet down and

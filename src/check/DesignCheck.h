@@ -52,9 +52,14 @@ struct CheckSettings {
     static constexpr double kMaxMinimumWidth = 10.0;
 };
 
+class ThinPaperMemo;
+
 // The findings for the model's derived pieces and their last generated
 // pattern (call `generatePattern` first), errors first, each group of pieces
-// reported once.
-std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings = {});
+// reported once. A memo (check/ThinPaperMemo.h) spares the search for thin
+// paper in the pieces unchanged since the check it was last given to; the
+// findings are the same with it or without.
+std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings = {},
+                                 ThinPaperMemo* memo = nullptr);
 
 } // namespace check

@@ -1,6 +1,7 @@
 #include "check/ThinPaper.h"
 
 #include "check/NarrowSpots.h"
+#include "check/ThinPaperMemo.h"
 #include "geometry/Clipping.h"
 #include "geometry/NarrowParts.h"
 #include "model/CardModel.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace check {
@@ -192,23 +194,43 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
     return narrow;
 }
 
+std::optional<NarrowPaper> narrowPaperOf(const Face& piece, double minimumWidth)
+{
+    const Narrow narrow = narrowPaperOf(piece.loops, minimumWidth);
+    if (narrow.narrowest == kFar)
+        return std::nullopt;
+    return NarrowPaper{narrow.where, narrow.narrowest};
+}
+
 } // namespace
 
-std::vector<Finding> thinPaperFindings(const CardModel& model, double minimumWidth)
+std::vector<Finding> thinPaperFindings(const CardModel& model, double minimumWidth, ThinPaperMemo* memo)
 {
+    if (memo)
+        memo->beginCheck();
     std::vector<Finding> findings;
     for (std::size_t i = 0; i < model.derivedFaces.size(); ++i) {
-        const Narrow narrow = narrowPaperOf(model.derivedFaces[i]->loops, minimumWidth);
-        if (narrow.narrowest == kFar)
+        const Face& piece = *model.derivedFaces[i];
+        std::optional<NarrowPaper> narrow;
+        if (const std::optional<NarrowPaper>* known = memo ? memo->find(piece, minimumWidth) : nullptr) {
+            narrow = *known;
+        } else {
+            narrow = narrowPaperOf(piece, minimumWidth);
+            if (memo)
+                memo->remember(piece, minimumWidth, narrow);
+        }
+        if (!narrow)
             continue;
         Finding finding;
         finding.kind = FindingKind::TooThin;
         finding.severity = severityOf(finding.kind);
         finding.pieces = {i};
-        finding.where = narrow.where;
-        finding.measure = narrow.narrowest;
+        finding.where = narrow->where;
+        finding.measure = narrow->narrowest;
         findings.push_back(std::move(finding));
     }
+    if (memo)
+        memo->endCheck();
     return findings;
 }
 

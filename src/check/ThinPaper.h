@@ -8,6 +8,8 @@ class CardModel;
 
 namespace check {
 
+class ThinPaperMemo;
+
 // The pieces with paper narrower than `minimumWidth` mm, one finding each
 // with the box around the narrow parts and the narrowest width found there.
 // A strip (a corner whose side runs along another side across less paper
@@ -15,7 +17,9 @@ namespace check {
 // narrowing to a point or a piece too small as a whole is found by shrinking
 // the piece by half the width and growing it back, and gives the smallest
 // width at which that takes paper away (to a micrometre or two). A piece
-// with strips or necks is not looked at further.
-std::vector<Finding> thinPaperFindings(const CardModel& model, double minimumWidth);
+// with strips or necks is not looked at further. With a memo, a piece whose
+// result the memo holds is not searched again, and the memo keeps this
+// check's results for the next; the findings are the same either way.
+std::vector<Finding> thinPaperFindings(const CardModel& model, double minimumWidth, ThinPaperMemo* memo = nullptr);
 
 } // namespace check

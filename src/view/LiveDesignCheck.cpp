@@ -9,7 +9,7 @@ bool LiveDesignCheck::refresh(CardModel& model)
     if (isCurrentFor(model))
         return false;
     model.generatePatternOfPieces();
-    std::vector<check::Finding> found = check::checkDesign(model, settings_);
+    std::vector<check::Finding> found = check::checkDesign(model, settings_, &thinPaper_);
     // Deriving the same design again (a change of display mode, an edit
     // elsewhere) finds the same finding again: it stays picked.
     std::optional<std::size_t> kept;
@@ -37,6 +37,7 @@ void LiveDesignCheck::forget()
     outdated_ = true;
     findings_.clear();
     selected_.reset();
+    thinPaper_.clear();
 }
 
 void LiveDesignCheck::setMinimumWidth(double mm)
@@ -47,6 +48,8 @@ void LiveDesignCheck::setMinimumWidth(double mm)
         return;
     settings_.minimumWidth = width;
     outdated_ = true;
+    // The results at the old width are of no use at the new one.
+    thinPaper_.clear();
 }
 
 std::size_t LiveDesignCheck::errorCount() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/DesignCheck.h"
+#include "check/ThinPaperMemo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     // picked when the same one is found again, else the pick is gone.
     bool refresh(CardModel& model);
     // Another card took the place of the checked one: the next refresh
-    // checks whatever card it is given.
+    // checks whatever card it is given, every piece searched anew.
     void forget();
 
     // Paper narrower than this is too thin to cut; kept within the range
@@ -39,6 +40,8 @@ public:
     double minimumWidth() const { return settings_.minimumWidth; }
 
     const std::vector<check::Finding>& findings() const { return findings_; }
+    // What the check remembers of the pieces it searched for thin paper.
+    const check::ThinPaperMemo& thinPaperMemo() const { return thinPaper_; }
     std::size_t errorCount() const;
     std::size_t warningCount() const;
 
@@ -56,6 +59,9 @@ public:
 
 private:
     check::CheckSettings settings_;
+    // After an edit nearly every piece is the one checked before: only the
+    // pieces that changed are searched for thin paper again.
+    check::ThinPaperMemo thinPaper_;
     std::vector<check::Finding> findings_;
     const CardModel* checked_ = nullptr;
     std::uint64_t generation_ = 0;

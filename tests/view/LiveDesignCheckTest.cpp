@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using testing_support::appendRect;
@@ -122,6 +123,57 @@ TEST(LiveDesignCheck, APickedFindingStaysPickedWhileItIsFoundAgain)
     ASSERT_TRUE(check.refresh(*model));
     EXPECT_EQ(check.findings().size(), 1u);
     EXPECT_EQ(check.selected(), std::nullopt);
+}
+
+// The check remembers what it found of each piece's thin paper for the next
+// refresh, and lets it go with the card and with a change of width; the
+// findings are always those of a check that knew nothing before.
+TEST(LiveDesignCheck, RemembersThinPaperOnlyForTheCardAndWidthChecked)
+{
+    AppState app;
+    // A step whose top is 0.5 mm deep, and a square beside it.
+    auto model = std::make_unique<CardModel>(app, 160, 80);
+    appendRect(*model, PlaneKind::Horizontal, 20, -20, 19.5, 20, 20);
+    appendRect(*model, PlaneKind::Vertical, 0.5, -20, -0.5, 20, 19.5);
+    appendRect(*model, PlaneKind::Vertical, 40, 30, -30, 50, -10);
+    model->rebuildStructure();
+    const auto thinCount = [](const LiveDesignCheck& check) {
+        return std::count_if(check.findings().begin(), check.findings().end(),
+                             [](const check::Finding& f) { return f.kind == check::FindingKind::TooThin; });
+    };
+
+    LiveDesignCheck check;
+    ASSERT_TRUE(check.refresh(*model));
+    EXPECT_EQ(thinCount(check), 1);
+    EXPECT_EQ(check.thinPaperMemo().size(), model->derivedFaces.size());
+
+    // The square moved: the pieces it does not touch are not searched again,
+    // and the findings are those of a new check.
+    const std::size_t searched = check.thinPaperMemo().searches();
+    for (auto& loop : model->designFaces.back()->loops)
+        for (Point2d& p : loop->points)
+            p.x -= 5;
+    model->designFaces.back()->tessellate();
+    model->rebuildStructure();
+    ASSERT_TRUE(check.refresh(*model));
+    EXPECT_LT(check.thinPaperMemo().searches() - searched, model->derivedFaces.size());
+    LiveDesignCheck fresh;
+    fresh.refresh(*model);
+    ASSERT_EQ(check.findings().size(), fresh.findings().size());
+    for (std::size_t i = 0; i < check.findings().size(); ++i) {
+        EXPECT_EQ(check.findings()[i].pieces, fresh.findings()[i].pieces);
+        EXPECT_EQ(check.findings()[i].where, fresh.findings()[i].where);
+        EXPECT_EQ(check.findings()[i].measure, fresh.findings()[i].measure);
+    }
+
+    // At 0.4 mm the step's top is wide enough.
+    check.setMinimumWidth(0.4);
+    EXPECT_EQ(check.thinPaperMemo().size(), 0u);
+    ASSERT_TRUE(check.refresh(*model));
+    EXPECT_EQ(thinCount(check), 0);
+
+    check.forget();
+    EXPECT_EQ(check.thinPaperMemo().size(), 0u);
 }
 
 } // namespace
