@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 // The value types every layer computes with: points on the flat sheet, points
 // in space, and the triangles the tessellator hands out. Sheet points are
 // where a face lies on the flat card (x along the fold, y away from it,
@@ -32,4 +35,16 @@ struct Triangle {
 inline double twiceSignedArea(const Triangle& t)
 {
     return (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
+}
+
+// How far the point lies from the segment a-b (from its nearer end when it
+// lies beyond one); a segment of no length is its one point.
+inline double distanceToSegment(const Point2d& p, const Point2d& a, const Point2d& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    const double t =
+        lengthSquared == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }

@@ -1,5 +1,8 @@
 #include "output/CuttingOrder.h"
 
+#include "geometry/Clipping.h"
+#include "geometry/Points.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -33,15 +36,7 @@ Bounds boundsOf(const CutPath& path)
 
 double areaOf(const CutPath& path)
 {
-    if (!path.closed)
-        return 0.0;
-    double twice = 0.0;
-    for (std::size_t i = 0; i < path.points.size(); ++i) {
-        const Point2d& a = path.points[i];
-        const Point2d& b = path.points[(i + 1) % path.points.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
+    return path.closed ? std::abs(geom::signedArea(path.points)) : 0.0;
 }
 
 double distance(const Point2d& a, const Point2d& b)
@@ -51,12 +46,7 @@ double distance(const Point2d& a, const Point2d& b)
 
 bool onSegment(const Point2d& p, const Point2d& a, const Point2d& b)
 {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double lengthSquared = dx * dx + dy * dy;
-    const double t = lengthSquared > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0)
-                                         : 0.0;
-    return distance(p, {a.x + t * dx, a.y + t * dy}) <= kPathJoinTolerance;
+    return distanceToSegment(p, a, b) <= kPathJoinTolerance;
 }
 
 // Inside the closed path or on its line.

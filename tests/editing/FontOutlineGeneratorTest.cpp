@@ -23,16 +23,6 @@ double distance(const Point2d& a, const Point2d& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double distanceToSegment(const Point2d& p, const Point2d& a, const Point2d& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double lengthSquared = dx * dx + dy * dy;
-    const double t =
-        lengthSquared == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0);
-    return distance(p, {a.x + t * dx, a.y + t * dy});
-}
-
 // Distance from a point to a closed polygon's sides.
 double distanceToLoop(const Point2d& p, const Points& loop)
 {
