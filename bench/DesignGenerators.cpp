@@ -165,6 +165,20 @@ std::unique_ptr<CardModel> scatteredSquares(AppState& app, int count)
     return model;
 }
 
+std::unique_ptr<CardModel> nestedRings(AppState& app, int rings)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    // Rings 1 mm apart around one centre, each finely sampled; as loops of
+    // one face, each is the line between paper and a hole or an island.
+    constexpr int kRingPoints = 1500;
+    const double spacing = 65.0 / std::max(1, rings);
+    std::vector<std::vector<Point2d>> loops;
+    for (int i = 0; i < rings; ++i)
+        loops.push_back(ring({0, 80}, 70 - spacing * i, kRingPoints, 1));
+    addFace(*model, PlaneKind::Vertical, 20, loops);
+    return model;
+}
+
 std::unique_ptr<CardModel> steppedOutline(AppState& app, int points)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);

@@ -30,6 +30,9 @@ std::unique_ptr<CardModel> finelySampledCircle(AppState& app, int points);
 std::unique_ptr<CardModel> weave(AppState& app, int strips);
 // `count` small squares standing apart from each other on one plane,
 std::unique_ptr<CardModel> scatteredSquares(AppState& app, int count);
+// `rings` rings of 1,500 points around one centre, loops of one face, so
+// that each ring's cut lies inside the ones around it,
+std::unique_ptr<CardModel> nestedRings(AppState& app, int rings);
 // one face whose outline climbs and falls in steps, `points` points in all.
 std::unique_ptr<CardModel> steppedOutline(AppState& app, int points);
 

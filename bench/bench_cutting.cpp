@@ -100,6 +100,7 @@ BENCHMARK(cutting<bench_designs::overlappingFaces>)->Name("cutting/overlappingFa
 BENCHMARK(cutting<bench_designs::scatteredSquares>)->Name("cutting/scatteredSquares")->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cutting<bench_designs::selfCrossingStar>)->Name("cutting/selfCrossingStar")->Arg(201)->Unit(benchmark::kMillisecond);
 BENCHMARK(cutting<bench_designs::finelySampledCircle>)->Name("cutting/finelySampledCircle")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(cutting<bench_designs::nestedRings>)->Name("cutting/nestedRings")->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(cutting<bench_designs::weave>)->Name("cutting/weave")->Arg(51)->Unit(benchmark::kMillisecond);
 BENCHMARK(cutting<bench_designs::textAndStaircase>)->Name("cutting/textAndStaircase")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cuttingPerforated<bench_designs::staircase>)->Name("cuttingPerforated/staircase")->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "app/CuttingOptionsDialog.h"
 
+#include "output/CuttingJob.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -88,4 +90,13 @@ CuttingOptions CCuttingOptionsDialog::options() const
     chosen.perforationGap = gap_->value();
     chosen.foldsFirst = foldsFirst_->isChecked();
     return chosen;
+}
+
+QString CCuttingOptionsDialog::tooManyDashesText(const CuttingOptions& options, double dashes)
+{
+    return tr("Perforating the folds with a cut length of %1 mm and a gap of %2 mm would take %3 cuts; at most %4 "
+              "can be made. Choose a longer cut length or gap.")
+        .arg(options.perforationCut)
+        .arg(options.perforationGap)
+        .arg(groupedCount(dashes), groupedCount(static_cast<double>(kMaxPerforationDashes)));
 }

@@ -19,6 +19,10 @@ public:
     // The choices as the dialog shows them.
     CuttingOptions options() const;
 
+    // Why an export with these choices was refused: its folds perforated
+    // would take `dashes` cuts, more than a file may have.
+    static QString tooManyDashesText(const CuttingOptions& options, double dashes);
+
     QRadioButton* scoreButton() const { return score_; }
     QRadioButton* perforateButton() const { return perforate_; }
     QRadioButton* noFoldsButton() const { return none_; }

@@ -203,5 +203,6 @@ PatternOutputQuestions CMainFrame::outputQuestions()
         settings_.cutting = dialog.options();
         return settings_.cutting;
     };
+    ask.tooManyDashes = &CCuttingOptionsDialog::tooManyDashesText;
     return ask;
 }

@@ -47,6 +47,7 @@ int runExport(const ExportOptions& options, UserInterface& ui)
     QString bitmapFailure;
     answers.bitmapNotWritten = [&](const QString& failure) { bitmapFailure = failure; };
     answers.cutting = [&] { return std::optional<CuttingOptions>(options.machine.cutting); };
+    answers.tooManyDashes = tooManyDashesRefusal;
     answers.cuttingMachineSvg = options.machine.machineSvg;
     // The mirror image comes with the lines below, as for every format.
     answers.pdfPage = [&] {
@@ -62,6 +63,8 @@ int runExport(const ExportOptions& options, UserInterface& ui)
         // Nobody watches a command line for a missing file: say it.
         ui.showMessage(strings::text(strings::FailedToSave), bitmapFailure);
         return kFailure;
+    case ExportOutcome::Unfit:
+        return kUsageError;
     case ExportOutcome::Cancelled:
     case ExportOutcome::Refused:
         break;

@@ -1,5 +1,7 @@
 #include "cli/MachineOptions.h"
 
+#include "output/CuttingJob.h"
+
 namespace {
 
 QString perforationRange()
@@ -76,6 +78,15 @@ QString machineOptionsRefusal(const MachineOptions& options, PatternFormat forma
         return QStringLiteral("--folds and --folds-first are for files for cutting machines: a plt output, or an "
                               "svg output with --machine.");
     return {};
+}
+
+QString tooManyDashesRefusal(const CuttingOptions& options, double dashes)
+{
+    return QStringLiteral("--folds perforate=%1,%2 would cut %3 dashes; at most %4 are cut in one file: give longer "
+                          "cuts or gaps.")
+        .arg(options.perforationCut)
+        .arg(options.perforationGap)
+        .arg(groupedCount(dashes), groupedCount(static_cast<double>(kMaxPerforationDashes)));
 }
 
 QString machineOptionsUsage()

@@ -24,5 +24,9 @@ OptionParse parseMachineOption(const QStringList& args, qsizetype& i, MachineOpt
 // for cutting machines only.
 QString machineOptionsRefusal(const MachineOptions& options, PatternFormat format);
 
+// Why a file whose folds, perforated as --folds asks, would take `dashes`
+// dashes (more than a file may have) is refused.
+QString tooManyDashesRefusal(const CuttingOptions& options, double dashes);
+
 // The lines of the usage text that describe them.
 QString machineOptionsUsage();

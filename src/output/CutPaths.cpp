@@ -1,5 +1,7 @@
 #include "output/CutPaths.h"
 
+#include "output/CuttingProgress.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -171,7 +173,9 @@ void joinType(const std::vector<PatternSegment>& segments, LineType type,
 {
     LineGraph graph;
     std::vector<std::size_t> lineOfEdge;
+    CuttingProgress reading(segments.size());
     for (std::size_t i = 0; i < segments.size(); ++i) {
+        reading.itemsDone(i);
         const PatternSegment& s = segments[i];
         if (s.lineType != type)
             continue;
@@ -184,7 +188,9 @@ void joinType(const std::vector<PatternSegment>& segments, LineType type,
     std::vector<bool> seen(graph.nodes.points.size(), false);
     std::vector<bool> used;
     std::vector<std::size_t> next;
+    CuttingProgress walking(lineCount);
     for (std::size_t e = 0; e < lineCount; ++e) {
+        walking.itemsDone(e);
         const int start = graph.edges[e].a;
         if (seen[start])
             continue;

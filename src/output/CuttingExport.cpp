@@ -31,7 +31,14 @@ ExportOutcome exportForCuttingMachine(CardModel& model, const QString& path, Use
         options = *chosen;
     }
     model.generatePattern();
-    const CuttingJob job = planCutting(model, lines, options);
+    CuttingJob job;
+    try {
+        job = planCutting(model, lines, options);
+    } catch (const TooManyDashes& refusal) {
+        ui.showMessage(ask.tooManyDashes ? ask.tooManyDashes(options, refusal.dashes)
+                                         : tooManyDashesText(options, refusal.dashes));
+        return ExportOutcome::Unfit;
+    }
     const std::string text = format == PatternFormat::Plt ? hpglText(job) : cuttingSvgText(job);
     if (!file.write(QByteArray::fromStdString(text)) || !file.commit()) {
         ui.showMessage(strings::text(strings::FailedToSave), file.failure());

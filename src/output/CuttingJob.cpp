@@ -2,7 +2,10 @@
 
 #include "model/CardModel.h"
 #include "output/CuttingOrder.h"
+#include "output/CuttingProgress.h"
 #include "output/Perforation.h"
+
+#include <QLocale>
 
 #include <iterator>
 
@@ -23,6 +26,34 @@ void append(std::vector<CutPath>& to, std::vector<CutPath> more)
 }
 
 } // namespace
+
+double perforationDashes(const std::vector<PatternSegment>& segments, const CuttingOptions& options)
+{
+    if (options.folds != FoldTreatment::Perforate)
+        return 0.0;
+    double dashes = 0.0;
+    for (const PatternSegment& s : segments) {
+        if (s.lineType == CutLine)
+            continue;
+        const PerforationLengths lengths = perforationLengths(options, s.lineType);
+        dashes += perforationDashCount(s, lengths.cut, lengths.gap);
+    }
+    return dashes;
+}
+
+QString groupedCount(double count)
+{
+    return QLocale(QLocale::English).toString(count, 'f', 0);
+}
+
+QString tooManyDashesText(const CuttingOptions& options, double dashes)
+{
+    return QStringLiteral("Folds perforated with cuts of %1 mm and gaps of %2 mm would take %3 cuts; at most %4 "
+                          "are made. Choose longer cuts or gaps.")
+        .arg(options.perforationCut)
+        .arg(options.perforationGap)
+        .arg(groupedCount(dashes), groupedCount(static_cast<double>(kMaxPerforationDashes)));
+}
 
 Point2d pageCorner(double cardWidth, double cardHeight)
 {
@@ -48,6 +79,9 @@ CuttingJob planCutting(const CardModel& model, const PatternLines& lines, const 
 CuttingJob planCutting(const std::vector<PatternSegment>& segments, double cardWidth, double cardHeight,
                        const CuttingOptions& options)
 {
+    // Refused before memory is spent on the dashes.
+    if (const double dashes = perforationDashes(segments, options); dashes > static_cast<double>(kMaxPerforationDashes))
+        throw TooManyDashes(dashes);
     CuttingJob job{cardWidth, cardHeight, pageCorner(cardWidth, cardHeight), {}, options.foldsFirst};
 
     std::vector<CutPath> cuts = joinSegments(linesOfType(segments, CutLine));
@@ -59,14 +93,18 @@ CuttingJob planCutting(const std::vector<PatternSegment>& segments, double cardW
         mountains = joinSegments(linesOfType(segments, MountainLine));
         valleys = joinSegments(linesOfType(segments, ValleyLine));
         break;
-    case FoldTreatment::Perforate:
-        for (const PatternSegment& s : segments) {
+    case FoldTreatment::Perforate: {
+        CuttingProgress progress(segments.size());
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            progress.itemsDone(i);
+            const PatternSegment& s = segments[i];
             if (s.lineType == CutLine)
                 continue;
             const PerforationLengths lengths = perforationLengths(options, s.lineType);
             append(perforations, perforate(s, lengths.cut, lengths.gap));
         }
         break;
+    }
     case FoldTreatment::None:
         break;
     }

@@ -4,9 +4,39 @@
 #include "output/CuttingOptions.h"
 #include "pattern/EdgeDataHolder.h"
 
+#include <QString>
+
+#include <cstddef>
+#include <exception>
 #include <vector>
 
 class CardModel;
+
+// The most dashes the perforated folds of one job may be cut into. Each
+// dash is a path in memory and a line of the file; a million of them take
+// some hundreds of megabytes on the way to the file, and no sheet needs
+// more (a million dashes of 0.1 mm with gaps of 0.1 mm are 200 m of folds).
+inline constexpr std::size_t kMaxPerforationDashes = 1'000'000;
+
+// The folds of a job perforated as asked would take more dashes than
+// kMaxPerforationDashes; nothing was planned.
+class TooManyDashes : public std::exception {
+public:
+    explicit TooManyDashes(double dashes) : dashes(dashes) {}
+    const char* what() const noexcept override { return "too many perforation dashes"; }
+    double dashes;  // the dashes the folds would take
+};
+
+// Why the job is refused, in plain words that name the lengths asked for
+// and the numbers (for callers that word it no better for their user).
+QString tooManyDashesText(const CuttingOptions& options, double dashes);
+
+// A count with its thousands grouped, "3,456,789".
+QString groupedCount(double count);
+
+// How many dashes the folds among `segments` are cut into as `options` say
+// (none unless they are perforated), counted without making them.
+double perforationDashes(const std::vector<PatternSegment>& segments, const CuttingOptions& options);
 
 // What a cutting machine is given: the pattern's lines as joined paths in
 // cutting order, on the page of the pattern files (the sheet with a 5 mm
@@ -25,6 +55,9 @@ struct CuttingJob {
 
 // The job of the model's last generated pattern: the lines of `lines` (its
 // line types, mirrored when asked), the folds treated as `options` say.
+// Throws TooManyDashes, before any dash is made, when the perforated folds
+// would take more than kMaxPerforationDashes; reports its progress (and
+// throws WorkCancelled when the watcher asks to stop) as it goes.
 CuttingJob planCutting(const CardModel& model, const PatternLines& lines, const CuttingOptions& options);
 
 // The same from the pattern's lines as collected for the other outputs.

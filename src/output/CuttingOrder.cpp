@@ -1,7 +1,8 @@
 #include "output/CuttingOrder.h"
 
-#include "geometry/Clipping.h"
 #include "geometry/Points.h"
+#include "output/CuttingProgress.h"
+#include "output/PathContainment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,67 +15,11 @@ struct Bounds {
     double minY = std::numeric_limits<double>::infinity();
     double maxX = -std::numeric_limits<double>::infinity();
     double maxY = -std::numeric_limits<double>::infinity();
-
-    bool holds(const Bounds& b) const
-    {
-        const double t = kPathJoinTolerance;
-        return b.minX >= minX - t && b.minY >= minY - t && b.maxX <= maxX + t && b.maxY <= maxY + t;
-    }
 };
-
-Bounds boundsOf(const CutPath& path)
-{
-    Bounds b;
-    for (const Point2d& p : path.points) {
-        b.minX = std::min(b.minX, p.x);
-        b.minY = std::min(b.minY, p.y);
-        b.maxX = std::max(b.maxX, p.x);
-        b.maxY = std::max(b.maxY, p.y);
-    }
-    return b;
-}
-
-double areaOf(const CutPath& path)
-{
-    return path.closed ? std::abs(geom::signedArea(path.points)) : 0.0;
-}
 
 double distance(const Point2d& a, const Point2d& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-bool onSegment(const Point2d& p, const Point2d& a, const Point2d& b)
-{
-    return distanceToSegment(p, a, b) <= kPathJoinTolerance;
-}
-
-// Inside the closed path or on its line.
-bool insideOrOn(const Point2d& p, const CutPath& closed)
-{
-    bool inside = false;
-    const std::size_t n = closed.points.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const Point2d& a = closed.points[i];
-        const Point2d& b = closed.points[j];
-        if (onSegment(p, a, b))
-            return true;
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-// Whether every point of `path`, and the middle of each of its lines, lies
-// inside `closed` or on it: a cut that only touches the outline from inside
-// (a slit from the edge) still comes first.
-bool liesInside(const CutPath& path, const CutPath& closed)
-{
-    for (const PatternSegment& s : segmentsOf(path)) {
-        if (!insideOrOn({s.x1, s.y1}, closed) || !insideOrOn({(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2}, closed))
-            return false;
-    }
-    return true;
 }
 
 // A point a path may be cut from: an end of an open path, any point of a
@@ -224,22 +169,25 @@ Point2d endOf(const CutPath& path)
 
 std::vector<std::vector<std::size_t>> pathsInside(const std::vector<CutPath>& paths)
 {
-    std::vector<Bounds> bounds;
-    std::vector<double> areas;
-    for (const CutPath& path : paths) {
-        bounds.push_back(boundsOf(path));
-        areas.push_back(areaOf(path));
-    }
+    // Each path lies inside the cuts directly around it and in every cut
+    // around those.
+    const std::vector<std::vector<std::size_t>> direct = pathsDirectlyInside(paths);
+    std::vector<std::vector<std::size_t>> around(paths.size());
+    for (std::size_t q = 0; q < paths.size(); ++q)
+        for (const std::size_t p : direct[q])
+            around[p].push_back(q);
     std::vector<std::vector<std::size_t>> inside(paths.size());
-    for (std::size_t q = 0; q < paths.size(); ++q) {
-        if (paths[q].type != CutLine || !paths[q].closed)
-            continue;
-        for (std::size_t p = 0; p < paths.size(); ++p) {
-            // A smaller area on the inside: two paths never wait for each other.
-            if (p == q || paths[p].type != CutLine || !(areas[p] < areas[q]) || !bounds[q].holds(bounds[p]))
+    std::vector<std::size_t> reached(paths.size(), 0);
+    for (std::size_t p = 0; p < paths.size(); ++p) {
+        std::vector<std::size_t> up = around[p];
+        while (!up.empty()) {
+            const std::size_t q = up.back();
+            up.pop_back();
+            if (reached[q] == p + 1)
                 continue;
-            if (liesInside(paths[p], paths[q]))
-                inside[q].push_back(p);
+            reached[q] = p + 1;
+            inside[q].push_back(p);
+            up.insert(up.end(), around[q].begin(), around[q].end());
         }
     }
     return inside;
@@ -247,7 +195,8 @@ std::vector<std::vector<std::size_t>> pathsInside(const std::vector<CutPath>& pa
 
 std::vector<CutPath> orderPaths(std::vector<CutPath> paths, Point2d& pen)
 {
-    const std::vector<std::vector<std::size_t>> inside = pathsInside(paths);
+    // A path waits for those directly inside it only: they wait for theirs.
+    const std::vector<std::vector<std::size_t>> inside = pathsDirectlyInside(paths);
     std::vector<std::size_t> waitingFor(paths.size(), 0);
     std::vector<std::vector<std::size_t>> around(paths.size());
     for (std::size_t q = 0; q < paths.size(); ++q) {
@@ -262,7 +211,9 @@ std::vector<CutPath> orderPaths(std::vector<CutPath> paths, Point2d& pen)
 
     std::vector<CutPath> ordered;
     ordered.reserve(paths.size());
+    CuttingProgress progress(paths.size());
     for (Entry next = starts.nearest(pen); next.path != Entry{}.path; next = starts.nearest(pen)) {
+        progress.itemsDone(ordered.size());
         starts.take(next.path);
         CutPath& path = paths[next.path];
         startAt(path, next.point);

@@ -33,6 +33,10 @@ struct PatternOutputQuestions {
     // Files for cutting machines (HPGL, the SVG with layers): how the folds
     // are treated and when they come. Unset, the defaults hold.
     std::function<std::optional<CuttingOptions>()> cutting{};
+    // Words the refusal of folds perforated into more dashes than a file
+    // may take (the exporter names its option, the window the dialog's
+    // lengths). Unset, a plain English text says it.
+    std::function<QString(const CuttingOptions&, double dashes)> tooManyDashes{};
     // An svg path is the SVG with layers for a cutting machine, not the
     // pattern's SVG (the file dialog's "Cutting machine SVG" type, the
     // exporter's --machine).
@@ -44,6 +48,8 @@ enum class ExportOutcome {
     Cancelled,   // a question was cancelled, or the watched work was stopped; nothing was written
     Refused,     // the user has been told why (wrong type; a file not written, by path and reason)
     Unreported,  // a bitmap file could not be written; the program stays silent about it (see bitmapNotWritten)
+    Unfit,       // the options given cannot make this pattern's file (too many perforation dashes); the user has
+                 // been told why, and nothing was written
 };
 
 // Export Pattern once the file is chosen: the format follows the extension

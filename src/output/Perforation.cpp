@@ -3,16 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+double lengthOf(const PatternSegment& fold)
+{
+    return std::hypot(fold.x2 - fold.x1, fold.y2 - fold.y1);
+}
+
+} // namespace
+
+double perforationDashCount(const PatternSegment& fold, double cut, double gap)
+{
+    const double length = lengthOf(fold);
+    if (!(length > 0.0) || !(cut > 0.0) || !(gap >= 0.0))
+        return 0.0;
+    return std::max(1.0, std::round(length / (cut + gap)));
+}
+
 std::vector<CutPath> perforate(const PatternSegment& fold, double cut, double gap)
 {
+    std::vector<CutPath> dashes;
+    const double count = perforationDashCount(fold, cut, gap);
+    if (count == 0.0)
+        return dashes;
     const double dx = fold.x2 - fold.x1;
     const double dy = fold.y2 - fold.y1;
-    const double length = std::hypot(dx, dy);
-    std::vector<CutPath> dashes;
-    if (!(length > 0.0) || !(cut > 0.0) || !(gap >= 0.0))
-        return dashes;
+    const double length = lengthOf(fold);
     const double period = cut + gap;
-    const double count = std::max(1.0, std::round(length / period));
     const double stretch = length / count;
     const double dash = stretch * cut / period;
     const double margin = (stretch - dash) / 2;

@@ -11,3 +11,7 @@
 // never runs into the cut it meets), and stay within the fold's ends. A fold
 // shorter than one stretch gets one shorter dash. The dashes are cut lines.
 std::vector<CutPath> perforate(const PatternSegment& fold, double cut, double gap);
+
+// How many dashes perforate() cuts the fold into, counted without making
+// them. A double, since a fold may ask for more than any count type holds.
+double perforationDashCount(const PatternSegment& fold, double cut, double gap);

@@ -7,8 +7,10 @@
 #include "output/CuttingJob.h"
 #include "output/CuttingOrder.h"
 #include "output/Perforation.h"
+#include "model/WorkProgress.h"
 #include "support/ModelBuilders.h"
 #include "support/PatternDesigns.h"
+#include "support/StoppingWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +246,152 @@ TEST(CuttingOrder, OrderingNeverLengthensThePenTravel)
     });
 }
 
+// A cut lies inside a closed cut only when every point of it does (on the
+// line counts as inside); whether it does is the same whichever way it runs,
+// wherever a closed path starts, and in the mirror image. The closed cut is
+// a block with a notch from the top between x = 20 and 25.
+TEST(CuttingOrder, InsideOnlyWhenWhollyInsideWhicheverWayAPathRuns)
+{
+    const CutPath notched{CutLine, {{0, 0}, {40, 0}, {40, 30}, {25, 30}, {25, 10}, {20, 10}, {20, 30}, {0, 30}}, true};
+    const struct {
+        const char* what;
+        CutPath path;
+        bool inside;
+    } cases[] = {
+        {"a line across the block below the notch", {CutLine, {{2, 2}, {38, 2}}, false}, true},
+        {"a line through the notch, its ends and middle inside", {CutLine, {{2, 20}, {30, 20}}, false}, false},
+        {"a path whose last line runs out of the block", {CutLine, {{2, 2}, {10, 2}, {50, 2}}, false}, false},
+        {"a slit from the outline inwards", {CutLine, {{0, 5}, {8, 5}}, false}, true},
+        {"a path along the outline, then in", {CutLine, {{0, 0}, {10, 0}, {10, 5}}, false}, true},
+        {"a path through the notch's corner into it", {CutLine, {{15, 5}, {20, 10}, {22, 20}}, false}, false},
+        {"a window in the left arm", {CutLine, {{2, 12}, {8, 12}, {8, 18}, {2, 18}}, true}, true},
+        {"a window across the right side", {CutLine, {{35, 5}, {45, 5}, {45, 15}, {35, 15}}, true}, false},
+        {"a window around the notch", {CutLine, {{15, 5}, {30, 5}, {30, 25}, {15, 25}}, true}, false},
+        {"a fold inside is no cut", {ValleyLine, {{2, 2}, {38, 2}}, false}, false},
+    };
+    auto mirrored = [](CutPath p) {
+        for (Point2d& q : p.points)
+            q.x = -q.x;
+        return p;
+    };
+    auto reversed = [](CutPath p) {
+        std::reverse(p.points.begin(), p.points.end());
+        return p;
+    };
+    auto rotated = [](CutPath p) {
+        std::rotate(p.points.begin(), p.points.begin() + 1, p.points.end());
+        return p;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::pair<const char*, std::vector<CutPath>> forms[] = {
+            {"as drawn", {notched, c.path}},
+            {"reversed", {reversed(notched), reversed(c.path)}},
+            {"started elsewhere", {rotated(notched), rotated(c.path)}},
+            {"mirrored", {mirrored(notched), mirrored(c.path)}},
+            {"mirrored and reversed", {mirrored(notched), reversed(mirrored(c.path))}},
+        };
+        for (const auto& [form, paths] : forms) {
+            SCOPED_TRACE(form);
+            const auto inside = pathsInside(paths);
+            EXPECT_EQ(inside[0] == std::vector<std::size_t>{1}, c.inside);
+            EXPECT_TRUE(inside[1].empty());
+        }
+    }
+}
+
+// Sixty rings one inside the other, 1,500 points each: every ring is cut
+// before each ring around it (as their boxes tell), the outline last.
+TEST(CuttingOrder, NestedRingsAreCutFromTheInsideOut)
+{
+    AppState app;
+    auto model = bench_designs::nestedRings(app, 60);
+    model->rebuildStructure();
+    model->generatePattern();
+    const CuttingJob job = planCutting(*model, {}, {});
+    struct Box {
+        double minX, minY, maxX, maxY;
+        bool within(const Box& b) const { return minX > b.minX && minY > b.minY && maxX < b.maxX && maxY < b.maxY; }
+    };
+    std::vector<std::pair<Box, std::size_t>> closedCuts;
+    for (std::size_t i = 0; i < job.paths.size(); ++i) {
+        const CutPath& p = job.paths[i];
+        if (p.type != CutLine || !p.closed)
+            continue;
+        Box b{p.points[0].x, p.points[0].y, p.points[0].x, p.points[0].y};
+        for (const Point2d& q : p.points)
+            b = {std::min(b.minX, q.x), std::min(b.minY, q.y), std::max(b.maxX, q.x), std::max(b.maxY, q.y)};
+        closedCuts.push_back({b, i});
+    }
+    // The rings but the outermost (which folds where the face stands) and
+    // the sheet's outline.
+    ASSERT_GE(closedCuts.size(), 59u);
+    std::size_t nestedPairs = 0;
+    for (const auto& [inner, innerAt] : closedCuts)
+        for (const auto& [outer, outerAt] : closedCuts)
+            if (inner.within(outer)) {
+                ++nestedPairs;
+                EXPECT_LT(innerAt, outerAt);
+            }
+    // Each ring lies in the rings around it and in the sheet's outline.
+    const std::size_t rings = closedCuts.size() - 1;
+    EXPECT_GE(nestedPairs, rings * (rings - 1) / 2 + rings);
+    // The outline goes last of all cuts, the open pieces of the outer ring
+    // before it too.
+    const auto outline = std::max_element(closedCuts.begin(), closedCuts.end(), [](const auto& a, const auto& b) {
+        return a.first.maxX - a.first.minX < b.first.maxX - b.first.minX;
+    });
+    for (std::size_t i = outline->second + 1; i < job.paths.size(); ++i)
+        EXPECT_NE(job.paths[i].type, CutLine) << i;
+}
+
+// A mirrored pattern is cut as the same paths, mirrored: as many of them,
+// as many closed, and as many cuts lying inside others.
+TEST(CuttingOrder, AMirroredPatternGivesTheSamePaths)
+{
+    std::vector<NamedDesign> designs = allDesigns();
+    for (auto& d : randomDesigns(40))
+        designs.push_back(std::move(d));
+    forEachPattern(designs, [](const CardModel& model) {
+        struct Tally {
+            std::size_t paths = 0, closed = 0, lines = 0, nested = 0;
+            bool operator==(const Tally&) const = default;
+        };
+        Tally tallies[2];
+        for (const bool mirror : {false, true}) {
+            const CuttingJob job = planCutting(model, {kAllLineTypes, mirror}, {});
+            Tally& t = tallies[mirror];
+            t.paths = job.paths.size();
+            for (const CutPath& p : job.paths) {
+                t.closed += p.closed;
+                t.lines += segmentsOf(p).size();
+            }
+            for (const auto& inside : pathsInside(job.paths))
+                t.nested += inside.size();
+        }
+        EXPECT_TRUE(tallies[0] == tallies[1]) << tallies[0].paths << " paths against " << tallies[1].paths << ", "
+                                              << tallies[0].nested << " nested against " << tallies[1].nested;
+    });
+}
+
+// Ordering nested rings is stopped when the watcher asks, at its first
+// report: a big design's Cancel is answered while the paths are ordered.
+TEST(CuttingOrder, StopsWhenTheWatcherAsks)
+{
+    AppState app;
+    auto model = bench_designs::nestedRings(app, 20);
+    model->rebuildStructure();
+    model->generatePattern();
+    const std::vector<CutPath> paths = joinSegments(collectedLines(*model, {lineFilterBit(CutLine), false}));
+    for (const std::size_t step : {std::size_t{0}, std::size_t{10}}) {
+        StoppingWatcher watcher(WorkStage::WritingOutput, step);
+        WatchedWork watched(watcher);
+        Point2d pen{0, 0};
+        EXPECT_THROW(orderPaths(paths, pen), WorkCancelled);
+        EXPECT_TRUE(watcher.stopped);
+    }
+}
+
 double lengthOf(const CutPath& p)
 {
     return std::hypot(p.points.back().x - p.points.front().x, p.points.back().y - p.points.front().y);
@@ -336,6 +484,54 @@ TEST(Perforation, FoldTreatmentsOfTheSamples)
         EXPECT_NEAR(drawn, cutLength + foldShare, 1e-6);
         EXPECT_GT(perforated.paths.size(), cutPaths + static_cast<std::size_t>(countOf(MountainLine) + countOf(ValleyLine)));
     });
+}
+
+// The dashes of a job have a limit: at it the job is planned, one past it
+// is refused, before any dash is made, with the count it would take. The
+// folds are rows of 200 mm valley folds (a thousand dashes of 0.1 mm with
+// gaps of 0.1 mm each) or mountain folds (their dashes twice as long).
+TEST(Perforation, TheDashesOfAJobHaveALimit)
+{
+    auto rows = [](std::size_t count, LineType type) {
+        std::vector<PatternSegment> folds;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double y = 0.25 * static_cast<double>(i);
+            folds.push_back({-100, y, 100, y, type});
+        }
+        return folds;
+    };
+    const CuttingOptions fine{FoldTreatment::Perforate, 0.1, 0.1, false};
+    const struct {
+        const char* what;
+        std::vector<PatternSegment> folds;
+        CuttingOptions options;
+        double refusedAt;  // 0: planned
+    } cases[] = {
+        {"a million dashes", rows(1000, ValleyLine), fine, 0},
+        {"one more", [&] { auto f = rows(1000, ValleyLine); f.push_back({0, -1, 0.1, -1, ValleyLine}); return f; }(),
+         fine, 1'000'001},
+        {"mountain folds, 667 dashes each", rows(1499, MountainLine), fine, 0},
+        {"one fold more", rows(1500, MountainLine), fine, 1500 * 667},
+        {"scored folds take no dashes", rows(5000, ValleyLine), {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refusedAt > 0) {
+            try {
+                planCutting(c.folds, 200, 200, c.options);
+                ADD_FAILURE() << "planned";
+            } catch (const TooManyDashes& refusal) {
+                EXPECT_EQ(refusal.dashes, c.refusedAt);
+            }
+            continue;
+        }
+        const CuttingJob job = planCutting(c.folds, 200, 200, c.options);
+        if (c.options.folds == FoldTreatment::Perforate) {
+            EXPECT_LE(job.paths.size(), kMaxPerforationDashes);
+            EXPECT_GT(job.paths.size(), kMaxPerforationDashes * 9 / 10);
+        }
+    }
+    EXPECT_EQ(perforationDashes(rows(1000, ValleyLine), fine), 1'000'000.0);
 }
 
 } // namespace

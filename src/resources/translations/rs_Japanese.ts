@@ -181,6 +181,10 @@
         <source>Folds before cuts</source>
         <translation>折り線を先に</translation>
     </message>
+    <message>
+        <source>Perforating the folds with a cut length of %1 mm and a gap of %2 mm would take %3 cuts; at most %4 can be made. Choose a longer cut length or gap.</source>
+        <translation>切る長さ %1 mm、間隔 %2 mm で折り線をミシン目にすると %3 か所を切ることになります。切れるのは %4 か所までです。切る長さか間隔を長くしてください。</translation>
+    </message>
 </context>
 <context>
     <name>CGridSizeDialog</name>

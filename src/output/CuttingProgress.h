@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/WorkProgress.h"
+
+#include <cstddef>
+
+// The progress of one pass of planning a cutting job over `total` items
+// (lines, paths, folds). Besides the items, the small pieces of work within
+// an item count (each line of a long path tested against the cut around
+// it), so that the watcher is asked every few hundred of them however
+// unevenly the work is spread over the items, and a stop is answered soon.
+class CuttingProgress {
+public:
+    explicit CuttingProgress(std::size_t total) : total_(total) {}
+
+    // `done` items are done.
+    void itemsDone(std::size_t done)
+    {
+        done_ = done;
+        smallStep();
+    }
+
+    void smallStep()
+    {
+        if (++steps_ % kSmallStepsPerReport == 0)
+            reportProgress(WorkStage::WritingOutput, done_, total_);
+    }
+
+private:
+    std::size_t total_ = 0;
+    std::size_t done_ = 0;
+    std::size_t steps_ = 0;
+};
