@@ -2,6 +2,12 @@
 
 #include "ExporterRun.h"
 
+#include "designfile/DesignFile.h"
+#include "model/AppState.h"
+#include "model/CardModel.h"
+#include "support/ModelBuilders.h"
+#include "support/RecordingUserInterface.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -9,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -88,6 +95,59 @@ TEST_F(MachineCli, BadValuesAreRefusedNamingTheOption)
         const RunResult r = runExporter(QStringList{sample("box-step.vnl"), out(c.output)} + c.options);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.contains(c.named)) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out(c.output)));
+    }
+}
+
+// A card 10 m wide with 25 rows of box steps 9 m wide: some 400 m of folds,
+// more than a million dashes of 0.1 mm with gaps of 0.1 mm.
+void writeLongFoldsDesign(const QString& path)
+{
+    AppState app;
+    CardModel model(app, 10000, 10000);
+    for (int row = 0; row < 25; ++row) {
+        const double d = 300 + 350.0 * row;
+        const double band = 150;
+        testing_support::appendRect(model, PlaneKind::Horizontal, d + band, -4500, d, 4500, d + band);
+        testing_support::appendRect(model, PlaneKind::Vertical, d + band, -4500, d - band, 4500, d);
+    }
+    RecordingUserInterface ui;
+    ASSERT_TRUE(writeDesign(model, path, ui)) << ui.messages.join(u'\n').toStdString();
+}
+
+// Folds perforated into more dashes than a file may take are refused after
+// the design is read, naming the option and the count, with exit status 2
+// and nothing written; coarser dashes of the same folds are written.
+TEST_F(MachineCli, PerforationsPastTheLimitAreRefused)
+{
+    const QString design = out("long-folds.vnl");
+    ASSERT_NO_FATAL_FAILURE(writeLongFoldsDesign(design));
+    const struct {
+        QStringList options;
+        const char* output;
+        bool refused;
+    } cases[] = {
+        {{"--folds", "perforate=0.1,0.1"}, "fine.plt", true},
+        {{"--machine", "--folds=perforate=0.1,0.1"}, "fine.svg", true},
+        {{"--folds", "perforate=0.1,0.1", "--folds-first"}, "first.plt", true},
+        {{"--folds", "perforate=0.25,0.25"}, "coarser.plt", false},
+        {{"--folds", "score"}, "scored.plt", false},
+    };
+    const QRegularExpression counted(QStringLiteral("would cut ([0-9,]+) dashes; at most 1,000,000"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const RunResult r = runExporter(QStringList{design, out(c.output)} + c.options);
+        if (!c.refused) {
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_TRUE(readAll(out(c.output)).startsWith("IN;PA;SP1;"));
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 2);
+        const QString err = QString::fromUtf8(r.err);
+        EXPECT_TRUE(err.contains(u"--folds perforate=0.1,0.1")) << r.err.toStdString();
+        const QRegularExpressionMatch m = counted.match(err);
+        ASSERT_TRUE(m.hasMatch()) << r.err.toStdString();
+        EXPECT_GT(m.captured(1).remove(u',').toLongLong(), 1'000'000);
         EXPECT_FALSE(QFile::exists(out(c.output)));
     }
 }
