@@ -98,7 +98,9 @@ public:
         --free_;
     }
 
-    Entry nearest(const Point2d& pen)
+    // Each ring of cells looked at counts as a small step of `progress`:
+    // when the free paths lie far from the pen, the search may take many.
+    Entry nearest(const Point2d& pen, CuttingProgress& progress)
     {
         Entry best;
         if (free_ == 0)
@@ -106,6 +108,7 @@ public:
         const long cx = column(pen.x);
         const long cy = row(pen.y);
         for (long r = 0; r <= std::max(columns_, rows_); ++r) {
+            progress.smallStep();
             for (long x = cx - r; x <= cx + r; ++x) {
                 look(x, cy - r, pen, best);
                 if (r > 0)
@@ -212,7 +215,7 @@ std::vector<CutPath> orderPaths(std::vector<CutPath> paths, Point2d& pen)
     std::vector<CutPath> ordered;
     ordered.reserve(paths.size());
     CuttingProgress progress(paths.size());
-    for (Entry next = starts.nearest(pen); next.path != Entry{}.path; next = starts.nearest(pen)) {
+    for (Entry next = starts.nearest(pen, progress); next.path != Entry{}.path; next = starts.nearest(pen, progress)) {
         progress.itemsDone(ordered.size());
         starts.take(next.path);
         CutPath& path = paths[next.path];

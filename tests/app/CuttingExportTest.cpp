@@ -8,6 +8,8 @@
 #include "app/CuttingOptionsDialog.h"
 #include "app/CuttingSettings.h"
 #include "app/FileTypeExtension.h"
+#include "designfile/DesignFile.h"
+#include "support/LongFoldsDesign.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -125,6 +127,46 @@ TEST_F(MainFrameTest, CuttingOptionsAreUsedAndRemembered)
     EXPECT_FALSE(QFile::exists(configFolder.filePath("cancelled.plt")));
     // A cancelled choice is not kept.
     EXPECT_EQ(settings->cutting.folds, FoldTreatment::Perforate);
+}
+
+// Folds perforated into more dashes than a file may take: the window says
+// so with the dialog's lengths and the count, and writes nothing; coarser
+// dashes of the same folds are written.
+TEST_F(MainFrameTest, APerforationPastTheLimitIsRefusedWithTheDialogsLengths)
+{
+    const QString design = configFolder.filePath("long-folds.vnl");
+    {
+        AppState app;
+        RecordingUserInterface writing;
+        ASSERT_TRUE(writeDesign(*testing_support::longFoldsCard(app), design, writing));
+    }
+    frame->openDesignFile(design);
+    const struct {
+        double cut, gap;
+        const char* name;
+        bool refused;
+    } cases[] = {{0.1, 0.1, "fine.plt", true}, {1, 1, "coarse.plt", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        answerFileDialogWith(configFolder.filePath(QLatin1String(c.name)), kHpglType);
+        answerNextDialog<CCuttingOptionsDialog>([&c](CCuttingOptionsDialog& dialog) {
+            dialog.perforateButton()->setChecked(true);
+            dialog.cutBox()->setValue(c.cut);
+            dialog.gapBox()->setValue(c.gap);
+            dialog.accept();
+        });
+        trigger(cmd::ExportPattern);
+        EXPECT_EQ(QFile::exists(configFolder.filePath(QLatin1String(c.name))), !c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1);
+        const QString& message = ui.messages.front();
+        EXPECT_TRUE(message.contains(u"cut length of 0.1 mm and a gap of 0.1 mm")) << message.toStdString();
+        EXPECT_TRUE(message.contains(u"1,175,000 cuts; at most 1,000,000")) << message.toStdString();
+    }
 }
 
 // Stored values of the wrong kind or out of range leave the defaults.

@@ -3,9 +3,7 @@
 #include "ExporterRun.h"
 
 #include "designfile/DesignFile.h"
-#include "model/AppState.h"
-#include "model/CardModel.h"
-#include "support/ModelBuilders.h"
+#include "support/LongFoldsDesign.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -99,20 +97,11 @@ TEST_F(MachineCli, BadValuesAreRefusedNamingTheOption)
     }
 }
 
-// A card 10 m wide with 25 rows of box steps 9 m wide: some 400 m of folds,
-// more than a million dashes of 0.1 mm with gaps of 0.1 mm.
 void writeLongFoldsDesign(const QString& path)
 {
     AppState app;
-    CardModel model(app, 10000, 10000);
-    for (int row = 0; row < 25; ++row) {
-        const double d = 300 + 350.0 * row;
-        const double band = 150;
-        testing_support::appendRect(model, PlaneKind::Horizontal, d + band, -4500, d, 4500, d + band);
-        testing_support::appendRect(model, PlaneKind::Vertical, d + band, -4500, d - band, 4500, d);
-    }
     RecordingUserInterface ui;
-    ASSERT_TRUE(writeDesign(model, path, ui)) << ui.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(writeDesign(*testing_support::longFoldsCard(app), path, ui)) << ui.messages.join(u'\n').toStdString();
 }
 
 // Folds perforated into more dashes than a file may take are refused after
