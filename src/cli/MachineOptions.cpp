@@ -99,6 +99,7 @@ QString machineOptionsUsage()
         "  --folds HOW   folds in a file for a cutting machine: score (their own\n"
         "                layers and pens, the default), perforate[=CUT,GAP] (cut as\n"
         "                dashes CUT mm long with GAP mm between, 1,1 by default;\n"
-        "                mountain dashes twice as long), or none\n"
+        "                mountain dashes twice as long; at most 1,000,000 dashes\n"
+        "                in a file), or none\n"
         "  --folds-first score or perforate the folds before the cuts\n");
 }

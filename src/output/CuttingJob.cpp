@@ -101,7 +101,9 @@ CuttingJob planCutting(const std::vector<PatternSegment>& segments, double cardW
             if (s.lineType == CutLine)
                 continue;
             const PerforationLengths lengths = perforationLengths(options, s.lineType);
-            append(perforations, perforate(s, lengths.cut, lengths.gap));
+            std::vector<CutPath> dashes = perforate(s, lengths.cut, lengths.gap);
+            progress.smallSteps(dashes.size());
+            append(perforations, std::move(dashes));
         }
         break;
     }

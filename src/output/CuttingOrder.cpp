@@ -207,14 +207,16 @@ std::vector<CutPath> orderPaths(std::vector<CutPath> paths, Point2d& pen)
         for (const std::size_t p : inside[q])
             around[p].push_back(q);
     }
+    CuttingProgress progress(paths.size());
     StartGrid starts(paths, pen);
-    for (std::size_t i = 0; i < paths.size(); ++i)
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        progress.smallStep();
         if (waitingFor[i] == 0)
             starts.free(i);
+    }
 
     std::vector<CutPath> ordered;
     ordered.reserve(paths.size());
-    CuttingProgress progress(paths.size());
     for (Entry next = starts.nearest(pen, progress); next.path != Entry{}.path; next = starts.nearest(pen, progress)) {
         progress.itemsDone(ordered.size());
         starts.take(next.path);

@@ -20,9 +20,13 @@ public:
         smallStep();
     }
 
-    void smallStep()
+    void smallStep() { smallSteps(1); }
+
+    void smallSteps(std::size_t count)
     {
-        if (++steps_ % kSmallStepsPerReport == 0)
+        const std::size_t before = steps_ / kSmallStepsPerReport;
+        steps_ += count;
+        if (steps_ / kSmallStepsPerReport != before)
             reportProgress(WorkStage::WritingOutput, done_, total_);
     }
 

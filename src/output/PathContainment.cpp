@@ -73,9 +73,7 @@ public:
     {
         bool inside = false;
         bool on = false;
-        forEachNear(p.y, p.y, [&](std::size_t line) {
-            if (lines_[line].path != closed)
-                return;
+        forEachNear(p.y, p.y, closed, [&](std::size_t line) {
             const Point2d& a = start(lines_[line]);
             const Point2d& b = end(lines_[line]);
             on = on || distanceToSegment(p, a, b) <= kOn;
@@ -90,7 +88,7 @@ public:
     {
         std::vector<std::size_t> crossed;
         std::vector<std::size_t> on;
-        forEachNear(p.y, p.y, [&](std::size_t line) {
+        forEachNear(p.y, p.y, kAnyPath, [&](std::size_t line) {
             const Point2d& a = start(lines_[line]);
             const Point2d& b = end(lines_[line]);
             if (distanceToSegment(p, a, b) <= kOn)
@@ -124,9 +122,7 @@ public:
         const double dy = b.y - a.y;
         const double lengthSquared = dx * dx + dy * dy;
         if (lengthSquared > 0)
-            forEachNear(std::min(a.y, b.y), std::max(a.y, b.y), [&](std::size_t line) {
-                if (lines_[line].path != closed)
-                    return;
+            forEachNear(std::min(a.y, b.y), std::max(a.y, b.y), closed, [&](std::size_t line) {
                 const Point2d& c = start(lines_[line]);
                 const Point2d& d = end(lines_[line]);
                 // Ends of the outline's line on this line (a touch, or
@@ -158,6 +154,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kAnyPath = std::numeric_limits<std::size_t>::max();
+
     struct Line {
         std::uint32_t path;
         std::uint32_t point;  // the line runs from this point to the next
@@ -184,16 +182,32 @@ private:
         return static_cast<std::size_t>(std::clamp(band, 0.0, static_cast<double>(bands_ - 1)));
     }
 
-    // Each line listed in a band between heights y0 and y1, once.
+    // The lines of a band, or those of one closed cut there: a band lists
+    // its lines in their order, which is the order of their paths.
+    std::pair<const std::uint32_t*, const std::uint32_t*> linesIn(std::size_t band, std::size_t closed) const
+    {
+        const std::uint32_t* begin = index_.begin(band);
+        const std::uint32_t* end = index_.end(band);
+        if (closed == kAnyPath)
+            return {begin, end};
+        auto pathOf = [this](std::uint32_t line) { return static_cast<std::size_t>(lines_[line].path); };
+        begin = std::partition_point(begin, end, [&](std::uint32_t line) { return pathOf(line) < closed; });
+        end = std::partition_point(begin, end, [&](std::uint32_t line) { return pathOf(line) == closed; });
+        return {begin, end};
+    }
+
+    // Each line (of the closed cut `closed`, or of any) listed in a band
+    // between heights y0 and y1, once.
     template <class Visit>
-    void forEachNear(double y0, double y1, Visit visit) const
+    void forEachNear(double y0, double y1, std::size_t closed, Visit visit) const
     {
         if (lines_.empty())
             return;
         const std::size_t first = bandOf(y0);
         const std::size_t last = bandOf(y1);
         if (first == last) {
-            for (const std::uint32_t* line = index_.begin(first); line != index_.end(first); ++line)
+            const auto [begin, end] = linesIn(first, closed);
+            for (const std::uint32_t* line = begin; line != end; ++line)
                 visit(*line);
             return;
         }
@@ -201,12 +215,14 @@ private:
             std::fill(seen_.begin(), seen_.end(), 0);
             stamp_ = 1;
         }
-        for (std::size_t band = first; band <= last; ++band)
-            for (const std::uint32_t* line = index_.begin(band); line != index_.end(band); ++line)
+        for (std::size_t band = first; band <= last; ++band) {
+            const auto [begin, end] = linesIn(band, closed);
+            for (const std::uint32_t* line = begin; line != end; ++line)
                 if (seen_[*line] != stamp_) {
                     seen_[*line] = stamp_;
                     visit(*line);
                 }
+        }
     }
 
     const std::vector<CutPath>& paths_;
