@@ -94,9 +94,7 @@ CuttingOptions CCuttingOptionsDialog::options() const
 
 QString CCuttingOptionsDialog::tooManyDashesText(const CuttingOptions& options, double dashes)
 {
-    return tr("Perforating the folds with a cut length of %1 mm and a gap of %2 mm would take %3 cuts; at most %4 "
-              "can be made. Choose a longer cut length or gap.")
-        .arg(options.perforationCut)
-        .arg(options.perforationGap)
-        .arg(groupedCount(dashes), groupedCount(static_cast<double>(kMaxPerforationDashes)));
+    return withDashCounts(tr("Perforating the folds with a cut length of %1 mm and a gap of %2 mm would take %3 "
+                             "cuts; at most %4 can be made. Choose a longer cut length or gap."),
+                          options, dashes);
 }

@@ -82,11 +82,9 @@ QString machineOptionsRefusal(const MachineOptions& options, PatternFormat forma
 
 QString tooManyDashesRefusal(const CuttingOptions& options, double dashes)
 {
-    return QStringLiteral("--folds perforate=%1,%2 would cut %3 dashes; at most %4 are cut in one file: give longer "
-                          "cuts or gaps.")
-        .arg(options.perforationCut)
-        .arg(options.perforationGap)
-        .arg(groupedCount(dashes), groupedCount(static_cast<double>(kMaxPerforationDashes)));
+    return withDashCounts(QStringLiteral("--folds perforate=%1,%2 would cut %3 dashes; at most %4 are cut in one "
+                                         "file: give longer cuts or gaps."),
+                          options, dashes);
 }
 
 QString machineOptionsUsage()

@@ -41,18 +41,19 @@ double perforationDashes(const std::vector<PatternSegment>& segments, const Cutt
     return dashes;
 }
 
-QString groupedCount(double count)
+QString withDashCounts(const QString& text, const CuttingOptions& options, double dashes)
 {
-    return QLocale(QLocale::English).toString(count, 'f', 0);
+    const QLocale english(QLocale::English);
+    return text.arg(options.perforationCut)
+        .arg(options.perforationGap)
+        .arg(english.toString(dashes, 'f', 0), english.toString(static_cast<double>(kMaxPerforationDashes), 'f', 0));
 }
 
 QString tooManyDashesText(const CuttingOptions& options, double dashes)
 {
-    return QStringLiteral("Folds perforated with cuts of %1 mm and gaps of %2 mm would take %3 cuts; at most %4 "
-                          "are made. Choose longer cuts or gaps.")
-        .arg(options.perforationCut)
-        .arg(options.perforationGap)
-        .arg(groupedCount(dashes), groupedCount(static_cast<double>(kMaxPerforationDashes)));
+    return withDashCounts(QStringLiteral("Folds perforated with cuts of %1 mm and gaps of %2 mm would take %3 cuts; "
+                                         "at most %4 are made. Choose longer cuts or gaps."),
+                          options, dashes);
 }
 
 Point2d pageCorner(double cardWidth, double cardHeight)

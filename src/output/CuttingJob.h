@@ -31,8 +31,10 @@ public:
 // and the numbers (for callers that word it no better for their user).
 QString tooManyDashesText(const CuttingOptions& options, double dashes);
 
-// A count with its thousands grouped, "3,456,789".
-QString groupedCount(double count);
+// `text` with %1 and %2 the cut and the gap of the perforation, %3 the
+// dashes it would take and %4 the limit, the counts with their thousands
+// grouped ("3,456,789").
+QString withDashCounts(const QString& text, const CuttingOptions& options, double dashes);
 
 // How many dashes the folds among `segments` are cut into as `options` say
 // (none unless they are perforated), counted without making them.
