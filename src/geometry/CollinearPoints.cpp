@@ -93,6 +93,30 @@ std::vector<std::size_t> cornersFrom(const std::vector<Point2d>& points, std::si
     return corners;
 }
 
+// Whether some point of the loop may lie on a side that runs past it. A
+// point dropped lies, with the points before and after it, within the
+// tolerance of one line, in their order along it: the triangle of the
+// three lies in a strip of twice the tolerance, no longer than the
+// distance between the outer two (give or take the tolerance), and so has
+// at most that area. Most loops have no corner as flat as that, and are
+// told so without a square root.
+bool mayHaveCollinearPoints(const std::vector<Point2d>& points, double tolerance)
+{
+    const std::size_t n = points.size();
+    const double bound = 32.0 * tolerance * tolerance;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2d& a = points[i == 0 ? n - 1 : i - 1];
+        const Point2d& b = points[i];
+        const Point2d& c = points[i + 1 == n ? 0 : i + 1];
+        const double cx = c.x - a.x, cy = c.y - a.y;
+        const double twiceArea = (b.x - a.x) * cy - (b.y - a.y) * cx;
+        // (2 * area)^2 <= (4 t (|ac| + t))^2 <= 32 t^2 (|ac|^2 + t^2)
+        if (!(twiceArea * twiceArea > bound * (cx * cx + cy * cy + tolerance * tolerance)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Polygons> withoutCollinearPoints(const Polygons& loops, double tolerance)
@@ -104,7 +128,7 @@ std::optional<Polygons> withoutCollinearPoints(const Polygons& loops, double tol
         const std::vector<Point2d>& points = loop->points;
         const std::size_t n = points.size();
         std::vector<std::size_t> corners;
-        if (n > 3) {
+        if (n > 3 && mayHaveCollinearPoints(points, tolerance)) {
             // The lowest of the leftmost points is a corner of the loop's
             // hull, through which no straight side runs: starting there, the
             // same corners come out however the sides are cut.

@@ -13,16 +13,22 @@ using namespace clipping;
 
 namespace {
 
-bool twoLoopsMeet(const ClipperLib::Paths& paths)
+// Whether two of the loops have a point in common on the clipper's grid.
+// Told before any loop is handed to the clipper: most pieces have none.
+bool twoLoopsMeet(const Polygons& loops)
 {
     struct Corner {
         IntPoint at;
         std::uint32_t loop;
     };
+    std::size_t count = 0;
+    for (const auto& loop : loops)
+        count += loop->points.size();
     std::vector<Corner> corners;
-    for (std::size_t l = 0; l < paths.size(); ++l)
-        for (const IntPoint& p : paths[l])
-            corners.push_back({p, static_cast<std::uint32_t>(l)});
+    corners.reserve(count);
+    for (std::size_t l = 0; l < loops.size(); ++l)
+        for (const Point2d& p : loops[l].points)
+            corners.push_back({IntPoint(toClipper(p.x), toClipper(p.y)), static_cast<std::uint32_t>(l)});
     FirstIndexTable first;
     first.reset(corners.size());
     for (std::uint32_t i = 0; i < corners.size(); ++i) {
@@ -55,14 +61,12 @@ void addContours(const ClipperLib::PolyNode& node, Polygons& out)
 
 std::optional<Polygons> withTouchingLoopsMerged(const Polygons& loops)
 {
-    if (loops.size() < 2)
+    if (loops.size() < 2 || !twoLoopsMeet(loops))
         return std::nullopt;
     ClipperLib::Paths paths;
     paths.reserve(loops.size());
     for (const auto& loop : loops)
         paths.push_back(toPath(loop->points));
-    if (!twoLoopsMeet(paths))
-        return std::nullopt;
     ClipperLib::Clipper clipper;
     clipper.AddPaths(paths, ClipperLib::ptSubject, true);
     ClipperLib::PolyTree area;
