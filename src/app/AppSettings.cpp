@@ -57,9 +57,12 @@ QString defaultDesignFolder()
     return paths::dataFolder(QStringLiteral("sample_data"));
 }
 
-void loadSettings(const QSettings& store, AppSettings& settings, CColorHolder& colors)
+void loadSettings(const QSettings* stored, AppSettings& settings, CColorHolder& colors)
 {
     settings.defaultFileDir = defaultDesignFolder();
+    if (!stored)
+        return;
+    const QSettings& store = *stored;
     readString(store, "defaultFileDir", settings.defaultFileDir);
     readString(store, "defaultImageDir", settings.defaultImageDir);
     readBool(store, "isReverseTenkaizu", settings.isReverseTenkaizu);

@@ -31,7 +31,7 @@ QString defaultDesignFolder();
 
 // Each value stored with the right kind replaces the current one; missing
 // values and values of another kind leave it as it is. A stored colour of -1
-// means "not set".
-void loadSettings(const QSettings& store, AppSettings& settings, CColorHolder& colors);
+// means "not set". Without a store (its file set aside) the defaults stay.
+void loadSettings(const QSettings* store, AppSettings& settings, CColorHolder& colors);
 // Marks the program as launched before, then writes every value.
 void saveSettings(QSettings& store, AppSettings& settings, const CColorHolder& colors);

@@ -81,13 +81,17 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     createStatusBar();
     createDesignCheck();
 
+    // A file set aside leaves the defaults; start-up tells of it (see
+    // CVornelApp::start).
     const std::unique_ptr<QSettings> profile = settingsstore::openProfile();
-    recentFiles_.load(*profile);
+    if (profile)
+        recentFiles_.load(*profile);
     restorePlacement();
-    restoreState(profile->value(kToolBarStateKey).toByteArray());
+    if (profile)
+        restoreState(profile->value(kToolBarStateKey).toByteArray());
     setAcceptDrops(true);
 
-    loadSettings(*settingsstore::openSettings(), settings_, workspace_.colors);
+    loadSettings(settingsstore::openSettings().get(), settings_, workspace_.colors);
     workspace_.designCheck.setMinimumWidth(settings_.checkMinimumWidth);
 
     angleDialog_ = new CAngleDialog(workspace_, [this] { view_->redraw(); }, this);
@@ -235,7 +239,7 @@ void CMainFrame::restorePlacement()
     setMinimumSize(kMinimumWindowSize);
     const std::unique_ptr<QSettings> profile = settingsstore::openProfile();
     const std::optional<WindowPlacement> placement =
-        WindowPlacement::fromText(profile->value(kPlacementKey).toString());
+        profile ? WindowPlacement::fromText(profile->value(kPlacementKey).toString()) : std::nullopt;
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.push_back(screen->availableGeometry());
@@ -280,6 +284,8 @@ void CMainFrame::savePlacement()
     placement.showCommand = isMaximized() ? 3 : isMinimized() ? 2 : 1;
     placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     const std::unique_ptr<QSettings> profile = settingsstore::openProfile();
+    if (!profile)
+        return;
     profile->setValue(kPlacementKey, placement.toText());
     profile->setValue(kToolBarStateKey, saveState());
     recentFiles_.save(*profile);
@@ -292,7 +298,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    saveSettings(*settingsstore::openSettings(), settings_, workspace_.colors);
+    if (const std::unique_ptr<QSettings> store = settingsstore::openSettings())
+        saveSettings(*store, settings_, workspace_.colors);
     savePlacement();
     cardSizeEditDialog_->hide();
     angleDialog_->hide();

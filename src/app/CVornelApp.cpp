@@ -15,7 +15,8 @@ CVornelApp::CVornelApp(const QString& catalogueFolder)
     // written with a decimal point.
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
-    const std::optional<int> stored = language::storedLanguage(*settingsstore::openSettings());
+    const std::unique_ptr<QSettings> store = settingsstore::openSettings();
+    const std::optional<int> stored = store ? language::storedLanguage(*store) : std::nullopt;
     settings_.uiLanguage =
         catalogues_.install(stored.value_or(language::languageOfLocale(QLocale::system())), catalogueFolder);
     initGlutOnce();
@@ -28,6 +29,8 @@ void CVornelApp::start(const QString& designPath)
     frame_ = std::make_unique<CMainFrame>(workspace_, settings_, ui_);
     ui_.setParentWindow(frame_.get());
     frame_->show();
+    if (const QString setAside = settingsstore::setAsideMessage(settingsstore::filesSetAside()); !setAside.isEmpty())
+        ui_.showMessage(setAside);
     if (!designPath.isEmpty())
         frame_->openDesignFile(designPath);
 }

@@ -23,7 +23,8 @@ public:
     // Creates the main window with the start-up card and shows it; with a
     // design path (from the command line, as the desktop hands over a file)
     // that design is opened as a file given by the system. A design that
-    // cannot be read is reported and the new card stays.
+    // cannot be read is reported and the new card stays. A settings file
+    // set aside (see SettingsStore.h) is told of once the window is up.
     void start(const QString& designPath = {});
     // After start: the update questions and the check at start-up, run by
     // the event loop once it has put the window up. Left to the program

@@ -36,7 +36,8 @@ void CMainFrame::restartProgram()
     // comes at the next start.
     if (!maySaveChanges())
         return;
-    saveSettings(*settingsstore::openSettings(), settings_, workspace_.colors);
+    if (const std::unique_ptr<QSettings> store = settingsstore::openSettings())
+        saveSettings(*store, settings_, workspace_.colors);
     // The new instance opens the design from its file, as the answer to the
     // question left it (saved, or saved under a name just given); changes
     // the user discarded stay behind, and a card never saved starts anew.

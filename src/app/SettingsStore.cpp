@@ -1,9 +1,15 @@
 #include "app/SettingsStore.h"
 
+#include "model/PlainFileReading.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QIODevice>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include <cmath>
 #include <limits>
@@ -99,24 +105,83 @@ QSettings::Format typedFormat()
     return format;
 }
 
+QString& chosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString folder()
+{
+    // Where QSettings keeps a user's files on Linux.
+    const QString chosen = chosenFolder();
+    return chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) : chosen;
+}
+
+QString pathOf(const char* extension)
+{
+    return folder() + '/' + kOrganisation + '/' + kApplication + '.' + extension;
+}
+
+// Opened by its path, not by organisation and application: QSettings would
+// then also read files of the whole organisation and of the system, where
+// nothing of ours lives, and open each before it could be looked at.
+std::unique_ptr<QSettings> openUnlessSetAside(const QString& path, QSettings::Format format)
+{
+    if (plainFileRefusal(path, kMostBytes))
+        return nullptr;
+    return std::make_unique<QSettings>(path, format);
+}
+
 } // namespace
+
+QString settingsPath()
+{
+    return pathOf("json");
+}
+
+QString profilePath()
+{
+    return pathOf("ini");
+}
 
 std::unique_ptr<QSettings> openSettings()
 {
-    auto settings = std::make_unique<QSettings>(typedFormat(), QSettings::UserScope, kOrganisation, kApplication);
-    settings->beginGroup("MySettings");
+    auto settings = openUnlessSetAside(settingsPath(), typedFormat());
+    if (settings)
+        settings->beginGroup("MySettings");
     return settings;
 }
 
 std::unique_ptr<QSettings> openProfile()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+    return openUnlessSetAside(profilePath(), QSettings::IniFormat);
+}
+
+std::vector<SetAside> filesSetAside()
+{
+    std::vector<SetAside> files;
+    for (const QString& path : {settingsPath(), profilePath()})
+        if (std::optional<QString> reason = plainFileRefusal(path, kMostBytes))
+            files.push_back({path, *reason});
+    return files;
+}
+
+QString setAsideMessage(const std::vector<SetAside>& files)
+{
+    QStringList paragraphs;
+    for (const SetAside& file : files)
+        paragraphs.push_back(
+            QCoreApplication::translate("SettingsStore",
+                                        "The settings file %1 was not read: %2. Vornel starts with its default "
+                                        "settings and leaves the file as it is; settings changed now are not saved.")
+                .arg(QDir::toNativeSeparators(file.path), file.reason));
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 void useFolder(const QString& folder)
 {
-    QSettings::setPath(typedFormat(), QSettings::UserScope, folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    chosenFolder() = folder;
 }
 
 } // namespace settingsstore

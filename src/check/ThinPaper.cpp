@@ -3,7 +3,9 @@
 #include "check/NarrowSpots.h"
 #include "check/ThinPaperMemo.h"
 #include "geometry/Clipping.h"
+#include "geometry/CollinearPoints.h"
 #include "geometry/NarrowParts.h"
+#include "geometry/TouchingLoops.h"
 #include "model/CardModel.h"
 
 #include <algorithm>
@@ -196,7 +198,18 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
 
 std::optional<NarrowPaper> narrowPaperOf(const Face& piece, double minimumWidth)
 {
-    const Narrow narrow = narrowPaperOf(piece.loops, minimumWidth);
+    // The search takes the paper to lie on one side of every side of a loop.
+    // A hole against a side of the outline (the derivation leaves one where
+    // a window is cut by two faces and their common side was cut into
+    // pieces) has no paper between the two: they are one notch.
+    const std::optional<geom::Polygons> merged = geom::withTouchingLoopsMerged(piece.loops);
+    const geom::Polygons& loops = merged ? *merged : piece.loops;
+    // A point that only cuts a straight side is no corner: taken for one,
+    // it would face the paper across from it and tell the width there, so
+    // that the same spike would be as narrow as wherever its sides happen
+    // to be cut (and text outlines cut finer would warn of more).
+    const std::optional<geom::Polygons> straight = geom::withoutCollinearPoints(loops, geom::kCollinearTolerance);
+    const Narrow narrow = narrowPaperOf(straight ? *straight : loops, minimumWidth);
     if (narrow.narrowest == kFar)
         return std::nullopt;
     return NarrowPaper{narrow.where, narrow.narrowest};

@@ -1,15 +1,18 @@
 #include "cli/CheckCommand.h"
 
 #include "check/DesignCheck.h"
+#include "cli/StandardOutput.h"
 #include "designfile/DesignFile.h"
 #include "model/AppState.h"
 #include "model/CardModel.h"
+#include "model/UserInterface.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -158,13 +161,18 @@ int runCheck(const QString& designPath, const CheckOptions& options, UserInterfa
     model->generatePattern();
     const std::vector<check::Finding> findings = check::checkDesign(*model, {options.minimumWidth});
 
+    errno = 0;
     if (options.json) {
         std::fputs(findingsJson(designPath, options.minimumWidth, findings).constData(), out);
     } else {
         for (const check::Finding& finding : findings)
             std::fprintf(out, "%s\n", findingLine(finding).toUtf8().constData());
     }
-    std::fflush(out);
+    // Findings lost on the way are no check passed.
+    if (QString reason; !everythingArrived(out, reason)) {
+        ui.showMessage(QStringLiteral("The findings could not be written to standard output: %1").arg(reason));
+        return kFailure;
+    }
     const bool ruined = std::any_of(findings.begin(), findings.end(),
                                     [](const check::Finding& f) { return f.severity == check::Severity::Error; });
     return ruined ? kCheckFoundErrors : 0;

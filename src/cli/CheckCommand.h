@@ -36,5 +36,5 @@ inline constexpr int kCheckFoundErrors = 3;
 // Reads the design, derives its pieces and their pattern and prints one line
 // per finding on `out` (or one JSON document). Returns 0 when nothing ruins
 // the card, kCheckFoundErrors when something does, 1 when the design cannot
-// be read (told through `ui`).
+// be read or the findings cannot be written (told through `ui`).
 int runCheck(const QString& designPath, const CheckOptions& options, UserInterface& ui, std::FILE* out);

@@ -20,6 +20,10 @@ int runExport(const ExportOptions& options, UserInterface& ui)
 {
     // What can be refused from the command line alone is refused before the
     // design is read.
+    if (const QString refusal = outputIsDesignRefusal(options); !refusal.isEmpty()) {
+        ui.showMessage(refusal);
+        return kUsageError;
+    }
     const PatternFormat format = patternFormatForPath(options.outputPath);
     if (format == PatternFormat::Invalid) {
         ui.showMessage(strings::InvalidFileType);

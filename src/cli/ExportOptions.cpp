@@ -3,6 +3,11 @@
 #include "output/PatternBitmap.h"
 #include "pattern/EdgeDataHolder.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace {
 
 std::optional<unsigned> parseLineSet(const QString& value, QString& error)
@@ -131,6 +136,23 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
     return options;
 }
 
+QString outputIsDesignRefusal(const ExportOptions& options)
+{
+    // The file itself, not its name, decides: the same device and inode
+    // however the path reaches it. An output that does not exist yet is no
+    // design.
+    struct stat design {};
+    struct stat output {};
+    if (::stat(QFile::encodeName(options.designPath).constData(), &design) != 0 ||
+        ::stat(QFile::encodeName(options.outputPath).constData(), &output) != 0)
+        return {};
+    if (design.st_dev != output.st_dev || design.st_ino != output.st_ino)
+        return {};
+    return QStringLiteral("The output %1 is the design file %2 itself: writing the pattern there would replace the "
+                          "design. Give another output file.")
+        .arg(QDir::toNativeSeparators(options.outputPath), QDir::toNativeSeparators(options.designPath));
+}
+
 QString exportUsage()
 {
     return QStringLiteral(
@@ -159,8 +181,9 @@ QString exportUsage()
         "  --version     show the program's version\n"
         "\n"
         "Exit status: 0 when the pattern was written (with --check: when nothing ruins\n"
-        "the card), 1 when the design cannot be read or the output cannot be written,\n"
-        "2 for a wrong command line, 3 when --check found an error, 130 when Ctrl+C\n"
+        "the card), 1 when the design cannot be read or the output (standard output\n"
+        "too) cannot be written, 2 for a wrong command line or an output that is the\n"
+        "design file itself, 3 when --check found an error, 130 when Ctrl+C\n"
         "(SIGINT) stopped it and 143 for SIGTERM; a stopped run leaves no output file\n"
         "and an earlier file at the path as it was. On a terminal, standard error shows\n"
         "how far the work has come.\n");

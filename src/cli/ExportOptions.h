@@ -33,3 +33,8 @@ struct ExportOptions {
 std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString& error);
 
 QString exportUsage();
+
+// Why the output may not be written (empty when it may): its path names the
+// design file itself, however spelt (./d.plt, a link to it, another hard
+// link), and the pattern written there would replace the design.
+QString outputIsDesignRefusal(const ExportOptions& options);

@@ -2,6 +2,7 @@
 
 #include "cli/CheckCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/StandardOutput.h"
 #include "cli/StderrUserInterface.h"
 #include "cli/StopSignals.h"
 #include "cli/TerminalProgress.h"
@@ -46,14 +47,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n\n%s", error.toLocal8Bit().constData(), exportUsage().toLocal8Bit().constData());
         return 2;
     }
-    if (options->help) {
-        std::fputs(exportUsage().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (options->version) {
-        std::puts("vornel-export " VORNEL_VERSION);
-        return 0;
-    }
+    if (options->help)
+        return printOnStandardOutput(exportUsage().toLocal8Bit());
+    if (options->version)
+        return printOnStandardOutput("vornel-export " VORNEL_VERSION "\n");
 
     StderrUserInterface ui;
     // Ctrl+C stops the work at its next step; whatever it was writing is

@@ -33,7 +33,28 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Why a file of this kind and size is not read as a plain file, if it is
+// not; an empty one is left to the caller.
+std::optional<QString> kindOrSizeRefusal(const struct stat& info, qint64 maxBytes)
+{
+    if (S_ISDIR(info.st_mode))
+        return QCoreApplication::translate("PlainFile", "it is a folder");
+    if (!S_ISREG(info.st_mode))
+        return QCoreApplication::translate("PlainFile", "it is not a plain file");
+    if (info.st_size > maxBytes)
+        return QCoreApplication::translate("PlainFile", "it is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<QString> plainFileRefusal(const QString& path, qint64 maxBytes)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<QString>(systemReason(errno));
+    return kindOrSizeRefusal(info, maxBytes);
+}
 
 std::optional<QByteArray> readPlainFile(const QString& path, qint64 maxBytes, QString& reason)
 {
@@ -51,20 +72,12 @@ std::optional<QByteArray> readPlainFile(const QString& path, qint64 maxBytes, QS
         reason = systemReason(errno);
         return std::nullopt;
     }
-    if (S_ISDIR(info.st_mode)) {
-        reason = QCoreApplication::translate("PlainFile", "it is a folder");
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        reason = QCoreApplication::translate("PlainFile", "it is not a plain file");
+    if (std::optional<QString> refusal = kindOrSizeRefusal(info, maxBytes)) {
+        reason = *refusal;
         return std::nullopt;
     }
     if (info.st_size == 0) {
         reason = QCoreApplication::translate("PlainFile", "it is empty");
-        return std::nullopt;
-    }
-    if (info.st_size > maxBytes) {
-        reason = QCoreApplication::translate("PlainFile", "it is larger than %1 MB").arg(maxBytes / (1024 * 1024));
         return std::nullopt;
     }
     // A plain file is read as usual, waiting for the disk where it must.

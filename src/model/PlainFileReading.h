@@ -15,3 +15,10 @@
 // Returns nothing and sets `reason` (the system's words, or why the file was
 // refused) when the file is not read.
 std::optional<QByteArray> readPlainFile(const QString& path, qint64 maxBytes, QString& reason);
+
+// Why the file at `path` would not be read as a plain file of at most
+// `maxBytes` (a folder, a pipe or device, a larger file: the words
+// readPlainFile gives, or the system's), found without opening it, so that
+// a pipe there cannot block. Nothing when it is such a file, of any size up
+// to that, or when nothing is at the path.
+std::optional<QString> plainFileRefusal(const QString& path, qint64 maxBytes);

@@ -51,7 +51,7 @@ TEST_F(MainFrameTest, StoredValuesOfTheWrongKindKeepTheirDefaults)
     }
     AppSettings loaded;
     CColorHolder colors;
-    loadSettings(*settingsstore::openSettings(), loaded, colors);
+    loadSettings(settingsstore::openSettings().get(), loaded, colors);
 
     const AppSettings defaults;
     EXPECT_EQ(loaded.tenkaizuSizeRatio, defaults.tenkaizuSizeRatio);

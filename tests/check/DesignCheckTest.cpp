@@ -2,6 +2,7 @@
 #include "designfile/DesignFile.h"
 #include "editing/FontOutlineGenerator.h"
 #include "editing/FreeTypeGlyphSource.h"
+#include "geometry/Clipping.h"
 #include "support/ModelBuilders.h"
 #include "support/PatternDesigns.h"
 #include "support/RecordingUserInterface.h"
@@ -342,6 +343,96 @@ TEST(DesignCheck, NeckBetweenNotchesIsFound)
     EXPECT_LE(findings[0].where.minY, 10.0);
     EXPECT_GE(findings[0].where.maxY, 10.0);
     EXPECT_LT(findings[0].where.maxX - findings[0].where.minX, 5.0);
+}
+
+// The loops with each side cut into `pieces` pieces of equal length by
+// points on it, as a drawing tool or an outline of fine segments leaves them.
+geom::Polygons cutSides(const geom::Polygons& loops, int pieces)
+{
+    geom::Polygons cut;
+    for (const auto& loop : loops) {
+        std::vector<Point2d> points;
+        const std::size_t n = loop->points.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point2d a = loop->points[i];
+            const Point2d b = loop->points[(i + 1) % n];
+            for (int k = 0; k < pieces; ++k) {
+                const double t = static_cast<double>(k) / pieces;
+                points.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+            }
+        }
+        cut.add(std::move(points), loop->isHole);
+    }
+    return cut;
+}
+
+// A star of five spikes narrowing to their points, standing on the base at
+// depth 30 on a foot fold.
+geom::Polygons star()
+{
+    geom::Polygons loops;
+    std::vector<Point2d> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = M_PI / 2 + i * M_PI / 5;
+        const double radius = i % 2 == 0 ? 12.0 : 3.0;
+        points.push_back({radius * std::cos(angle), -16.0 + radius * std::sin(angle)});
+    }
+    loops.add(std::move(points), false);
+    return geom::unite(loops, rect(-4, -30, 4, -16));
+}
+
+// However the sides of a shape are cut into pieces along their lines, the
+// check finds the same: the points on a side are no corners, so no spike is
+// told as narrow as it is where a point happens to cut its side.
+TEST(DesignCheck, SidesCutIntoPiecesGiveTheSameFindings)
+{
+    using Faces = std::vector<std::tuple<PlaneKind, double, geom::Polygons>>;
+    const struct {
+        const char* name;
+        Faces faces;
+        double thinnest;  // the measure of the too-thin finding, 0 for none
+    } shapes[] = {
+        {"star", {{V, 30, star()}}, 0.0},
+        {"strip", {{H, 20, rect(-20, 19.5, 20, 20)}, {V, 0.5, rect(-20, -0.5, 20, 19.5)}}, 0.5},
+        {"neck",
+         {{H, 20,
+           [] {
+               geom::Polygons top;
+               top.add({{-23, 10}, {23, 10}, {23, 20}, {3, 20}, {3, 10.7}, {-3, 10.7}, {-3, 20}, {-23, 20}}, false);
+               return top;
+           }()},
+          {V, 10, rect(-23, -10, 23, 10)}},
+         0.7},
+    };
+    for (const auto& shape : shapes) {
+        std::vector<check::Finding> whole;
+        for (const int pieces : {1, 2, 10, 50, 1000}) {
+            SCOPED_TRACE(std::string(shape.name) + " with sides cut into " + std::to_string(pieces));
+            Faces faces;
+            for (const auto& [kind, offset, loops] : shape.faces)
+                faces.emplace_back(kind, offset, cutSides(loops, pieces));
+            AppState app;
+            auto model = card(app, faces);
+            const std::vector<check::Finding> findings = checked(*model);
+            const auto thin = std::find_if(findings.begin(), findings.end(),
+                                           [](const check::Finding& f) { return f.kind == FindingKind::TooThin; });
+            EXPECT_NEAR(thin == findings.end() ? 0.0 : thin->measure, shape.thinnest, 0.005);
+            if (pieces == 1) {
+                whole = findings;
+                continue;
+            }
+            ASSERT_EQ(findings.size(), whole.size());
+            for (std::size_t i = 0; i < findings.size(); ++i) {
+                EXPECT_EQ(findings[i].kind, whole[i].kind);
+                EXPECT_EQ(findings[i].pieces.size(), whole[i].pieces.size());
+                EXPECT_NEAR(findings[i].measure, whole[i].measure, 1e-3);
+                EXPECT_NEAR(findings[i].where.minX, whole[i].where.minX, 1e-3);
+                EXPECT_NEAR(findings[i].where.minY, whole[i].where.minY, 1e-3);
+                EXPECT_NEAR(findings[i].where.maxX, whole[i].where.maxX, 1e-3);
+                EXPECT_NEAR(findings[i].where.maxY, whole[i].where.maxY, 1e-3);
+            }
+        }
+    }
 }
 
 // The box of a piece that sticks out covers only its part beyond the card's

@@ -1341,6 +1341,13 @@ Design Check</source>
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 was not read: %2. Vornel starts with its default settings and leaves the file as it is; settings changed now are not saved.</source>
+        <translation>設定ファイル %1 を読み込みませんでした: %2。Vornel は既定の設定で起動し、このファイルはそのままにします。これから変更した設定は保存されません。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <source>Failed to obtain software update information</source>
