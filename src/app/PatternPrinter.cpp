@@ -68,7 +68,7 @@ void PatternPrinter::print(CardModel& model, const QString& title, UserInterface
         printToFile(model, title, ui);
         return;
     }
-    reportFailure(printPatternPage(printer(), model, settings_, title), ui);
+    reportFailure(printPatternPage(printer(), model, settings_, title, kAllLineTypes, PageDevice::Printer), ui);
 }
 
 void PatternPrinter::printToFile(CardModel& model, const QString& title, UserInterface& ui)
@@ -88,7 +88,8 @@ void PatternPrinter::printToFile(CardModel& model, const QString& title, UserInt
     try {
         outcome = printPatternPage(printer(), model, settings_, title);
     } catch (const WorkCancelled&) {
-        // Stopped before the page was begun: the chosen file is not touched.
+        // Stopped while the page was made in the file of our own: the chosen
+        // file is not touched.
         printer().setOutputFileName(target);
         throw;
     }
