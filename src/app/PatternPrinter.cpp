@@ -111,8 +111,8 @@ void PatternPrinter::preview(CardModel& model, const QString& title, UserInterfa
     QPrintPreviewDialog preview(&printer(), parent);
     // Drawn again for every paper and zoom the window shows, and once more
     // when its own Print button is pressed. A page without room stays blank.
-    // A drawing the user stops leaves that page blank; the preview stays
-    // open until closed.
+    // A drawing the user stops leaves that page blank or drawn in part (it
+    // is only shown); the preview stays open until closed.
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         try {
             printPatternPage(*target, model, settings_, title);
