@@ -7,9 +7,9 @@
 #include "support/FileBytes.h"
 #include "support/ModelBuilders.h"
 #include "support/RecordingUserInterface.h"
+#include "support/StoppedWrites.h"
 #include "support/StoppingWatcher.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,18 +41,7 @@ TEST(StoppedSaving, AStopAtAnyReportKeepsTheEarlierFileAndSaysNothing)
         const QByteArray whole = readAll(path);
         EXPECT_EQ(seen.reports.size(), static_cast<std::size_t>(whole.size() / (1024 * 1024) + 1));
 
-        const QByteArray earlier("an earlier design\n");
-        for (std::size_t count = 1; count <= seen.reports.size(); ++count) {
-            SCOPED_TRACE("stopped at report " + std::to_string(count));
-            ASSERT_NO_FATAL_FAILURE(writeAll(path, earlier));
-            StoppingWatcher watcher = StoppingWatcher::atReport(count);
-            {
-                WatchedWork watched(watcher);
-                EXPECT_THROW(writeDesign(model, path, ui), WorkCancelled);
-            }
-            EXPECT_EQ(readAll(path), earlier);
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("design.vnl")});
-        }
+        expectEachStopKeepsTheEarlierFile(path, seen.reports.size(), [&] { writeDesign(model, path, ui); });
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
     }
 }

@@ -11,6 +11,7 @@
 #include "support/FileBytes.h"
 #include "support/ModelBuilders.h"
 #include "support/RecordingUserInterface.h"
+#include "support/StoppedWrites.h"
 #include "support/StoppingWatcher.h"
 
 #include <QDir>
@@ -282,16 +283,5 @@ TEST(StoppedExport, ALargeFileGoesOutInPiecesAndAStopBetweenThemKeepsTheOldFile)
         EXPECT_EQ(report.total, static_cast<std::size_t>(bytes.size()));
     }
 
-    const QByteArray earlier("the earlier file\n");
-    for (std::size_t count = 1; count <= seen.reports.size(); ++count) {
-        SCOPED_TRACE("stopped at report " + std::to_string(count));
-        ASSERT_NO_FATAL_FAILURE(writeAll(path, earlier));
-        StoppingWatcher watcher = StoppingWatcher::atReport(count);
-        {
-            WatchedWork watched(watcher);
-            EXPECT_THROW(writeFileAtomically(path, bytes), WorkCancelled);
-        }
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("large.bmp")});
-        EXPECT_EQ(readAll(path), earlier);
-    }
+    expectEachStopKeepsTheEarlierFile(path, seen.reports.size(), [&] { writeFileAtomically(path, bytes); });
 }
