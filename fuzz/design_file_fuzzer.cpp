@@ -1,7 +1,9 @@
 // libFuzzer target: every input is a design file. It goes the way of a file
 // the user opens and exports: reading (which rebuilds the structure), then
-// Export Pattern in every format - SVG, DXF, EPS, BMP and PDF - through the
-// one function the program and vornel-export share.
+// Export Pattern in every format - SVG, DXF, EPS, BMP, PDF and, for small
+// patterns, the files for cutting machines (HPGL and the SVG with layers,
+// folds scored or perforated as the input decides) - through the one
+// function the program and vornel-export share.
 //
 // Each format is written as it comes: the file must then be whole. One
 // format, chosen by the input, is then written again over an older file at
@@ -11,8 +13,9 @@
 // temporary file may be left beside it and the user (or, for a bitmap, the
 // caller who asks) must be told; the outcome must never be Written. When the
 // planned byte lies beyond the end, the write must succeed with the same
-// file as the first time. Bitmaps are kept small and the PDF is left out
-// for large patterns (see below), so that each input takes milliseconds.
+// file as the first time. Bitmaps are kept small, and the PDF and the files
+// for cutting machines are left out for large patterns (see below), so that
+// each input takes milliseconds.
 //
 // A crash, a sanitizer report, a leak, a time-out, running out of memory or
 // a broken promise above (which aborts with a description) is a finding; a
@@ -22,6 +25,7 @@
 #include "model/CardModel.h"
 #include "model/PlannedWriteFailure.h"
 #include "model/UserInterface.h"
+#include "output/CuttingOptions.h"
 #include "output/ExportEPS.h"
 #include "output/PatternBitmap.h"
 #include "output/PatternExport.h"
@@ -150,6 +154,34 @@ std::optional<int> bitmapWidth(const CardModel& model, Choices& choices)
 // milliseconds, and the PDF is left out for this input.
 constexpr qsizetype kPdfSvgBudget = 512 * 1024;
 
+// The files for cutting machines join and order the pattern's lines, and
+// perforated folds become many short cuts to order among the others; above
+// this many bytes of SVG (some hundred lines) that takes more than a few
+// milliseconds, and those files are left out for this input.
+constexpr qsizetype kCuttingSvgBudget = 48 * 1024;
+
+// Each output the fuzzer writes: its folder, the files' suffix, and whether
+// an svg file is the cutting machine's SVG with layers.
+struct Format {
+    const char* name;
+    const char* suffix;
+    bool cuttingMachineSvg = false;
+};
+constexpr std::array<Format, 7> kFormats{{
+    {"svg", "svg"},
+    {"dxf", "dxf"},
+    {"eps", "eps"},
+    {"bmp", "bmp"},
+    {"pdf", "pdf"},
+    {"plt", "plt"},
+    {"machine-svg", "svg", true},
+}};
+
+bool isCuttingFormat(const Format& format)
+{
+    return format.cuttingMachineSvg || QByteArray(format.suffix) == "plt";
+}
+
 struct ExportAnswers {
     PatternOutputQuestions ask;
     PatternLines lines;
@@ -174,13 +206,26 @@ ExportAnswers answersFor(Choices& choices, int width)
     page.layout.printMargin = kMinPrintMargin + static_cast<int>(choices.below(kMaxPrintMargin - kMinPrintMargin + 1));
     page.designName = QStringLiteral("fuzz.vnl");
     answers.ask.pdfPage = [page] { return std::optional<PdfPage>(page); };
+    // Folds scored, left out or perforated with moderate dashes, so that a
+    // long fold stays a few hundred cuts.
+    CuttingOptions cutting;
+    static constexpr std::array folds{FoldTreatment::Score, FoldTreatment::Perforate, FoldTreatment::None};
+    cutting.folds = folds[choices.below(folds.size())];
+    cutting.perforationCut = 2;
+    cutting.perforationGap = 1;
+    cutting.foldsFirst = choices.below(2) == 1;
+    answers.ask.cutting = [cutting] { return std::optional<CuttingOptions>(cutting); };
     return answers;
 }
 
 // What a whole file of the format looks like, as far as its own bytes tell.
-bool looksWhole(const char* suffix, const QByteArray& bytes)
+bool looksWhole(const char* name, const QByteArray& bytes)
 {
-    const QByteArray kind(suffix);
+    const QByteArray kind(name);
+    if (kind == "machine-svg")
+        return bytes.startsWith("<?xml") && bytes.endsWith("</svg>\n");
+    if (kind == "plt")
+        return bytes.startsWith("IN;PA;") && bytes.endsWith("PU;SP0;\n");
     if (kind == "svg")
         return bytes.startsWith("<?xml") && bytes.endsWith("</svg>\r\n");
     if (kind == "dxf")
@@ -254,26 +299,26 @@ bool writeOlderFile(const QString& path, const QByteArray& bytes)
 // One format's folder, which starts empty: the file written as it comes,
 // and the one written over an older file with a planned failure.
 struct FormatFiles {
-    const char* suffix;
+    Format format;
     QDir folder;
-    QString first() const { return folder.filePath(QStringLiteral("first.") + QLatin1String(suffix)); }
-    QString second() const { return folder.filePath(QStringLiteral("second.") + QLatin1String(suffix)); }
+    QString first() const { return folder.filePath(QStringLiteral("first.") + QLatin1String(format.suffix)); }
+    QString second() const { return folder.filePath(QStringLiteral("second.") + QLatin1String(format.suffix)); }
     // A PDF page may find no room inside the margins; it is then refused.
-    bool mayRefuse() const { return QByteArray(suffix) == "pdf"; }
+    bool mayRefuse() const { return QByteArray(format.name) == "pdf"; }
 };
 
 // The export as it comes; the file written, empty when it was refused.
 QByteArray exportWhole(CardModel& model, const FormatFiles& files, const ExportAnswers& answers)
 {
-    const char* suffix = files.suffix;
+    const char* name = files.format.name;
     const Outcome plain = runExport(model, files.first(), answers);
     if (plain.outcome != ExportOutcome::Written) {
-        require(files.mayRefuse() && toldTheUser(plain, files.first()), suffix, "a write that nothing stopped failed");
-        require(!QFile::exists(files.first()), suffix, "a refused export left a file");
+        require(files.mayRefuse() && toldTheUser(plain, files.first()), name, "a write that nothing stopped failed");
+        require(!QFile::exists(files.first()), name, "a refused export left a file");
         return {};
     }
     const QByteArray written = contents(files.first());
-    require(looksWhole(suffix, written), suffix, "a written file is not whole");
+    require(looksWhole(name, written), name, "a written file is not whole");
     return written;
 }
 
@@ -281,7 +326,7 @@ QByteArray exportWhole(CardModel& model, const FormatFiles& files, const ExportA
 void exportFailing(CardModel& model, const FormatFiles& files, const ExportAnswers& answers,
                    const QByteArray& whole, std::unique_ptr<PlannedWriteFailure> plan, const QByteArray& olderFile)
 {
-    const char* suffix = files.suffix;
+    const char* name = files.format.name;
     if (!writeOlderFile(files.second(), olderFile))
         std::abort();
     const Outcome faulted = runExport(model, files.second(), answers);
@@ -290,26 +335,26 @@ void exportFailing(CardModel& model, const FormatFiles& files, const ExportAnswe
     const QByteArray after = contents(files.second());
 
     if (faulted.outcome == ExportOutcome::Written) {
-        require(!struck, suffix, "a failed write was reported as written");
-        require(!whole.isEmpty(), suffix, "the second write succeeded where the first failed");
-        require(looksWhole(suffix, after), suffix, "a written file is not whole");
+        require(!struck, name, "a failed write was reported as written");
+        require(!whole.isEmpty(), name, "the second write succeeded where the first failed");
+        require(looksWhole(name, after), name, "a written file is not whole");
         // The PDF writer stamps the time and a fresh document id into each
         // file; the other formats are the same bytes every time.
         if (files.mayRefuse())
-            require(after.size() == whole.size(), suffix, "the same export wrote another length");
+            require(after.size() == whole.size(), name, "the same export wrote another length");
         else
-            require(after == whole, suffix, "the same export wrote other bytes");
+            require(after == whole, name, "the same export wrote other bytes");
     } else {
-        require(struck || whole.isEmpty(), suffix, "a write failed without a reason");
-        require(faulted.outcome != ExportOutcome::Cancelled, suffix, "a failed write was taken for a cancel");
-        require(toldTheUser(faulted, files.second()), suffix, "a failed write was not told");
-        require(after == olderFile, suffix, "a failed write changed the older file");
+        require(struck || whole.isEmpty(), name, "a write failed without a reason");
+        require(faulted.outcome != ExportOutcome::Cancelled, name, "a failed write was taken for a cancel");
+        require(toldTheUser(faulted, files.second()), name, "a failed write was not told");
+        require(after == olderFile, name, "a failed write changed the older file");
     }
 
     // Only the two files may be there: a temporary file left behind would
     // show up here under another name.
     const QStringList entries = files.folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    require(entries.size() == (whole.isEmpty() ? 1 : 2), suffix, "a temporary file was left behind");
+    require(entries.size() == (whole.isEmpty() ? 1 : 2), name, "a temporary file was left behind");
 }
 
 } // namespace
@@ -359,18 +404,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // input, is written again with a planned failure. Writing each format
     // twice for every input would halve the inputs a minute tries, and the
     // input chooses another format as soon as it changes.
-    constexpr std::array<const char*, 5> suffixes{"svg", "dxf", "eps", "bmp", "pdf"};
-    const std::size_t failing = choices.below(suffixes.size());
+    const std::size_t failing = choices.below(kFormats.size());
     qsizetype svgSize = 0;
-    for (std::size_t i = 0; i < suffixes.size(); ++i) {
-        const char* suffix = suffixes[i];
-        const QByteArray kind(suffix);
-        if ((kind == "bmp" && !width) || (kind == "pdf" && svgSize > kPdfSvgBudget))
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        const Format& format = kFormats[i];
+        const char* name = format.name;
+        const QByteArray kind(name);
+        if ((kind == "bmp" && !width) || (kind == "pdf" && svgSize > kPdfSvgBudget) ||
+            (isCuttingFormat(format) && svgSize > kCuttingSvgBudget))
             continue;
-        if (!outputs.mkdir(QLatin1String(suffix)))
+        if (!outputs.mkdir(QLatin1String(name)))
             std::abort();
-        const FormatFiles files{suffix, QDir(outputs.filePath(QLatin1String(suffix)))};
-        const QByteArray whole = exportWhole(*model, files, answers);
+        const FormatFiles files{format, QDir(outputs.filePath(QLatin1String(name)))};
+        ExportAnswers formatAnswers = answers;
+        formatAnswers.ask.cuttingMachineSvg = format.cuttingMachineSvg;
+        const QByteArray whole = exportWhole(*model, files, formatAnswers);
         if (kind == "svg")
             svgSize = whole.size();
         if (kind == "eps") {
@@ -380,10 +428,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             eps.open(QIODevice::WriteOnly);
             if (CExportEPS().write(eps, *model, {answers.epsFilter & answers.lines.lineFilter, answers.lines.mirror}) != 0)
                 std::abort();
-            require(whole == eps.data(), suffix, "the file does not hold the text the writer made");
+            require(whole == eps.data(), name, "the file does not hold the text the writer made");
         }
         if (i == failing)
-            exportFailing(*model, files, answers, whole, planFailure(choices, whole.size()), olderFile);
+            exportFailing(*model, files, formatAnswers, whole, planFailure(choices, whole.size()), olderFile);
     }
     return 0;
 }

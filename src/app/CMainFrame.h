@@ -110,7 +110,10 @@ private:
     void open();
     bool save();
     bool saveAs();
-    bool writeDocument(const QString& path);
+    enum class SaveResult { Saved, Failed, Cancelled };
+    // Writes the design; a write the user cancels keeps the earlier file,
+    // says nothing and leaves the design on screen as it is.
+    SaveResult writeDocument(const QString& path);
     void exportPatternFile();
     void openRecentFile(int index);
     QString designFolder() const;

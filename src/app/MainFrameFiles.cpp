@@ -12,6 +12,7 @@
 #include "app/ProgramPaths.h"
 #include "designfile/DesignFile.h"
 #include "model/UserInterface.h"
+#include "model/WorkProgress.h"
 #include "output/ExportEPS.h"
 #include "resources/StringTable.h"
 #include "view/render/CVornelView.h"
@@ -124,22 +125,29 @@ void CMainFrame::adoptPath(const QString& path)
     updateCaption();
 }
 
-bool CMainFrame::writeDocument(const QString& path)
+CMainFrame::SaveResult CMainFrame::writeDocument(const QString& path)
 {
-    if (!writeDesign(model(), path, ui_))
-        return false;
+    try {
+        if (!writeDesign(model(), path, ui_))
+            return SaveResult::Failed;
+    } catch (const WorkCancelled&) {
+        // Caught here rather than by the watched command, which would take
+        // back a change whose pieces are not derived yet (in the internal
+        // structure view): the user stopped the save, not the change.
+        return SaveResult::Cancelled;
+    }
     document_.markSaved(model());
     lastSaveFolder_ = paths::folderOf(path);
     updateCaption();
-    return true;
+    return SaveResult::Saved;
 }
 
 bool CMainFrame::save()
 {
     if (!document_.path().isEmpty())
-        return writeDocument(document_.path());
+        return writeDocument(document_.path()) == SaveResult::Saved;
     const QString path = chooseSavePath(saveFolder(), QString(), strings::text(strings::DesignFileFilter));
-    if (path.isEmpty() || !writeDocument(path))
+    if (path.isEmpty() || writeDocument(path) != SaveResult::Saved)
         return false;
     // A card saved the first time is that file from now on, as after Save
     // As; only a file actually written is taken, so a failed first save
@@ -156,10 +164,13 @@ bool CMainFrame::saveAs()
     if (path.isEmpty())
         return false;
     // The window takes the new name even when the write failed (the message
-    // has said so); a later Save tries that file again.
-    const bool written = writeDocument(path);
+    // has said so); a later Save tries that file again. A save the user
+    // cancelled changes nothing, not even the name.
+    const SaveResult result = writeDocument(path);
+    if (result == SaveResult::Cancelled)
+        return false;
     adoptPath(path);
-    return written;
+    return result == SaveResult::Saved;
 }
 
 void CMainFrame::exportPatternFile()

@@ -68,7 +68,7 @@ void PatternPrinter::print(CardModel& model, const QString& title, UserInterface
         printToFile(model, title, ui);
         return;
     }
-    reportFailure(printPatternPage(printer(), model, settings_, title), ui);
+    reportFailure(printPatternPage(printer(), model, settings_, title, kAllLineTypes, PageDevice::Printer), ui);
 }
 
 void PatternPrinter::printToFile(CardModel& model, const QString& title, UserInterface& ui)
@@ -88,7 +88,8 @@ void PatternPrinter::printToFile(CardModel& model, const QString& title, UserInt
     try {
         outcome = printPatternPage(printer(), model, settings_, title);
     } catch (const WorkCancelled&) {
-        // Stopped before the page was begun: the chosen file is not touched.
+        // Stopped while the page was made in the file of our own: the chosen
+        // file is not touched.
         printer().setOutputFileName(target);
         throw;
     }
@@ -110,8 +111,8 @@ void PatternPrinter::preview(CardModel& model, const QString& title, UserInterfa
     QPrintPreviewDialog preview(&printer(), parent);
     // Drawn again for every paper and zoom the window shows, and once more
     // when its own Print button is pressed. A page without room stays blank.
-    // A drawing the user stops leaves that page blank; the preview stays
-    // open until closed.
+    // A drawing the user stops leaves that page blank or drawn in part (it
+    // is only shown); the preview stays open until closed.
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         try {
             printPatternPage(*target, model, settings_, title);

@@ -19,6 +19,8 @@ QString stageText(WorkStage stage)
         return QCoreApplication::translate("WorkProgressDialog", "Making the cutting pattern...");
     case WorkStage::WritingOutput:
         break;
+    case WorkStage::WritingFile:
+        return QCoreApplication::translate("WorkProgressDialog", "Writing the file...");
     }
     return QCoreApplication::translate("WorkProgressDialog", "Writing the pattern...");
 }

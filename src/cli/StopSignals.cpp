@@ -34,9 +34,9 @@ int received()
     return stopSignal;
 }
 
-int exitStatus()
+int exitStatus(int signal)
 {
-    return 128 + stopSignal;
+    return 128 + signal;
 }
 
 } // namespace stopsignals

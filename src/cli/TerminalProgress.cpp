@@ -17,6 +17,8 @@ const char* stageWords(WorkStage stage)
         return "making the pattern";
     case WorkStage::WritingOutput:
         break;
+    case WorkStage::WritingFile:
+        return "writing the file";
     }
     return "writing the output";
 }
@@ -38,7 +40,11 @@ TerminalProgress::~TerminalProgress()
 
 bool TerminalProgress::stepsDone(WorkStage stage, std::size_t done, std::size_t total)
 {
-    if (stopsignals::received() != 0)
+    // The first signal is the one that stopped the work; a later one finds
+    // it stopping already.
+    if (stoppedBy_ == 0)
+        stoppedBy_ = stopsignals::received();
+    if (stoppedBy_ != 0)
         return false;
     if (!shown_)
         return true;

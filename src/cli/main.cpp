@@ -54,7 +54,9 @@ int main(int argc, char* argv[])
 
     StderrUserInterface ui;
     // Ctrl+C stops the work at its next step; whatever it was writing is
-    // dropped, and the exit status says which signal stopped it.
+    // dropped, and the exit status says which signal stopped it. A signal
+    // that came too late to stop anything (the file was already in place)
+    // changes nothing: the status says what happened to the file.
     stopsignals::install();
     TerminalProgress progress(stderr);
     int status = 0;
@@ -65,5 +67,5 @@ int main(int argc, char* argv[])
     } catch (const WorkCancelled&) {
     }
     progress.finish();
-    return stopsignals::received() != 0 ? stopsignals::exitStatus() : status;
+    return progress.stoppedBy() != 0 ? stopsignals::exitStatus(progress.stoppedBy()) : status;
 }

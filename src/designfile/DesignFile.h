@@ -27,5 +27,7 @@ std::unique_ptr<CardModel> readDesign(const QString& path, AppState& app, UserIn
 // with "PATH: reason" as its details, when the file cannot be written; a
 // failed write leaves any earlier file at `path` as it was. A picture whose
 // path is too long to be stored is left out of the file, with a message
-// saying so.
+// saying so. Watched work may be stopped until the earlier file is
+// replaced: WorkCancelled then leaves, without a message, and the earlier
+// file stays as it was.
 bool writeDesign(const CardModel& model, const QString& path, UserInterface& ui);

@@ -2,15 +2,27 @@
 
 #include "model/PlannedWriteFailure.h"
 #include "model/UserInterface.h"
+#include "model/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
 
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A large file (a bitmap of hundreds of megabytes) goes out this much at a
+// time, so that a stop asked meanwhile is noticed within a fraction of a
+// second rather than after the whole file.
+constexpr qint64 kBytesPerReport = 1024 * 1024;
+
+} // namespace
 
 AtomicFileWrite::AtomicFileWrite(QString path) : path_(std::move(path)), file_(path_) {}
 
@@ -39,8 +51,12 @@ bool AtomicFileWrite::write(const QByteArray& bytes)
     qint64 left = bytes.size();
     PlannedWriteFailure* plan = PlannedWriteFailure::current();
     while (left > 0) {
+        if (data != bytes.constData())
+            reportProgress(WorkStage::WritingFile, static_cast<std::size_t>(written_),
+                           static_cast<std::size_t>(written_ + left));
+        const qint64 piece = std::min(left, kBytesPerReport);
         // A planned full disk takes part of the bytes, then none.
-        const qint64 allowed = plan ? plan->bytesAllowed(left) : left;
+        const qint64 allowed = plan ? plan->bytesAllowed(piece) : piece;
         if (allowed == 0)
             return fail(qt_error_string(ENOSPC));
         const qint64 written = file_.write(data, allowed);
@@ -48,6 +64,7 @@ bool AtomicFileWrite::write(const QByteArray& bytes)
             return fail(file_.errorString());
         data += written;
         left -= written;
+        written_ += written;
     }
     return true;
 }
@@ -61,6 +78,15 @@ bool AtomicFileWrite::commit()
         return fail(file_.errorString());
     if (PlannedWriteFailure* plan = PlannedWriteFailure::current(); plan && plan->failsAtCommit())
         return fail(qt_error_string(EIO));
+    // The save file pushes the bytes to the disk before it renames, which
+    // for a large file takes long; done here first, the wait lies before the
+    // last look below, where a stop still keeps the old file. (The save file
+    // does not mind when pushing fails, e.g. where a file system cannot;
+    // neither do we.)
+    ::fsync(file_.handle());
+    // The last moment a stop keeps the old file: from the rename on, the new
+    // file is there and the work is done.
+    reportProgress(WorkStage::WritingFile, static_cast<std::size_t>(written_), static_cast<std::size_t>(written_));
     if (!file_.commit())
         return fail(file_.errorString());
     return true;

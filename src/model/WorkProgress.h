@@ -20,6 +20,7 @@ enum class WorkStage {
     DerivingPieces,  // the paper pieces: the design faces inserted one by one
     MakingPattern,   // the cutting pattern: the pieces' edges one by one
     WritingOutput,   // an output: its lines one by one
+    WritingFile,     // a file: its bytes going to the disk, then replacing the old file
 };
 
 // What the user asked for when stopping the work; nothing was left
@@ -50,6 +51,26 @@ public:
 
 private:
     ProgressWatcher* previous_;
+};
+
+// Work that cannot be taken back once begun, such as a page going to a
+// printer: while the object lives, the watcher in force still sees every
+// report (the user sees how far it is), but a stop it asks for is not obeyed
+// before the object is gone; the next report after it then stops.
+class UnstoppableWork : private ProgressWatcher {
+public:
+    UnstoppableWork() : outer_(WatchedWork::current()), watched_(*this) {}
+
+private:
+    bool stepsDone(WorkStage stage, std::size_t done, std::size_t total) override
+    {
+        if (outer_)
+            outer_->stepsDone(stage, done, total);
+        return true;
+    }
+
+    ProgressWatcher* outer_;
+    WatchedWork watched_;
 };
 
 // Told by long work after a step: throws WorkCancelled when the watcher asks

@@ -1,5 +1,7 @@
 #include "output/CuttingSvg.h"
 
+#include "output/CuttingTextProgress.h"
+
 #include "output/FixedNumber.h"
 #include "output/SvgSheetPage.h"
 
@@ -23,6 +25,7 @@ constexpr Layer kLayers[] = {
 std::string cuttingSvgText(const CuttingJob& job)
 {
     const SvgSheetPage page(job.cardWidth, job.cardHeight);
+    CuttingTextProgress progress(job);
 
     std::string text;
     text += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
@@ -63,6 +66,7 @@ std::string cuttingSvgText(const CuttingJob& job)
                 if (i > 0)
                     text += " L ";
                 appendFixedPoint(text, page.x(path.points[i].x), page.y(path.points[i].y));
+                progress.pointDone();
             }
             text += path.closed ? " Z\"/>\n" : "\"/>\n";
         }

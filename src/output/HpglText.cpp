@@ -1,5 +1,7 @@
 #include "output/HpglText.h"
 
+#include "output/CuttingTextProgress.h"
+
 #include <cmath>
 #include <string>
 
@@ -43,6 +45,7 @@ std::string hpglText(const CuttingJob& job)
         return Units{std::lround((p.x - job.home.x) * kHpglUnitsPerMm), std::lround((p.y - job.home.y) * kHpglUnitsPerMm)};
     };
 
+    CuttingTextProgress progress(job);
     std::string text = "IN;PA;";
     int pen = 0;
     for (const CutPath& path : job.paths) {
@@ -67,8 +70,11 @@ std::string hpglText(const CuttingJob& job)
             last = u;
             any = true;
         };
-        for (std::size_t i = 1; i < path.points.size(); ++i)
+        progress.pointDone();
+        for (std::size_t i = 1; i < path.points.size(); ++i) {
             drawTo(units(path.points[i]));
+            progress.pointDone();
+        }
         if (path.closed)
             drawTo(start);
         if (!any)

@@ -30,6 +30,19 @@ int deviceUnit(double position)
     return static_cast<int>(std::clamp(position, -kFarOff, kFarOff));
 }
 
+// The painter's pen and hints as they were before, given back when the
+// drawing ends, a stop included.
+class SavedPainterState {
+public:
+    explicit SavedPainterState(QPainter& painter) : painter_(painter) { painter_.save(); }
+    ~SavedPainterState() { painter_.restore(); }
+    SavedPainterState(const SavedPainterState&) = delete;
+    SavedPainterState& operator=(const SavedPainterState&) = delete;
+
+private:
+    QPainter& painter_;
+};
+
 } // namespace
 
 void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy, double sx, double sy, double k,
@@ -52,13 +65,17 @@ void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy
     auto deviceX = [&](double x) { return deviceUnit(((x * k + x0) / 10) * sx); };
     auto deviceY = [&](double y) { return deviceUnit(((y0 - y * k) / 10) * sy); };
 
-    painter.save();
+    const SavedPainterState saved(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Stopped part way, the device holds part of the pattern: every caller
+    // draws on something it throws away then, or keeps the stop away (a
+    // printer's page).
+    std::size_t drawn = 0;
     for (const auto& s : holder.segments) {
         painter.setPen(pens.of(s->lineType));
         painter.drawLine(QPoint(deviceX(s->x1), deviceY(s->y1)), QPoint(deviceX(s->x2), deviceY(s->y2)));
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++drawn, holder.segments.size());
     }
-    painter.restore();
 }
 
 std::optional<QSize> patternBitmapSize(const CardModel& model, int width)

@@ -21,7 +21,8 @@ constexpr int kDefaultBitmapWidth = 400;
 // placed with its left edge ox mm and its top edge oy mm in from the
 // device's corner, at k times its size; sx and sy are device units per
 // centimetre. Only the chosen line types are drawn, mirrored left to right
-// when asked. The pattern must have been generated just before.
+// when asked. The pattern must have been generated just before. Watched work
+// (WorkProgress.h) may be stopped between the lines.
 void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy, double sx, double sy, double k,
                  const PatternLines& lines, const LinePens& pens);
 

@@ -1,6 +1,7 @@
 #include "output/PatternPrinting.h"
 
 #include "model/CardModel.h"
+#include "model/WorkProgress.h"
 #include "output/LinePens.h"
 #include "output/PageLegend.h"
 #include "output/PatternBitmap.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -43,7 +45,7 @@ QRectF printedSheetMm(const CardModel& model, const PrintSettings& settings, dou
 }
 
 PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const PrintSettings& settings,
-                              const QString& designName, unsigned lineFilter)
+                              const QString& designName, unsigned lineFilter, PageDevice kind)
 {
     model.generatePattern();
     // The painter's origin is the corner of the printable part, and the
@@ -57,6 +59,11 @@ PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const
     QPainter painter;
     if (!painter.begin(&device))
         return PrintOutcome::DeviceFailed;
+    // A painter that goes away with a stop ends the page, and a printer
+    // prints what it has: half a pattern.
+    std::optional<UnstoppableWork> wholePage;
+    if (kind == PageDevice::Printer)
+        wholePage.emplace();
     const double unitsPerCmX = device.logicalDpiX() / kCmPerInch;
     const double unitsPerCmY = device.logicalDpiY() / kCmPerInch;
     const double margin = settings.printMargin;

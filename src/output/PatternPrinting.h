@@ -45,8 +45,13 @@ enum class PrintOutcome {
 // page has room beside or below the sheet, it also carries `designName`, the
 // card's size, a key to the line styles and a 50 mm scale bar (PageLegend.h).
 // Printing, its preview and the command-line PDF all go through here.
+// Watched work may be stopped while the pattern is made and, where the page
+// can be dropped (a preview, a file made aside), while it is drawn; a page
+// on a printer goes out whole once begun.
+enum class PageDevice { Droppable, Printer };
 PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const PrintSettings& settings,
-                              const QString& designName, unsigned lineFilter = kAllLineTypes);
+                              const QString& designName, unsigned lineFilter = kAllLineTypes,
+                              PageDevice kind = PageDevice::Droppable);
 
 // Where the sheet lies on the page, in millimetres from the corner of the
 // printable part, at the scale `k`.

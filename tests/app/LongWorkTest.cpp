@@ -1,11 +1,13 @@
 // Long work in the window: opening a slow design, an export of a design
-// whose pieces must be derived first, and a change that derives a slow
-// design again show the progress dialog after half a second, the window
-// keeps painting meanwhile, and Cancel leaves everything as it was before.
+// whose pieces must be derived first, a file for a cutting machine, and a
+// change that derives a slow design again show the progress dialog after
+// half a second, the window keeps painting meanwhile, and Cancel leaves
+// everything as it was before.
 
 #include "MainFrameFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/CuttingOptionsDialog.h"
 #include "app/WorkProgressDialog.h"
 #include "support/SlowDesign.h"
 #include "view/render/CVornelView.h"
@@ -157,6 +159,53 @@ TEST_F(LongWorkTest, CancelWhileExportingWritesNothingAndKeepsAnEarlierFile)
     QFile file(output);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier);
+}
+
+// The files for cutting machines are chosen by type in the same dialog (the
+// SVG with layers, then HPGL after the pattern's own types) and then ask
+// their options: the work after the answer runs watched as every export.
+TEST_F(LongWorkTest, CancelWhileWritingAFileForACuttingMachineKeepsAnEarlierFile)
+{
+    openSlowDesign();
+    // As above: the export derives the pieces first, long enough for the
+    // dialog; a stopped derivation leaves them to be derived by the next.
+    trigger(cmd::InternalStructure);
+    model().designFaces[5]->offset += 10;
+    ASSERT_FALSE(model().structureIsCurrent());
+    const QString outputs = configFolder.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(outputs));
+    const struct {
+        const char* file;
+        int type;
+    } cases[] = {{"slow.svg", 4}, {"slow.plt", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString output = outputs + '/' + QLatin1String(c.file);
+        const QByteArray earlier("an earlier file for the cutter\n");
+        {
+            QFile file(output);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        answerFileDialogWith(output, c.type);
+        bool asked = false;
+        answerNextDialog<CCuttingOptionsDialog>([&asked](CCuttingOptionsDialog& dialog) {
+            asked = true;
+            dialog.accept();
+        });
+        CancelWhenShown canceller(frame->view());
+        trigger(cmd::ExportPattern);
+
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(canceller.shown);
+        EXPECT_TRUE(canceller.paintedMeanwhile);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+        EXPECT_EQ(QDir(outputs).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(c.file)});
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier);
+        QFile::remove(output);
+    }
 }
 
 TEST_F(LongWorkTest, CancelWhileAChangeDerivesUndoesTheChangeAndLeavesNoRedoStep)

@@ -11,12 +11,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <string>
+#include <thread>
 #include <sys/types.h>
 
 using namespace testing_support;
@@ -195,4 +197,101 @@ TEST_F(ProgressAndStopCli, SignalsStopARunWithoutATerminalWithoutAFileOrAWord)
         EXPECT_EQ(process.readAllStandardError(), QByteArray());
         EXPECT_EQ(filesIn(outputs), QStringList{});
     }
+}
+
+namespace {
+
+// A design that takes a second or so to export: long enough that signals
+// spread over the run land in every stage, short enough for many runs.
+constexpr int kMediumFaces = 2500;
+
+// Moments in a run, as parts of its length in hundredths: from early on
+// (the handler is in place once the application object is made), most of
+// them close to the end, where the file is written and put in place.
+constexpr int kMoments[] = {20, 50, 75, 88, 94, 98};
+
+struct FormatRun {
+    const char* output;
+    QStringList options;
+};
+
+// The PDF writer stamps the time and a fresh document id into each file;
+// the other formats are the same bytes every time.
+bool isWholeFile(const QByteArray& written, const QByteArray& whole, const QString& output)
+{
+    if (output.endsWith(QStringLiteral(".pdf")))
+        return written.size() == whole.size() && written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF");
+    return written == whole;
+}
+
+} // namespace
+
+// SIGINT or SIGTERM at any moment of an export, in every format: either it
+// stopped the work (status 128 + the signal) and the earlier file is there
+// byte for byte, or it came too late to stop anything and the whole new file
+// is there with status 0. Never a stop status over a new file, never a
+// temporary file left.
+TEST_F(ProgressAndStopCli, ASignalAtAnyMomentStopsWithTheEarlierFileOrComesAfterTheWholeFile)
+{
+    const QString design = designs + QStringLiteral("/medium.vnl");
+    ASSERT_TRUE(writeSlowDesign(design, kMediumFaces));
+    const FormatRun formats[] = {
+        {"p.svg", {}},
+        {"p.dxf", {}},
+        {"p.eps", {}},
+        {"p.bmp", {QStringLiteral("--width"), QStringLiteral("1600")}},
+        {"p.pdf", {}},
+        {"p.plt", {QStringLiteral("--folds=perforate=2,1")}},
+        {"m.svg", {QStringLiteral("--machine")}},
+    };
+    const QByteArray earlier("an earlier pattern\n");
+    int stopped = 0;
+    int written = 0;
+    for (const FormatRun& format : formats) {
+        SCOPED_TRACE(format.output);
+        const QString output = outputs + '/' + QLatin1String(format.output);
+        const QString whole = outputs + QStringLiteral("/whole-") + QLatin1String(format.output);
+        QElapsedTimer clock;
+        clock.start();
+        QProcess reference;
+        reference.start(QStringLiteral(VORNEL_EXPORT_PATH), QStringList{design, whole} + format.options);
+        ASSERT_TRUE(reference.waitForFinished(kGuardMs));
+        ASSERT_EQ(reference.exitCode(), 0) << reference.readAllStandardError().toStdString();
+        const qint64 runMs = clock.elapsed();
+        const QByteArray wholeBytes = readAll(whole);
+
+        for (std::size_t i = 0; i < std::size(kMoments); ++i) {
+            const int signal = i % 2 == 0 ? SIGINT : SIGTERM;
+            const qint64 atMs = runMs * kMoments[i] / 100;
+            SCOPED_TRACE("signal " + std::to_string(signal) + " after " + std::to_string(atMs) + " ms");
+            ASSERT_NO_FATAL_FAILURE(writeAll(output, earlier));
+            QProcess process;
+            process.start(QStringLiteral(VORNEL_EXPORT_PATH), QStringList{design, output} + format.options);
+            ASSERT_TRUE(process.waitForStarted(kGuardMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(atMs));
+            if (process.state() == QProcess::Running)
+                ::kill(static_cast<pid_t>(process.processId()), signal);
+            ASSERT_TRUE(process.waitForFinished(kGuardMs));
+            const QByteArray after = readAll(output);
+            // A signal before the handler is in place ends the program as
+            // the system does; it has written nothing either.
+            if (process.exitStatus() == QProcess::CrashExit || process.exitCode() == 128 + signal) {
+                ++stopped;
+                EXPECT_EQ(after, earlier);
+            } else {
+                ++written;
+                EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+                EXPECT_TRUE(isWholeFile(after, wholeBytes, output)) << after.size() << " bytes";
+            }
+            EXPECT_EQ(filesIn(outputs), QStringList({QLatin1String(format.output),
+                                                     QStringLiteral("whole-") + QLatin1String(format.output)}));
+        }
+        QFile::remove(output);
+        QFile::remove(whole);
+    }
+    // The early signals at least came while there was work to stop; where
+    // the late ones land depends on the machine.
+    EXPECT_GE(stopped, static_cast<int>(std::size(formats)));
+    RecordProperty("stopped", stopped);
+    RecordProperty("written", written);
 }

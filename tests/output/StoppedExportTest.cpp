@@ -3,6 +3,7 @@
 // byte as it was, no temporary file left beside it, and nothing said.
 
 #include "model/AppState.h"
+#include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
 #include "model/WorkProgress.h"
 #include "output/PatternExport.h"
@@ -10,14 +11,17 @@
 #include "support/FileBytes.h"
 #include "support/ModelBuilders.h"
 #include "support/RecordingUserInterface.h"
+#include "support/StoppedWrites.h"
 #include "support/StoppingWatcher.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace testing_support;
@@ -140,4 +144,144 @@ TEST(StoppedExport, AStoppedPatternKeepsTheRecordsBeforeIt)
     EXPECT_EQ(after, records);
     for (std::size_t i = 0; i < model.derivedFaces.size(); ++i)
         EXPECT_EQ(model.derivedFaces[i]->edges, edgesOfPieces[i]);
+}
+
+namespace {
+
+// Every output the exporter and the window write, the files for cutting
+// machines with perforated folds (many short paths) and with scored ones.
+struct FormatCase {
+    const char* file;
+    bool cuttingMachineSvg;
+    FoldTreatment folds;
+};
+
+const FormatCase kFormats[] = {
+    {"p.svg", false, FoldTreatment::Score},     {"p.dxf", false, FoldTreatment::Score},
+    {"p.eps", false, FoldTreatment::Score},     {"p.bmp", false, FoldTreatment::Score},
+    {"p.pdf", false, FoldTreatment::Score},     {"p.plt", false, FoldTreatment::Perforate},
+    {"m.svg", true, FoldTreatment::Score},      {"m.svg", true, FoldTreatment::Perforate},
+};
+
+PatternOutputQuestions answersFor(const FormatCase& format)
+{
+    PatternOutputQuestions ask = defaultExportAnswers();
+    ask.cuttingMachineSvg = format.cuttingMachineSvg;
+    CuttingOptions cutting;
+    cutting.folds = format.folds;
+    cutting.perforationCut = 2;
+    ask.cutting = [cutting] { return std::optional<CuttingOptions>(cutting); };
+    return ask;
+}
+
+// A fresh design whose pieces are not derived yet, so that one export goes
+// through every stage: deriving, the pattern, the output, the file.
+ExportOutcome exportFreshDesign(const QString& path, const FormatCase& format, ProgressWatcher* watcher,
+                                RecordingUserInterface& ui)
+{
+    AppState app;
+    CardModel model(app, 160, 80);
+    addSteps(model);
+    if (!watcher)
+        return exportPattern(model, path, ui, answersFor(format));
+    WatchedWork watched(*watcher);
+    return exportPattern(model, path, ui, answersFor(format));
+}
+
+// The PDF writer stamps the time and a fresh document id into each file;
+// the other formats are the same bytes every time.
+bool sameFile(const QByteArray& written, const QByteArray& expected, const char* file)
+{
+    if (QByteArray(file).endsWith(".pdf"))
+        return written.size() == expected.size() && written.startsWith("%PDF-") &&
+               written.trimmed().endsWith("%%EOF");
+    return written == expected;
+}
+
+} // namespace
+
+// A stop at each report an export makes, one run each: up to the last one,
+// which comes right before the new file replaces the old, the export is
+// cancelled and the earlier file stays byte for byte, with no temporary
+// file beside it; with no report left to stop at, the whole new file is
+// there.
+TEST(StoppedExport, AStopAtAnyReportKeepsTheEarlierFileAndNoneAfterTheLastLetsTheWholeFileIn)
+{
+    // The PDF page's texts need the fonts, which an application object
+    // makes available; this suite has none of its own.
+    static int argc = 1;
+    static char name[] = "output_tests";
+    static char* argv[] = {name, nullptr};
+    std::optional<QGuiApplication> fonts;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        fonts.emplace(argc, argv);
+    }
+    for (const FormatCase& format : kFormats) {
+        SCOPED_TRACE(std::string(format.file) + (format.folds == FoldTreatment::Perforate ? " perforated" : ""));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(format.file));
+        RecordingUserInterface ui;
+        ASSERT_EQ(exportFreshDesign(path, format, nullptr, ui), ExportOutcome::Written);
+        const QByteArray whole = readAll(path);
+
+        StoppingWatcher seen;
+        ASSERT_EQ(exportFreshDesign(dir.filePath(QStringLiteral("seen-") + format.file), format, &seen, ui),
+                  ExportOutcome::Written);
+        // Every stage reports: the output as it is made, then the file.
+        for (const WorkStage stage : {WorkStage::DerivingPieces, WorkStage::MakingPattern, WorkStage::WritingOutput,
+                                      WorkStage::WritingFile})
+            EXPECT_TRUE(seen.saw(stage)) << "no report of stage " << static_cast<int>(stage);
+        ASSERT_FALSE(seen.reports.empty());
+        EXPECT_EQ(seen.reports.back().stage, WorkStage::WritingFile);
+        EXPECT_EQ(seen.reports.back().done, seen.reports.back().total);
+
+        const QByteArray earlier("the earlier file, which must stay as it is\n");
+        for (std::size_t count = 1; count <= seen.reports.size() + 1; ++count) {
+            SCOPED_TRACE("stopped at report " + std::to_string(count) + " of " +
+                         std::to_string(seen.reports.size()));
+            ASSERT_NO_FATAL_FAILURE(writeAll(path, earlier));
+            StoppingWatcher watcher = StoppingWatcher::atReport(count);
+            const ExportOutcome outcome = exportFreshDesign(path, format, &watcher, ui);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                      QStringList({QString::fromLatin1(format.file), QStringLiteral("seen-") + format.file}));
+            if (count <= seen.reports.size()) {
+                EXPECT_TRUE(watcher.stopped);
+                EXPECT_EQ(outcome, ExportOutcome::Cancelled);
+                EXPECT_EQ(readAll(path), earlier);
+            } else {
+                EXPECT_FALSE(watcher.stopped);
+                EXPECT_EQ(outcome, ExportOutcome::Written);
+                EXPECT_TRUE(sameFile(readAll(path), whole, format.file));
+            }
+        }
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+    }
+}
+
+// A file of megabytes (a large bitmap) goes out in pieces with a report
+// between them, so that a stop is noticed long before the last byte; a stop
+// at any of them, or at the last look before the old file is replaced,
+// keeps the old file.
+TEST(StoppedExport, ALargeFileGoesOutInPiecesAndAStopBetweenThemKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.bmp"));
+    QByteArray bytes(3 * 1024 * 1024 + 12345, 'x');
+    bytes[0] = 'B';
+
+    StoppingWatcher seen;
+    {
+        WatchedWork watched(seen);
+        ASSERT_TRUE(writeFileAtomically(path, bytes));
+    }
+    ASSERT_EQ(readAll(path), bytes);
+    // Three reports between the four pieces, then the last look.
+    ASSERT_EQ(seen.reports.size(), 4u);
+    for (const StoppingWatcher::Report& report : seen.reports) {
+        EXPECT_EQ(report.stage, WorkStage::WritingFile);
+        EXPECT_EQ(report.total, static_cast<std::size_t>(bytes.size()));
+    }
+
+    expectEachStopKeepsTheEarlierFile(path, seen.reports.size(), [&] { writeFileAtomically(path, bytes); });
 }

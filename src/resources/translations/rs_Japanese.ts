@@ -1391,6 +1391,10 @@ Design Check</source>
         <source>Writing the pattern...</source>
         <translation>パターンを書き出しています...</translation>
     </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>ファイルを書き込んでいます...</translation>
+    </message>
 </context>
 <context>
     <name>strings</name>
