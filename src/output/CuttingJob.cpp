@@ -56,6 +56,14 @@ QString tooManyDashesText(const CuttingOptions& options, double dashes)
                           options, dashes);
 }
 
+std::size_t pointCount(const CuttingJob& job)
+{
+    std::size_t count = 0;
+    for (const CutPath& path : job.paths)
+        count += path.points.size();
+    return count;
+}
+
 Point2d pageCorner(double cardWidth, double cardHeight)
 {
     return {-cardWidth * 0.5 - 5, -cardHeight - 5};

@@ -46,7 +46,10 @@ double perforationDashes(const std::vector<PatternSegment>& segments, const Cutt
 struct CuttingJob {
     double cardWidth = 0.0;
     double cardHeight = 0.0;
-    // The page's lower left corner in sheet coordinates: where a plotter's
+    // The points of all the job's paths: the steps of writing it out.
+std::size_t pointCount(const CuttingJob& job);
+
+// The page's lower left corner in sheet coordinates: where a plotter's
     // pen stands before it starts.
     Point2d home;
     // Cuts (with the dashes of perforated folds), then mountain and valley
@@ -65,6 +68,9 @@ CuttingJob planCutting(const CardModel& model, const PatternLines& lines, const 
 // The same from the pattern's lines as collected for the other outputs.
 CuttingJob planCutting(const std::vector<PatternSegment>& segments, double cardWidth, double cardHeight,
                        const CuttingOptions& options);
+
+// The points of all the job's paths: the steps of writing it out.
+std::size_t pointCount(const CuttingJob& job);
 
 // The page's lower left corner of a card of this size, in sheet coordinates.
 Point2d pageCorner(double cardWidth, double cardHeight);

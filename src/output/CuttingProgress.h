@@ -18,7 +18,14 @@ public:
     {
         done_ = done;
         smallStep();
+        // The last item is told too (unless that step was just told), so that
+        // a job of few steps reports at all.
+        if (done_ == total_ && steps_ % kSmallStepsPerReport != 0)
+            reportProgress(WorkStage::WritingOutput, done_, total_);
     }
+
+    // One more item is done.
+    void itemDone() { itemsDone(done_ + 1); }
 
     void smallStep() { smallSteps(1); }
 

@@ -1,6 +1,6 @@
 #include "output/CuttingSvg.h"
 
-#include "output/CuttingTextProgress.h"
+#include "output/CuttingProgress.h"
 
 #include "output/FixedNumber.h"
 #include "output/SvgSheetPage.h"
@@ -25,7 +25,9 @@ constexpr Layer kLayers[] = {
 std::string cuttingSvgText(const CuttingJob& job)
 {
     const SvgSheetPage page(job.cardWidth, job.cardHeight);
-    CuttingTextProgress progress(job);
+    // By points rather than paths, since one ring of a finely sampled
+    // outline may hold more points than the rest of the job.
+    CuttingProgress progress(pointCount(job));
 
     std::string text;
     text += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
@@ -66,7 +68,7 @@ std::string cuttingSvgText(const CuttingJob& job)
                 if (i > 0)
                     text += " L ";
                 appendFixedPoint(text, page.x(path.points[i].x), page.y(path.points[i].y));
-                progress.pointDone();
+                progress.itemDone();
             }
             text += path.closed ? " Z\"/>\n" : "\"/>\n";
         }

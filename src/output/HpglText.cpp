@@ -1,6 +1,6 @@
 #include "output/HpglText.h"
 
-#include "output/CuttingTextProgress.h"
+#include "output/CuttingProgress.h"
 
 #include <cmath>
 #include <string>
@@ -45,7 +45,9 @@ std::string hpglText(const CuttingJob& job)
         return Units{std::lround((p.x - job.home.x) * kHpglUnitsPerMm), std::lround((p.y - job.home.y) * kHpglUnitsPerMm)};
     };
 
-    CuttingTextProgress progress(job);
+    // By points rather than paths, since one ring of a finely sampled
+    // outline may hold more points than the rest of the job.
+    CuttingProgress progress(pointCount(job));
     std::string text = "IN;PA;";
     int pen = 0;
     for (const CutPath& path : job.paths) {
@@ -70,10 +72,10 @@ std::string hpglText(const CuttingJob& job)
             last = u;
             any = true;
         };
-        progress.pointDone();
+        progress.itemDone();
         for (std::size_t i = 1; i < path.points.size(); ++i) {
             drawTo(units(path.points[i]));
-            progress.pointDone();
+            progress.itemDone();
         }
         if (path.closed)
             drawTo(start);
