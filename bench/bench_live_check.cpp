@@ -4,7 +4,7 @@
 
 #include "BenchDesign.h"
 
-#include "view/LiveDesignCheck.h"
+#include "check/LiveDesignCheck.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "app/DesignCheckPanel.h"
 
 #include "app/DesignCheckTexts.h"
-#include "view/LiveDesignCheck.h"
+#include "check/LiveDesignCheck.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 class UserInterface;
@@ -68,6 +69,16 @@ struct ReadFailure {
         if (reason.isEmpty())
             reason = QCoreApplication::translate("DesignFile", why);
         return false;
+    }
+
+    // Whether the design is still within the readers' limits: `beyond` is
+    // the reason when it is not (see DesignTally), kept unless a fault was
+    // found before.
+    bool withinBounds(const std::optional<QString>& beyond)
+    {
+        if (beyond && reason.isEmpty())
+            reason = *beyond;
+        return !beyond;
     }
 
     QString reason;

@@ -197,13 +197,7 @@ public:
 
 private:
     bool fail(const char* reason) { return failure.fail(reason); }
-
-    bool withinBounds(const std::optional<QString>& beyond)
-    {
-        if (beyond && failure.reason.isEmpty())
-            failure.reason = *beyond;
-        return !beyond;
-    }
+    bool withinBounds(const std::optional<QString>& beyond) { return failure.withinBounds(beyond); }
 
     WordScanner words_;
     CardModel& model_;

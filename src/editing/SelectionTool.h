@@ -32,7 +32,6 @@ public:
     // The rectangle to show while the rubber band is dragged.
     std::optional<ClientRect> rubberBand(ClientPoint pressPoint) const;
     // 0 none, 1 x, 2 y, 3 z: the arm being dragged.
-    int moveAxis() const { return moveAxis_; }
 
 private:
     // Length of the handle's arms in mm: a tenth of the card's width on the

@@ -39,7 +39,6 @@ public:
     int shownDegrees() const { return shownDegrees_; }
     int step() const { return step_; }
     bool isSweeping() const { return sweeping_; }
-    bool savedEditPlaneVisibility() const { return savedShowEditPlane_; }
 
 private:
     void showAngle(int position, AppState& app);

@@ -3,7 +3,7 @@
 #include "model/AppState.h"
 #include "model/CardModel.h"
 #include "view/ColorHolder.h"
-#include "view/LiveDesignCheck.h"
+#include "check/LiveDesignCheck.h"
 
 #include <memory>
 

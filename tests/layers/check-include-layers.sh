@@ -1,11 +1,9 @@
 #!/bin/bash
-# Fails when a layer of the program includes a header of a layer above it.
-# The layers, from the bottom: geometry (points, loops, clipping, grids),
-# model (the card), then the derivation, pattern, the design check, output,
-# editing and view, and the two programs app and cli on top
-# (docs/architecture.md). A lower
-# layer that reached upwards could no longer be built, tested or reused
-# without the higher one.
+# Fails when a layer of the program includes a header of a layer it may not
+# include, or when a folder of the source tree belongs to no layer. The table
+# below is the one statement of which layer stands on which; the order is
+# drawn in docs/architecture.md. A layer that reached upwards or sideways
+# could no longer be built, tested or reused without the other.
 #
 # Usage: check-include-layers.sh SOURCE_DIR   (the src folder of the tree)
 set -u
@@ -16,15 +14,22 @@ if [ ! -d "$src/geometry" ] || [ ! -d "$src/model" ] || [ ! -d "$src/view" ]; th
     exit 2
 fi
 
-# The folders each layer must not include from.
-declare -A forbidden=(
-    [geometry]="model designfile structure pattern check output editing view app cli resources"
-    [model]="structure pattern check output view editing app"
-    [designfile]="structure pattern check output editing view app cli"
-    [structure]="pattern check output editing view app cli"
-    [pattern]="check output editing view app cli"
-    [check]="output editing view app cli"
-    [view]="app"
+# Each layer (a folder of src; a subfolder that is a layer of its own is not
+# part of its parent) with the layers it may include besides itself.
+declare -A mayInclude=(
+    [resources]=""
+    [geometry]=""
+    [model]="geometry resources"
+    [designfile]="geometry resources model"
+    [structure]="geometry resources model"
+    [pattern]="geometry resources model"
+    [check]="geometry resources model pattern"
+    [output]="geometry resources model pattern"
+    [view]="geometry resources model check"
+    [editing]="geometry resources model view"
+    [view/render]="geometry resources model check view"
+    [app]="geometry resources model designfile structure pattern check output view editing view/render"
+    [cli]="geometry resources model designfile structure pattern check output"
 )
 
 # Includes that stay, as "file:header", each with its reason.
@@ -43,22 +48,51 @@ is_allowed() {
     return 1
 }
 
-found=0
-for layer in "${!forbidden[@]}"; do
-    pattern=$(echo "${forbidden[$layer]}" | tr ' ' '|')
-    while IFS=: read -r file line text; do
-        header=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"$text")
-        relative=${file#"$src"/}
-        if is_allowed "$relative:$header"; then
-            continue
+# The layer a path below src (a folder, or a header as named in an include)
+# belongs to, left in `owner`: the longest layer that is a prefix of it.
+layer_of() {
+    local path=$1 layer
+    owner=""
+    for layer in "${!mayInclude[@]}"; do
+        if [[ "$path" == "$layer" || "$path" == "$layer"/* ]] && [ ${#layer} -gt ${#owner} ]; then
+            owner=$layer
         fi
-        echo "$relative:$line: the $layer layer includes $header from a layer above it"
+    done
+}
+
+found=0
+
+# Every folder holding code must be a layer or part of one.
+while IFS= read -r folder; do
+    relative=${folder#"$src"/}
+    layer_of "$relative"
+    if [ -z "$owner" ]; then
+        echo "$relative: this folder belongs to no layer; add it to the table of check-include-layers.sh"
         found=1
-    done < <(grep -rnE --include='*.h' --include='*.cpp' \
-                 "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($pattern)/" "$src/$layer")
-done
+    fi
+done < <(find "$src" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' | sort -u)
+
+while IFS=: read -r file line text; do
+    relative=${file#"$src"/}
+    layer_of "${relative%/*}"
+    layer=$owner
+    header=${text#*\"}
+    header=${header%%\"*}
+    layer_of "${header%/*}"
+    target=$owner
+    # Includes of no layer (a header beside the file, a generated one) are
+    # not the check's business.
+    if [ -z "$layer" ] || [ -z "$target" ] || [ "$target" = "$layer" ]; then
+        continue
+    fi
+    if [[ " ${mayInclude[$layer]} " == *" $target "* ]] || is_allowed "$relative:$header"; then
+        continue
+    fi
+    echo "$relative:$line: the $layer layer includes $header, but $layer may include only: ${mayInclude[$layer]:-nothing}"
+    found=1
+done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$src" | sort)
 
 if [ "$found" -ne 0 ]; then
     exit 1
 fi
-echo "every include runs downwards"
+echo "every include runs as the layer table allows"

@@ -112,12 +112,27 @@ TEST_F(RenderTest, PlaneHandlesTakeTheirColoursAndTheDraggedOneIsRed)
 TEST_F(RenderTest, AGridFinerThanAPixelIsLeftOutAndTheFrameStillComes)
 {
     // Lines a millionth of a millimetre apart: drawing them would take the
-    // frame for ever, and they would only fill the picture.
+    // frame for ever, and they would only fill the picture with the grid's
+    // colour. The plane's middle line is drawn all the same.
+    constexpr ColorValue kGrid = makeColor(10, 120, 240);
+    ws.colors.set(colors::VerticalGrid, kGrid);
+    const auto isGrid = [&](Rgb p) { return closeColour(p, rgbOf(kGrid)); };
+    ws.model->editPlaneKind = PlaneKind::Vertical;
+    ws.model->editPlaneOffset = 40;
+    const Point3d betweenAnyCoarseLines[] = {{15.3, 40, 52.7}, {-33.1, 40, 61.9}, {47.6, 40, 23.4}};
+    const Point3d onMiddleLine{0, 40, 50};
+
     ws.model->baseGridSize = 1e-6;
     ws.model->gridSize = 1e-6;
     for (const EditMode mode : {EditMode::Polygon, EditMode::SelectFaces}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         ws.state.editMode = mode;
         ws.state.mirrorEdit = true;
         grab();  // fails unless a whole frame was drawn
+        for (const Point3d& p : betweenAnyCoarseLines)
+            EXPECT_FALSE(anyNear(p, 2, isGrid));
+        // The drawing tools show the plane, with its middle line.
+        if (mode == EditMode::Polygon)
+            EXPECT_TRUE(anyNear(onMiddleLine, 2, isGrid));
     }
 }

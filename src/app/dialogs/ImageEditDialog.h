@@ -24,7 +24,6 @@ public:
     QRadioButton* frontButton() const { return front_; }
     QRadioButton* topButton() const { return top_; }
     QCheckBox* keepRatioBox() const { return keepRatio_; }
-    QCheckBox* snapBox() const { return snap_; }
     QPushButton* openButton() const { return open_; }
     QPushButton* homeButton() const { return home_; }
     QPushButton* initializeButton() const { return initialize_; }

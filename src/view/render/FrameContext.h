@@ -4,7 +4,7 @@
 #include "model/CardModel.h"
 #include "view/Camera.h"
 #include "view/ColorHolder.h"
-#include "view/LiveDesignCheck.h"
+#include "check/LiveDesignCheck.h"
 #include "view/render/GlDrawing.h"
 #include "view/OverlayMarks.h"
 

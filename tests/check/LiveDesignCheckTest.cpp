@@ -1,4 +1,4 @@
-#include "view/LiveDesignCheck.h"
+#include "check/LiveDesignCheck.h"
 
 #include "support/ModelBuilders.h"
 
