@@ -271,6 +271,64 @@ std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points)
     return model;
 }
 
+std::unique_ptr<CardModel> comb(AppState& app, int teeth)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    constexpr double kWidth = 0.01;
+    const double left = -kWidth * teeth;
+    std::vector<Point2d> outline{{left, 10}, {-left, 10}};
+    outline.reserve(4 * static_cast<std::size_t>(teeth) + 3);
+    // From the right end to the left: each tooth up and down again, with a
+    // gap as wide as a tooth before the next.
+    for (int k = teeth - 1; k >= 0; --k) {
+        const double x = left + 2 * kWidth * k;
+        outline.push_back({x + 2 * kWidth, 30});
+        outline.push_back({x + 2 * kWidth, 60});
+        outline.push_back({x + kWidth, 60});
+        outline.push_back({x + kWidth, 30});
+    }
+    outline.push_back({left, 30});
+    addFace(*model, PlaneKind::Vertical, 20, {outline});
+    return model;
+}
+
+std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    // Each sliver takes the middle half of its share of the quarter turn.
+    const Point2d corner{-90, 5};
+    const double share = std::numbers::pi / 2 / std::abs(slivers);
+    std::vector<std::vector<Point2d>> loops;
+    for (int k = 0; k < std::abs(slivers); ++k) {
+        const double a = share * (k + 0.25);
+        const double b = share * (k + 0.75);
+        loops.push_back({corner, {corner.x + 180 * std::cos(a), corner.y + 180 * std::sin(a)},
+                  {corner.x + 180 * std::cos(b), corner.y + 180 * std::sin(b)}});
+        if (slivers > 0) { addFace(*model, PlaneKind::Vertical, 20, loops); loops.clear(); }
+    }
+    if (slivers < 0) addFace(*model, PlaneKind::Vertical, 20, loops);
+    return model;
+}
+
+std::unique_ptr<CardModel> crosshatch(AppState& app, int strips)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    const int lying = strips / 2;
+    const int upright = strips - lying;
+    const double pitchY = 180.0 / std::max(1, lying);
+    for (int i = 0; i < lying; ++i) {
+        const double y = 5 + i * pitchY;
+        addFace(*model, PlaneKind::Vertical, 20, {{{-90, y}, {90, y}, {90, y + pitchY * 0.5}, {-90, y + pitchY * 0.5}}});
+    }
+    const double pitchX = 180.0 / std::max(1, upright);
+    for (int i = 0; i < upright; ++i) {
+        const double x = -90 + i * pitchX;
+        addFace(*model, PlaneKind::Vertical, 20 + kNanometre,
+                {{{x, 0}, {x + pitchX * 0.5, 0}, {x + pitchX * 0.5, 190}, {x, 190}}});
+    }
+    return model;
+}
+
 std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
