@@ -297,16 +297,14 @@ std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers)
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
     // Each sliver takes the middle half of its share of the quarter turn.
     const Point2d corner{-90, 5};
-    const double share = std::numbers::pi / 2 / std::abs(slivers);
-    std::vector<std::vector<Point2d>> loops;
-    for (int k = 0; k < std::abs(slivers); ++k) {
+    const double share = std::numbers::pi / 2 / slivers;
+    for (int k = 0; k < slivers; ++k) {
         const double a = share * (k + 0.25);
         const double b = share * (k + 0.75);
-        loops.push_back({corner, {corner.x + 180 * std::cos(a), corner.y + 180 * std::sin(a)},
-                  {corner.x + 180 * std::cos(b), corner.y + 180 * std::sin(b)}});
-        if (slivers > 0) { addFace(*model, PlaneKind::Vertical, 20, loops); loops.clear(); }
+        addFace(*model, PlaneKind::Vertical, 20,
+                {{corner, {corner.x + 180 * std::cos(a), corner.y + 180 * std::sin(a)},
+                  {corner.x + 180 * std::cos(b), corner.y + 180 * std::sin(b)}}});
     }
-    if (slivers < 0) addFace(*model, PlaneKind::Vertical, 20, loops);
     return model;
 }
 
