@@ -67,6 +67,37 @@ std::size_t planesTogether(const CardModel& model, PlaneKind kind)
     return most;
 }
 
+// The most loops that pass through one point of the clipper's grid (a loop
+// passing it twice counts once).
+std::size_t loopsAtOnePoint(const CardModel& model)
+{
+    struct At {
+        std::int64_t x, y;
+        std::size_t loop;
+        bool operator<(const At& o) const { return std::tie(x, y, loop) < std::tie(o.x, o.y, o.loop); }
+        bool operator==(const At& o) const { return x == o.x && y == o.y && loop == o.loop; }
+    };
+    std::vector<At> corners;
+    std::size_t loop = 0;
+    for (const auto& face : model.designFaces)
+        for (const auto& points : face->loops) {
+            for (const Point2d& p : points->points)
+                corners.push_back({geom::clipperUnits(p.x), geom::clipperUnits(p.y), loop});
+            ++loop;
+        }
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < corners.size();) {
+        std::size_t j = i + 1;
+        while (j < corners.size() && corners[j].x == corners[i].x && corners[j].y == corners[i].y)
+            ++j;
+        most = std::max(most, j - i);
+        i = j;
+    }
+    return most;
+}
+
 } // namespace
 
 std::optional<QString> designTooCrowded(const CardModel& model)
@@ -83,6 +114,11 @@ std::optional<QString> designTooCrowded(const CardModel& model)
             .arg(crowded)
             .arg(kCrowdedWithinMm)
             .arg(kMaxCrowdedPoints);
+    const std::size_t meeting = loopsAtOnePoint(model);
+    if (meeting > kMaxLoopsAtOnePoint)
+        return QCoreApplication::translate("DesignFile", "%1 loops pass through one point, more than %2")
+            .arg(meeting)
+            .arg(kMaxLoopsAtOnePoint);
     return std::nullopt;
 }
 

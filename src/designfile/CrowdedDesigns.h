@@ -24,6 +24,13 @@ inline constexpr std::size_t kMaxCrowdedPoints = 1000;
 inline constexpr double kPlanesApartMm = 0.01;
 inline constexpr std::size_t kMaxPlanesTogether = 100;
 
+// Loops through one point. Where many loops meet at a point (a fan of
+// slivers from one corner), every sliver's outline runs beside all the
+// others out from it: each face clipped is swept with all of them, and the
+// holes they leave in the sheet are cut again with all the others at every
+// face. A star of rays drawn by hand has a few dozen.
+inline constexpr std::size_t kMaxLoopsAtOnePoint = 256;
+
 // Why the design is too crowded; nothing when it is not.
 std::optional<QString> designTooCrowded(const CardModel& model);
 
