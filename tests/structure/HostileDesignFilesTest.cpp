@@ -1,0 +1,188 @@
+// Design files at the readers' limits that feed the clipper and the
+// tessellator their worst cases: a comb of thousands of fine teeth, a fan of
+// slivers from one corner, strips crossing on two planes a nanometre apart.
+// Each is read and exported, or refused when read with the limit it passes;
+// long single steps of the work (one tessellation, the last tessellation of
+// the pieces, one piece of the pattern, the line collection) answer a stop.
+// How long each takes is measured by bench/bench_hostile, never here.
+
+#include "DesignGenerators.h"
+#include "designfile/DesignFile.h"
+#include "model/PatternEdge.h"
+#include "model/WorkProgress.h"
+#include "pattern/EdgeDataHolder.h"
+#include "support/ModelBuilders.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace testing_support;
+
+namespace {
+
+struct FileCase {
+    const char* name;
+    std::function<std::unique_ptr<CardModel>(AppState&)> build;
+    const char* refusal;  // empty: read
+};
+
+const FileCase kFiles[] = {
+    {"a comb of 4,900 teeth 0.01 mm wide", [](AppState& app) { return bench_designs::comb(app, 4900); }, ""},
+    {"a fan of 256 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 256); }, ""},
+    {"a fan of 257 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 257); },
+     "257 loops pass through one point, more than 256"},
+    {"a crosshatch of 200 strips on planes a nanometre apart",
+     [](AppState& app) { return bench_designs::crosshatch(app, 200); }, ""},
+    {"a crosshatch of 700 strips on planes a nanometre apart",
+     [](AppState& app) { return bench_designs::crosshatch(app, 700); }, "more than 100000 pieces"},
+};
+
+double triangleArea(const std::vector<Triangle>& triangles)
+{
+    double area = 0.0;
+    for (const Triangle& t : triangles)
+        area += std::abs(twiceSignedArea(t)) / 2;
+    return area;
+}
+
+std::unique_ptr<CardModel> writtenAndRead(const FileCase& c, AppState& app, RecordingUserInterface& ui,
+                                          const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("design.vnl");
+    EXPECT_TRUE(writeDesign(*c.build(app), path, ui));
+    return readDesign(path, app, ui);
+}
+
+// Asks the work to stop at the first report that repeats the one before:
+// one that came from within a step, not after it.
+class StopWithinAStep : public ProgressWatcher {
+public:
+    explicit StopWithinAStep(WorkStage stage) : stage_(stage) {}
+
+    bool stepsDone(WorkStage stage, std::size_t done, std::size_t total) override
+    {
+        const bool repeated = seen_ && stage == stage_ && stage == lastStage_ && done == lastDone_;
+        seen_ = true;
+        lastStage_ = stage;
+        lastDone_ = done;
+        stopped = stopped || repeated;
+        (void)total;
+        return !repeated;
+    }
+    bool stopped = false;
+
+private:
+    WorkStage stage_;
+    bool seen_ = false;
+    WorkStage lastStage_ = WorkStage::ReadingDesign;
+    std::size_t lastDone_ = 0;
+};
+
+} // namespace
+
+TEST(HostileDesignFiles, AreReadAndExportedOrRefusedWithTheLimit)
+{
+    QTemporaryDir dir;
+    for (const FileCase& c : kFiles) {
+        SCOPED_TRACE(c.name);
+        AppState app;
+        RecordingUserInterface ui;
+        const std::unique_ptr<CardModel> model = writtenAndRead(c, app, ui, dir);
+        if (*c.refusal != '\0') {
+            EXPECT_EQ(model, nullptr);
+            ASSERT_EQ(ui.messageDetails.size(), 1);
+            EXPECT_TRUE(ui.messageDetails[0].contains(c.refusal)) << ui.messageDetails[0].toStdString();
+            continue;
+        }
+        ASSERT_NE(model, nullptr);
+        EXPECT_TRUE(ui.messages.isEmpty());
+        // Each face's triangles cover just its area, as made turned or not.
+        for (const auto& face : model->designFaces)
+            EXPECT_NEAR(triangleArea(face->triangles), loopArea(*face), 1e-6 * (1 + loopArea(*face)));
+        double pieces = 0.0;
+        for (const auto& piece : model->derivedFaces)
+            pieces += loopArea(*piece);
+        EXPECT_NEAR(pieces, 2.0 * model->cardWidth * model->cardHeight, 1e-3);
+
+        model->generatePattern();
+        CEdgeDataHolder lines;
+        lines.collectFromModel(*model);
+        EXPECT_FALSE(lines.segments.empty());
+        for (const auto& s : lines.segments)
+            ASSERT_NE(s, nullptr);
+    }
+}
+
+TEST(HostileDesignFiles, AStopWithinALongStepIsAnsweredAndLeavesTheStateSound)
+{
+    QTemporaryDir dir;
+    AppState app;
+    RecordingUserInterface ui;
+
+    // Within the tessellation of the comb while it is read: nothing read.
+    const QString path = dir.filePath("comb.vnl");
+    ASSERT_TRUE(writeDesign(*bench_designs::comb(app, 4900), path, ui));
+    {
+        StopWithinAStep watcher(WorkStage::ReadingDesign);
+        WatchedWork watched(watcher);
+        EXPECT_THROW(readDesign(path, app, ui), WorkCancelled);
+        EXPECT_TRUE(watcher.stopped);
+    }
+
+    // Within the last tessellation of the crosshatch's pieces: the pieces
+    // derived before stay, the very same.
+    auto crosshatch = bench_designs::crosshatch(app, 100);
+    crosshatch->rebuildStructure();
+    std::vector<const Face*> before;
+    for (const auto& piece : crosshatch->derivedFaces)
+        before.push_back(piece.get());
+    {
+        StopWithinAStep watcher(WorkStage::DerivingPieces);
+        WatchedWork watched(watcher);
+        EXPECT_THROW(crosshatch->rebuildStructure(), WorkCancelled);
+        EXPECT_TRUE(watcher.stopped);
+    }
+    std::vector<const Face*> after;
+    for (const auto& piece : crosshatch->derivedFaces)
+        after.push_back(piece.get());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(crosshatch->structureIsCurrent());
+
+    // Within the comb's one piece of the pattern: the pattern before stays.
+    auto comb = bench_designs::comb(app, 4900);
+    comb->generatePattern();
+    const std::size_t records = comb->patternEdges.size();
+    const PatternEdge* first = comb->patternEdges.front().get();
+    {
+        StopWithinAStep watcher(WorkStage::MakingPattern);
+        WatchedWork watched(watcher);
+        EXPECT_THROW(comb->generatePatternOfPieces(), WorkCancelled);
+        EXPECT_TRUE(watcher.stopped);
+    }
+    EXPECT_EQ(comb->patternEdges.size(), records);
+    EXPECT_EQ(comb->patternEdges.front().get(), first);
+
+    // Within the line collection, at its first report after 256 records:
+    // the lines added until then are whole.
+    {
+        struct StopAtOnce : ProgressWatcher {
+            bool stepsDone(WorkStage, std::size_t, std::size_t) override { return false; }
+        } atOnce;
+        CEdgeDataHolder lines;
+        {
+            WatchedWork stopping(atOnce);
+            EXPECT_THROW(lines.collectFromModel(*comb), WorkCancelled);
+        }
+        EXPECT_FALSE(lines.segments.empty());
+        for (const auto& s : lines.segments)
+            ASSERT_NE(s, nullptr);
+        CEdgeDataHolder whole;
+        whole.collectFromModel(*comb);
+        EXPECT_LT(lines.segments.size(), whole.segments.size());
+    }
+}
