@@ -1152,6 +1152,14 @@ Design Check</source>
         <translation>他の点から %2 mm 以内にある点が %1 個あり、上限の %3 を超えています</translation>
     </message>
     <message>
+        <source>%1 loops pass through one point, more than %2</source>
+        <translation>1 点を通るループが %1 個あり、上限の %2 を超えています</translation>
+    </message>
+    <message>
+        <source>the design cuts the sheet into more than %1 pieces</source>
+        <translation>デザインが用紙を %1 個を超えるパーツに分けています</translation>
+    </message>
+    <message>
         <source>Some faces of the design are left out.</source>
         <translation>デザインの一部の面が除かれました。</translation>
     </message>
