@@ -292,7 +292,11 @@ std::unique_ptr<CardModel> comb(AppState& app, int teeth)
     return model;
 }
 
-std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers)
+namespace {
+
+// `slivers` thin triangles fanning out over a quarter turn from corners
+// `apart` mm apart along x, each its own face.
+std::unique_ptr<CardModel> fan(AppState& app, int slivers, double apart)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
     // Each sliver takes the middle half of its share of the quarter turn.
@@ -302,10 +306,22 @@ std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers)
         const double a = share * (k + 0.25);
         const double b = share * (k + 0.75);
         addFace(*model, PlaneKind::Vertical, 20,
-                {{corner, {corner.x + 180 * std::cos(a), corner.y + 180 * std::sin(a)},
+                {{{corner.x + k * apart, corner.y}, {corner.x + 180 * std::cos(a), corner.y + 180 * std::sin(a)},
                   {corner.x + 180 * std::cos(b), corner.y + 180 * std::sin(b)}}});
     }
     return model;
+}
+
+} // namespace
+
+std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers)
+{
+    return fan(app, slivers, 0.0);
+}
+
+std::unique_ptr<CardModel> spreadFanOfSlivers(AppState& app, int slivers)
+{
+    return fan(app, slivers, 3e-4);
 }
 
 std::unique_ptr<CardModel> crosshatch(AppState& app, int strips)

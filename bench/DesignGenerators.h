@@ -55,6 +55,9 @@ std::unique_ptr<CardModel> comb(AppState& app, int teeth);
 // `slivers` thin triangles on one plane fanning out from one corner over a
 // quarter turn, each its own face (three points a sliver),
 std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers);
+// the same with the corners 0.3 um apart along x, so that the slivers cross
+// each other next to them (and no two meet at one point),
+std::unique_ptr<CardModel> spreadFanOfSlivers(AppState& app, int slivers);
 // half of `strips` lying strips on one plane, then the other half upright
 // strips across them on a plane 1 nm behind.
 std::unique_ptr<CardModel> crosshatch(AppState& app, int strips);

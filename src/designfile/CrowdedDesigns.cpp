@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace designfile {
@@ -67,33 +68,38 @@ std::size_t planesTogether(const CardModel& model, PlaneKind kind)
     return most;
 }
 
-// The most loops that pass through one point of the clipper's grid (a loop
-// passing it twice counts once).
-std::size_t loopsAtOnePoint(const CardModel& model)
+// The most sides of the design's faces that one line along x (alongX) or
+// along y crosses, on the clipper's grid: a side lying on the line, or only
+// touching it with an end, is passed by a sweep without being kept.
+std::size_t mostSidesCrossed(const CardModel& model, bool alongX)
 {
-    struct At {
-        std::int64_t x, y;
-        std::size_t loop;
-        bool operator<(const At& o) const { return std::tie(x, y, loop) < std::tie(o.x, o.y, o.loop); }
-        bool operator==(const At& o) const { return x == o.x && y == o.y && loop == o.loop; }
-    };
-    std::vector<At> corners;
-    std::size_t loop = 0;
+    // +1 where a side starts to cross the lines, -1 where it stops.
+    std::vector<std::pair<std::int64_t, int>> events;
     for (const auto& face : model.designFaces)
-        for (const auto& points : face->loops) {
-            for (const Point2d& p : points->points)
-                corners.push_back({geom::clipperUnits(p.x), geom::clipperUnits(p.y), loop});
-            ++loop;
+        for (const auto& loop : face->loops) {
+            const std::vector<Point2d>& points = loop->points;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const Point2d& p = points[i];
+                const Point2d& q = points[(i + 1) % points.size()];
+                std::int64_t a = geom::clipperUnits(alongX ? p.y : p.x);
+                std::int64_t b = geom::clipperUnits(alongX ? q.y : q.x);
+                if (a == b)
+                    continue;
+                if (a > b)
+                    std::swap(a, b);
+                events.emplace_back(a, 1);
+                events.emplace_back(b, -1);
+            }
         }
-    std::sort(corners.begin(), corners.end());
-    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    // Ends before starts at one place: lines there only touch them.
+    std::sort(events.begin(), events.end());
     std::size_t most = 0;
-    for (std::size_t i = 0; i < corners.size();) {
-        std::size_t j = i + 1;
-        while (j < corners.size() && corners[j].x == corners[i].x && corners[j].y == corners[i].y)
-            ++j;
-        most = std::max(most, j - i);
-        i = j;
+    std::size_t crossing = 0;
+    for (const auto& [at, change] : events) {
+        if (change < 0)
+            --crossing;
+        else
+            most = std::max(most, ++crossing);
     }
     return most;
 }
@@ -114,11 +120,11 @@ std::optional<QString> designTooCrowded(const CardModel& model)
             .arg(crowded)
             .arg(kCrowdedWithinMm)
             .arg(kMaxCrowdedPoints);
-    const std::size_t meeting = loopsAtOnePoint(model);
-    if (meeting > kMaxLoopsAtOnePoint)
-        return QCoreApplication::translate("DesignFile", "%1 loops pass through one point, more than %2")
-            .arg(meeting)
-            .arg(kMaxLoopsAtOnePoint);
+    const std::size_t sidesCrossed =
+        std::min(mostSidesCrossed(model, true), mostSidesCrossed(model, false));
+    if (sidesCrossed > kMaxSidesAcross)
+        return QCoreApplication::translate("DesignFile", "a line along the fold and one across it each cross more than %1 sides of faces")
+            .arg(kMaxSidesAcross);
     return std::nullopt;
 }
 

@@ -24,12 +24,15 @@ inline constexpr std::size_t kMaxCrowdedPoints = 1000;
 inline constexpr double kPlanesApartMm = 0.01;
 inline constexpr std::size_t kMaxPlanesTogether = 100;
 
-// Loops through one point. Where many loops meet at a point (a fan of
-// slivers from one corner), every sliver's outline runs beside all the
-// others out from it: each face clipped is swept with all of them, and the
-// holes they leave in the sheet are cut again with all the others at every
-// face. A star of rays drawn by hand has a few dozen.
-inline constexpr std::size_t kMaxLoopsAtOnePoint = 256;
+// Sides of faces that one line crosses. The clipper sweeps a clip along
+// one axis and keeps every side it is passing in a list it walks at every
+// corner: a fan of slivers from one corner has all their sides beside each
+// other, and every face clipped against the pieces before it walks them
+// all, again and again. A design is refused when some line along the fold
+// and some line across it each cross more sides than this (the sides of a
+// comb's teeth cross lines one way only, and are clipped the other way).
+// Text across a card crosses a few hundred.
+inline constexpr std::size_t kMaxSidesAcross = 512;
 
 // Why the design is too crowded; nothing when it is not.
 std::optional<QString> designTooCrowded(const CardModel& model);

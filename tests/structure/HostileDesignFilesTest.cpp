@@ -9,6 +9,8 @@
 #include "DesignGenerators.h"
 #include "designfile/DesignFile.h"
 #include "model/PatternEdge.h"
+#include "model/PieceBudget.h"
+#include "structure/StructureDerivation.h"
 #include "model/WorkProgress.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/ModelBuilders.h"
@@ -33,13 +35,17 @@ struct FileCase {
 
 const FileCase kFiles[] = {
     {"a comb of 4,900 teeth 0.01 mm wide", [](AppState& app) { return bench_designs::comb(app, 4900); }, ""},
-    {"a fan of 256 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 256); }, ""},
-    {"a fan of 257 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 257); },
-     "257 loops pass through one point, more than 256"},
-    {"a crosshatch of 200 strips on planes a nanometre apart",
-     [](AppState& app) { return bench_designs::crosshatch(app, 200); }, ""},
-    {"a crosshatch of 700 strips on planes a nanometre apart",
-     [](AppState& app) { return bench_designs::crosshatch(app, 700); }, "more than 100000 pieces"},
+    {"a fan of 250 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 250); }, ""},
+    {"a fan of 3,000 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 3000); },
+     "each cross more than 512 sides"},
+    {"a fan of 250 slivers from corners 0.3 um apart",
+     [](AppState& app) { return bench_designs::spreadFanOfSlivers(app, 250); }, ""},
+    {"a fan of 3,000 slivers from corners 0.3 um apart",
+     [](AppState& app) { return bench_designs::spreadFanOfSlivers(app, 3000); }, "each cross more than 512 sides"},
+    {"a crosshatch of 300 strips on planes a nanometre apart",
+     [](AppState& app) { return bench_designs::crosshatch(app, 300); }, ""},
+    {"a crosshatch of 1,000 strips on planes a nanometre apart",
+     [](AppState& app) { return bench_designs::crosshatch(app, 1000); }, "each cross more than 512 sides"},
 };
 
 double triangleArea(const std::vector<Triangle>& triangles)
@@ -104,10 +110,15 @@ TEST(HostileDesignFiles, AreReadAndExportedOrRefusedWithTheLimit)
         // Each face's triangles cover just its area, as made turned or not.
         for (const auto& face : model->designFaces)
             EXPECT_NEAR(triangleArea(face->triangles), loopArea(*face), 1e-6 * (1 + loopArea(*face)));
+        // The pieces tile the sheet; clipping rounds new corners to the
+        // nanometre.
         double pieces = 0.0;
-        for (const auto& piece : model->derivedFaces)
+        double boundary = 0.0;
+        for (const auto& piece : model->derivedFaces) {
             pieces += loopArea(*piece);
-        EXPECT_NEAR(pieces, 2.0 * model->cardWidth * model->cardHeight, 1e-3);
+            boundary += perimeter(*piece);
+        }
+        EXPECT_NEAR(pieces, 2.0 * model->cardWidth * model->cardHeight, 1e-6 * boundary + 1e-6);
 
         model->generatePattern();
         CEdgeDataHolder lines;
@@ -185,4 +196,23 @@ TEST(HostileDesignFiles, AStopWithinALongStepIsAnsweredAndLeavesTheStateSound)
         whole.collectFromModel(*comb);
         EXPECT_LT(lines.segments.size(), whole.segments.size());
     }
+}
+
+TEST(HostileDesignFiles, ADerivationBeyondThePieceBudgetStopsWithoutTouchingThePieces)
+{
+    AppState app;
+    auto model = bench_designs::crosshatch(app, 100);
+    model->rebuildStructure();
+    const std::size_t pieces = model->derivedFaces.size();
+    ASSERT_GT(pieces, 1000u);
+    {
+        PieceBudget budget(pieces);
+        EXPECT_NO_THROW(structure::derivePieces(model->designFaces, model->cardWidth, model->cardHeight));
+    }
+    {
+        PieceBudget budget(1000);
+        EXPECT_THROW(structure::derivePieces(model->designFaces, model->cardWidth, model->cardHeight), TooManyPieces);
+    }
+    // Without a budget, as in the window, there is no bound.
+    EXPECT_EQ(structure::derivePieces(model->designFaces, model->cardWidth, model->cardHeight).size(), pieces);
 }
