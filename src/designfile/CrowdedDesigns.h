@@ -31,8 +31,9 @@ inline constexpr std::size_t kMaxPlanesTogether = 100;
 // all, again and again. A design is refused when some line along the fold
 // and some line across it each cross more sides than this (the sides of a
 // comb's teeth cross lines one way only, and are clipped the other way).
-// Text across a card crosses a few hundred.
-inline constexpr std::size_t kMaxSidesAcross = 512;
+// Text across a card crosses a few hundred, a pile of 300 copies of a
+// face a micrometre apart 600.
+inline constexpr std::size_t kMaxSidesAcross = 1000;
 
 // Why the design is too crowded; nothing when it is not.
 std::optional<QString> designTooCrowded(const CardModel& model);
