@@ -6,6 +6,7 @@
 #include "geometry/ClipperConversion.h"
 #include "geometry/ClipperPaths.h"
 #include "geometry/ContourNesting.h"
+#include "geometry/LowPoints.h"
 #include "geometry/RingSplitting.h"
 
 #include <polyclipping/clipper.hpp>
@@ -49,25 +50,7 @@ struct Side {
 // clipper's sweep meets it.
 std::size_t lowPoints(const ClipperLib::Path& path, bool alongX)
 {
-    const auto height = [alongX](const IntPoint& p) { return alongX ? p.X : p.Y; };
-    std::size_t count = 0;
-    int last = 0;
-    int first = 0;
-    ClipperLib::cInt previous = path.empty() ? 0 : height(path.back());
-    for (const IntPoint& p : path) {
-        const int direction = height(p) > previous ? 1 : height(p) < previous ? -1 : 0;
-        previous = height(p);
-        if (direction == 0)
-            continue;
-        if (first == 0)
-            first = direction;
-        else if (last < 0 && direction > 0)
-            ++count;
-        last = direction;
-    }
-    if (last < 0 && first > 0)
-        ++count;
-    return count;
+    return lowPointCount(path, [alongX](const IntPoint& p) { return static_cast<std::int64_t>(alongX ? p.X : p.Y); });
 }
 
 // The clipper sweeps along y, and every low point of a loop starts a bound
