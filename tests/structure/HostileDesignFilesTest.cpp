@@ -37,15 +37,15 @@ const FileCase kFiles[] = {
     {"a comb of 4,900 teeth 0.01 mm wide", [](AppState& app) { return bench_designs::comb(app, 4900); }, ""},
     {"a fan of 250 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 250); }, ""},
     {"a fan of 3,000 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 3000); },
-     "each cross more than 1000 sides"},
+     "each cross more than 512 sides of thin faces"},
     {"a fan of 250 slivers from corners 0.3 um apart",
      [](AppState& app) { return bench_designs::spreadFanOfSlivers(app, 250); }, ""},
     {"a fan of 3,000 slivers from corners 0.3 um apart",
-     [](AppState& app) { return bench_designs::spreadFanOfSlivers(app, 3000); }, "each cross more than 1000 sides"},
+     [](AppState& app) { return bench_designs::spreadFanOfSlivers(app, 3000); }, "each cross more than 512 sides of thin faces"},
     {"a crosshatch of 300 strips on planes a nanometre apart",
      [](AppState& app) { return bench_designs::crosshatch(app, 300); }, ""},
     {"a crosshatch of 1,000 strips on planes a nanometre apart",
-     [](AppState& app) { return bench_designs::crosshatch(app, 1000); }, "each cross more than 1000 sides"},
+     [](AppState& app) { return bench_designs::crosshatch(app, 1000); }, "each cross more than 512 sides of thin faces"},
 };
 
 double triangleArea(const std::vector<Triangle>& triangles)
