@@ -292,6 +292,34 @@ std::unique_ptr<CardModel> comb(AppState& app, int teeth)
     return model;
 }
 
+std::unique_ptr<CardModel> combBothWays(AppState& app, int teeth)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    constexpr double kWidth = 0.01;
+    const double side = 2 * kWidth * teeth;
+    // A square from (-side/2, 10) with teeth along its right side going up,
+    // then along its top going left.
+    const double left = -side / 2, right = side / 2, bottom = 10, top = 10 + side;
+    std::vector<Point2d> outline{{left, bottom}, {right, bottom}};
+    outline.reserve(8 * static_cast<std::size_t>(teeth) + 4);
+    for (int k = 0; k < teeth; ++k) {
+        const double y = bottom + 2 * kWidth * k;
+        outline.push_back({right, y + kWidth});
+        outline.push_back({right + 20, y + kWidth});
+        outline.push_back({right + 20, y + 2 * kWidth});
+        outline.push_back({right, y + 2 * kWidth});
+    }
+    for (int k = teeth - 1; k >= 0; --k) {
+        const double x = left + 2 * kWidth * k;
+        outline.push_back({x + 2 * kWidth, top + 20});
+        outline.push_back({x + kWidth, top + 20});
+        outline.push_back({x + kWidth, top});
+        outline.push_back({x, top});
+    }
+    addFace(*model, PlaneKind::Vertical, 20, {outline});
+    return model;
+}
+
 namespace {
 
 // `slivers` thin triangles fanning out over a quarter turn from corners

@@ -52,6 +52,9 @@ std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points);
 // one face whose top is a comb of `teeth` teeth 0.01 mm wide and as far
 // apart (four points a tooth),
 std::unique_ptr<CardModel> comb(AppState& app, int teeth);
+// one face with `teeth` such teeth along its right side and as many along
+// its top (eight points a pair),
+std::unique_ptr<CardModel> combBothWays(AppState& app, int teeth);
 // `slivers` thin triangles on one plane fanning out from one corner over a
 // quarter turn, each its own face (three points a sliver),
 std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers);

@@ -108,6 +108,7 @@ void hostile(benchmark::State& state)
     BENCHMARK(hostile<bench_designs::generator, Stage::Check>)->Name("check/" label)->__VA_ARGS__
 
 VORNEL_HOSTILE_BENCHMARKS(comb, "comb", Arg(500)->Arg(4900)->Iterations(1)->Unit(benchmark::kMillisecond));
+VORNEL_HOSTILE_BENCHMARKS(combBothWays, "combBothWays", Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond));
 VORNEL_HOSTILE_BENCHMARKS(fanOfSlivers, "fan", Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond));
 VORNEL_HOSTILE_BENCHMARKS(spreadFanOfSlivers, "spreadFan", Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond));
 VORNEL_HOSTILE_BENCHMARKS(crosshatch, "crosshatch", Arg(100)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond));

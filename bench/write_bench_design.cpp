@@ -1,6 +1,6 @@
 // Writes one of the generated designs as a design file, for timing the
 // programs on it from the outside (vornel-export, the window):
-//   vornel-write-bench-design comb|fan|spreadfan|crosshatch SIZE PATH
+//   vornel-write-bench-design comb|combs|fan|spreadfan|crosshatch SIZE PATH
 
 #include "DesignGenerators.h"
 #include "designfile/DesignFile.h"
@@ -30,6 +30,8 @@ std::unique_ptr<CardModel> generated(const char* name, AppState& app, int size)
         return bench_designs::comb(app, size);
     if (std::strcmp(name, "fan") == 0)
         return bench_designs::fanOfSlivers(app, size);
+    if (std::strcmp(name, "combs") == 0)
+        return bench_designs::combBothWays(app, size);
     if (std::strcmp(name, "spreadfan") == 0)
         return bench_designs::spreadFanOfSlivers(app, size);
     if (std::strcmp(name, "crosshatch") == 0)
@@ -43,7 +45,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s comb|fan|spreadfan|crosshatch SIZE PATH\n", argv[0]);
+        std::fprintf(stderr, "usage: %s comb|combs|fan|spreadfan|crosshatch SIZE PATH\n", argv[0]);
         return 2;
     }
     AppState app;

@@ -35,6 +35,10 @@ struct FileCase {
 
 const FileCase kFiles[] = {
     {"a comb of 4,900 teeth 0.01 mm wide", [](AppState& app) { return bench_designs::comb(app, 4900); }, ""},
+    {"250 such teeth along a square's right side and 250 along its top",
+     [](AppState& app) { return bench_designs::combBothWays(app, 250); }, ""},
+    {"1,200 such teeth along a square's right side and 1,200 along its top",
+     [](AppState& app) { return bench_designs::combBothWays(app, 1200); }, "each cross more than 512 sides of thin faces"},
     {"a fan of 250 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 250); }, ""},
     {"a fan of 3,000 slivers from one corner", [](AppState& app) { return bench_designs::fanOfSlivers(app, 3000); },
      "each cross more than 512 sides of thin faces"},
