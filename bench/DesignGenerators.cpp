@@ -352,23 +352,45 @@ std::unique_ptr<CardModel> spreadFanOfSlivers(AppState& app, int slivers)
     return fan(app, slivers, 3e-4);
 }
 
-std::unique_ptr<CardModel> crosshatch(AppState& app, int strips)
+namespace {
+
+// Half of `strips` lying strips on one plane and as many upright strips on a
+// plane 1 nm behind: all lying ones first, or each lying one followed by
+// an upright one.
+std::unique_ptr<CardModel> crossingStrips(AppState& app, int strips, bool interleaved)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
-    const int lying = strips / 2;
-    const int upright = strips - lying;
-    const double pitchY = 180.0 / std::max(1, lying);
-    for (int i = 0; i < lying; ++i) {
-        const double y = 5 + i * pitchY;
-        addFace(*model, PlaneKind::Vertical, 20, {{{-90, y}, {90, y}, {90, y + pitchY * 0.5}, {-90, y + pitchY * 0.5}}});
-    }
-    const double pitchX = 180.0 / std::max(1, upright);
-    for (int i = 0; i < upright; ++i) {
-        const double x = -90 + i * pitchX;
+    const int each = std::max(1, strips / 2);
+    const double pitch = 180.0 / each;
+    const auto lying = [&](int i) {
+        const double y = 5 + i * pitch;
+        addFace(*model, PlaneKind::Vertical, 20, {{{-90, y}, {90, y}, {90, y + pitch * 0.5}, {-90, y + pitch * 0.5}}});
+    };
+    const auto upright = [&](int i) {
+        const double x = -90 + i * pitch;
         addFace(*model, PlaneKind::Vertical, 20 + kNanometre,
-                {{{x, 0}, {x + pitchX * 0.5, 0}, {x + pitchX * 0.5, 190}, {x, 190}}});
+                {{{x, 0}, {x + pitch * 0.5, 0}, {x + pitch * 0.5, 190}, {x, 190}}});
+    };
+    for (int i = 0; i < each; ++i) {
+        lying(i);
+        if (interleaved)
+            upright(i);
     }
+    for (int i = 0; i < each && !interleaved; ++i)
+        upright(i);
     return model;
+}
+
+} // namespace
+
+std::unique_ptr<CardModel> crosshatch(AppState& app, int strips)
+{
+    return crossingStrips(app, strips, false);
+}
+
+std::unique_ptr<CardModel> interleavedCrosshatch(AppState& app, int strips)
+{
+    return crossingStrips(app, strips, true);
 }
 
 std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount)

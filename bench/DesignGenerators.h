@@ -62,8 +62,10 @@ std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers);
 // each other next to them (and no two meet at one point),
 std::unique_ptr<CardModel> spreadFanOfSlivers(AppState& app, int slivers);
 // half of `strips` lying strips on one plane, then the other half upright
-// strips across them on a plane 1 nm behind.
+// strips across them on a plane 1 nm behind,
 std::unique_ptr<CardModel> crosshatch(AppState& app, int strips);
+// the same with each lying strip followed by an upright one.
+std::unique_ptr<CardModel> interleavedCrosshatch(AppState& app, int strips);
 
 // A design as people make them: lines of text (the letters standing on the
 // base, the insides of their loops lying flat on it, curves sampled finely)

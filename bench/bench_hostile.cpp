@@ -111,4 +111,5 @@ VORNEL_HOSTILE_BENCHMARKS(comb, "comb", Arg(500)->Arg(4900)->Iterations(1)->Unit
 VORNEL_HOSTILE_BENCHMARKS(combBothWays, "combBothWays", Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond));
 VORNEL_HOSTILE_BENCHMARKS(fanOfSlivers, "fan", Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond));
 VORNEL_HOSTILE_BENCHMARKS(spreadFanOfSlivers, "spreadFan", Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond));
+VORNEL_HOSTILE_BENCHMARKS(interleavedCrosshatch, "interleavedCrosshatch", Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond));
 VORNEL_HOSTILE_BENCHMARKS(crosshatch, "crosshatch", Arg(100)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond));
