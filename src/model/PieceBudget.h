@@ -9,7 +9,7 @@
 // million pieces, which take gigabytes and many minutes to derive, draw and
 // write. Reading sets the budget and refuses such a design with the reason;
 // designs made in the window are derived without one.
-inline constexpr std::size_t kMaxPieces = 100000;
+inline constexpr std::size_t kMaxPieces = 250000;
 
 // Thrown by a derivation that would make more pieces than the budget in
 // force allows. What it was making is left aside, as when it is stopped.

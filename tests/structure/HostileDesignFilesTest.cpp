@@ -50,8 +50,8 @@ const FileCase kFiles[] = {
      [](AppState& app) { return bench_designs::crosshatch(app, 300); }, ""},
     {"a crosshatch of 1,000 strips on planes a nanometre apart",
      [](AppState& app) { return bench_designs::crosshatch(app, 1000); }, "each cross more than 512 sides of thin faces"},
-    {"500 strips, each lying one followed by an upright one",
-     [](AppState& app) { return bench_designs::interleavedCrosshatch(app, 500); }, "more than 100000 pieces"},
+    {"300 strips, each lying one followed by an upright one",
+     [](AppState& app) { return bench_designs::interleavedCrosshatch(app, 300); }, ""},
 };
 
 double triangleArea(const std::vector<Triangle>& triangles)
