@@ -1,6 +1,6 @@
 // Writes one of the generated designs as a design file, for timing the
 // programs on it from the outside (vornel-export, the window):
-//   vornel-write-bench-design comb|combs|fan|spreadfan|crosshatch|interleaved SIZE PATH
+//   vornel-write-bench-design comb|combs|fan|spreadfan|crosshatch|interleaved|rings SIZE PATH
 
 #include "DesignGenerators.h"
 #include "designfile/DesignFile.h"
@@ -38,6 +38,8 @@ std::unique_ptr<CardModel> generated(const char* name, AppState& app, int size)
         return bench_designs::interleavedCrosshatch(app, size);
     if (std::strcmp(name, "crosshatch") == 0)
         return bench_designs::crosshatch(app, size);
+    if (std::strcmp(name, "rings") == 0)
+        return bench_designs::nestedRings(app, size);
     return nullptr;
 }
 
@@ -47,7 +49,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s comb|combs|fan|spreadfan|crosshatch|interleaved SIZE PATH\n", argv[0]);
+        std::fprintf(stderr, "usage: %s comb|combs|fan|spreadfan|crosshatch|interleaved|rings SIZE PATH\n", argv[0]);
         return 2;
     }
     AppState app;

@@ -132,7 +132,8 @@ TEST_F(RenderTest, AGridFinerThanAPixelIsLeftOutAndTheFrameStillComes)
         for (const Point3d& p : betweenAnyCoarseLines)
             EXPECT_FALSE(anyNear(p, 2, isGrid));
         // The drawing tools show the plane, with its middle line.
-        if (mode == EditMode::Polygon)
+        if (mode == EditMode::Polygon) {
             EXPECT_TRUE(anyNear(onMiddleLine, 2, isGrid));
+        }
     }
 }
