@@ -72,6 +72,9 @@ CMainFrame::OpenResult CMainFrame::openDesign(const QString& path)
     document_.setPath(path);
     document_.markSaved(model());
     recentFiles_.add(path);
-    updateCaption();
+    // The window may have painted the old card (and told its check and
+    // size) while the design was read: show the new one everywhere, however
+    // the opening was asked for (a command, a dropped file, the command line).
+    afterChange();
     return OpenResult::Opened;
 }

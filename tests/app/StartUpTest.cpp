@@ -6,9 +6,12 @@
 #include "app/CVornelApp.h"
 #include "app/StartArguments.h"
 #include "resources/StringTable.h"
+#include "support/SlowDesign.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QToolButton>
 
 TEST(StartArguments, ADesignFileHelpAndVersionAreUnderstoodAndTheRestRefused)
 {
@@ -62,6 +65,23 @@ TEST_F(StartUpTest, ADesignGivenAtStartOpensWithoutMovingTheOpenFolder)
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(window.document().path(), design);
     EXPECT_GT(vornel.workspace().model->designFaces.size(), 2u);
+    window.close();
+}
+
+// A design that takes a while to read lets the window paint the new card
+// meanwhile; once it is open, the status bar and the check are the design's.
+TEST_F(StartUpTest, ASlowDesignGivenAtStartShowsItsCardSizeAndCheckOnceOpen)
+{
+    const QString design = configFolder.filePath("slow.vnl");
+    ASSERT_TRUE(testing_support::writeSlowDesign(design, 600));
+    CVornelApp vornel;
+    vornel.start(design);
+    CMainFrame& window = vornel.mainFrame();
+    ASSERT_EQ(window.document().path(), design);
+    EXPECT_TRUE(window.statusPane(1).text().startsWith("w200 h200")) << window.statusPane(1).text().toStdString();
+    const QString shown = window.designCheckStatus().text();
+    window.openDesignFile(design);  // the same design once more, read with nothing painted before
+    EXPECT_EQ(window.designCheckStatus().text(), shown);
     window.close();
 }
 
