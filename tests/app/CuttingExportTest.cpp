@@ -4,7 +4,7 @@
 #include "MainFrameFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/CuttingFileTypes.h"
+#include "output/PatternFileDialog.h"
 #include "app/CuttingOptionsDialog.h"
 #include "app/CuttingSettings.h"
 #include "app/FileTypeExtension.h"

@@ -3,7 +3,7 @@
 
 #include "GuidePages.h"
 
-#include "app/CuttingFileTypes.h"
+#include "output/PatternFileDialog.h"
 #include "app/FileTypeExtension.h"
 
 #include <QFileInfo>

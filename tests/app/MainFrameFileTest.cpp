@@ -4,7 +4,7 @@
 
 #include "app/CardSizeDialog.h"
 #include "app/CommandIds.h"
-#include "app/CuttingFileTypes.h"
+#include "output/PatternFileDialog.h"
 #include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
 #include "designfile/DesignFile.h"
