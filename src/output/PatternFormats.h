@@ -42,6 +42,7 @@ struct FileDialogType {
 
 struct PatternFormatInfo {
     PatternFormat format = PatternFormat::Invalid;
+    const char* name = "";                       // as texts name it ("SVG", "HPGL")
     QStringList extensions{};                    // without the dot, in lower case; any case is taken
     std::optional<FileDialogType> dialogType{};  // none: the exporter writes it, the window does not offer it
     PatternWriter writer = nullptr;
