@@ -285,6 +285,128 @@ std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points)
     return model;
 }
 
+std::unique_ptr<CardModel> comb(AppState& app, int teeth)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    constexpr double kWidth = 0.01;
+    const double left = -kWidth * teeth;
+    std::vector<Point2d> outline{{left, 10}, {-left, 10}};
+    outline.reserve(4 * static_cast<std::size_t>(teeth) + 3);
+    // From the right end to the left: each tooth up and down again, with a
+    // gap as wide as a tooth before the next.
+    for (int k = teeth - 1; k >= 0; --k) {
+        const double x = left + 2 * kWidth * k;
+        outline.push_back({x + 2 * kWidth, 30});
+        outline.push_back({x + 2 * kWidth, 60});
+        outline.push_back({x + kWidth, 60});
+        outline.push_back({x + kWidth, 30});
+    }
+    outline.push_back({left, 30});
+    addFace(*model, PlaneKind::Vertical, 20, {outline});
+    return model;
+}
+
+std::unique_ptr<CardModel> combBothWays(AppState& app, int teeth)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    constexpr double kWidth = 0.01;
+    const double side = 2 * kWidth * teeth;
+    // A square from (-side/2, 10) with teeth along its right side going up,
+    // then along its top going left.
+    const double left = -side / 2, right = side / 2, bottom = 10, top = 10 + side;
+    std::vector<Point2d> outline{{left, bottom}, {right, bottom}};
+    outline.reserve(8 * static_cast<std::size_t>(teeth) + 4);
+    for (int k = 0; k < teeth; ++k) {
+        const double y = bottom + 2 * kWidth * k;
+        outline.push_back({right, y + kWidth});
+        outline.push_back({right + 20, y + kWidth});
+        outline.push_back({right + 20, y + 2 * kWidth});
+        outline.push_back({right, y + 2 * kWidth});
+    }
+    for (int k = teeth - 1; k >= 0; --k) {
+        const double x = left + 2 * kWidth * k;
+        outline.push_back({x + 2 * kWidth, top + 20});
+        outline.push_back({x + kWidth, top + 20});
+        outline.push_back({x + kWidth, top});
+        outline.push_back({x, top});
+    }
+    addFace(*model, PlaneKind::Vertical, 20, {outline});
+    return model;
+}
+
+namespace {
+
+// `slivers` thin triangles fanning out over a quarter turn from corners
+// `apart` mm apart along x, each its own face.
+std::unique_ptr<CardModel> fan(AppState& app, int slivers, double apart)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    // Each sliver takes the middle half of its share of the quarter turn.
+    const Point2d corner{-90, 5};
+    const double share = std::numbers::pi / 2 / slivers;
+    for (int k = 0; k < slivers; ++k) {
+        const double a = share * (k + 0.25);
+        const double b = share * (k + 0.75);
+        addFace(*model, PlaneKind::Vertical, 20,
+                {{{corner.x + k * apart, corner.y}, {corner.x + 180 * std::cos(a), corner.y + 180 * std::sin(a)},
+                  {corner.x + 180 * std::cos(b), corner.y + 180 * std::sin(b)}}});
+    }
+    return model;
+}
+
+} // namespace
+
+std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers)
+{
+    return fan(app, slivers, 0.0);
+}
+
+std::unique_ptr<CardModel> spreadFanOfSlivers(AppState& app, int slivers)
+{
+    return fan(app, slivers, 3e-4);
+}
+
+namespace {
+
+// Half of `strips` lying strips on one plane and as many upright strips on a
+// plane 1 nm behind: all lying ones first, or each lying one followed by
+// an upright one.
+std::unique_ptr<CardModel> crossingStrips(AppState& app, int strips, bool interleaved)
+{
+    auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    const int each = std::max(1, strips / 2);
+    const double pitch = 180.0 / each;
+    const auto lying = [&](int i) {
+        const double y = 5 + i * pitch;
+        addFace(*model, PlaneKind::Vertical, 20, {{{-90, y}, {90, y}, {90, y + pitch * 0.5}, {-90, y + pitch * 0.5}}});
+    };
+    const auto upright = [&](int i) {
+        const double x = -90 + i * pitch;
+        addFace(*model, PlaneKind::Vertical, 20 + kNanometre,
+                {{{x, 0}, {x + pitch * 0.5, 0}, {x + pitch * 0.5, 190}, {x, 190}}});
+    };
+    for (int i = 0; i < each; ++i) {
+        lying(i);
+        if (interleaved)
+            upright(i);
+    }
+    for (int i = 0; i < each && !interleaved; ++i)
+        upright(i);
+    return model;
+}
+
+} // namespace
+
+std::unique_ptr<CardModel> crosshatch(AppState& app, int strips)
+{
+    return crossingStrips(app, strips, false);
+}
+
+std::unique_ptr<CardModel> interleavedCrosshatch(AppState& app, int strips)
+{
+    return crossingStrips(app, strips, true);
+}
+
 std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);

@@ -50,6 +50,26 @@ std::unique_ptr<CardModel> zigZagTop(AppState& app, int points);
 // a rectangle with `points` points at each corner, jittered by up to 2 nm.
 std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points);
 
+// Designs at the readers' limits that feed the clipper and the tessellator
+// their worst cases:
+// one face whose top is a comb of `teeth` teeth 0.01 mm wide and as far
+// apart (four points a tooth),
+std::unique_ptr<CardModel> comb(AppState& app, int teeth);
+// one face with `teeth` such teeth along its right side and as many along
+// its top (eight points a pair),
+std::unique_ptr<CardModel> combBothWays(AppState& app, int teeth);
+// `slivers` thin triangles on one plane fanning out from one corner over a
+// quarter turn, each its own face (three points a sliver),
+std::unique_ptr<CardModel> fanOfSlivers(AppState& app, int slivers);
+// the same with the corners 0.3 um apart along x, so that the slivers cross
+// each other next to them (and no two meet at one point),
+std::unique_ptr<CardModel> spreadFanOfSlivers(AppState& app, int slivers);
+// half of `strips` lying strips on one plane, then the other half upright
+// strips across them on a plane 1 nm behind,
+std::unique_ptr<CardModel> crosshatch(AppState& app, int strips);
+// the same with each lying strip followed by an upright one.
+std::unique_ptr<CardModel> interleavedCrosshatch(AppState& app, int strips);
+
 // A design as people make them: lines of text (the letters standing on the
 // base, the insides of their loops lying flat on it, curves sampled finely)
 // in front of a staircase, about `faceCount` faces in all. Needs the DejaVu

@@ -9,8 +9,8 @@ build=build-bench
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNEL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target bench_structure bench_pattern bench_export bench_cutting bench_check \
-  bench_live_check
+  bench_live_check bench_hostile
 
-for program in bench_structure bench_pattern bench_export bench_cutting bench_check bench_live_check; do
+for program in bench_structure bench_pattern bench_export bench_cutting bench_check bench_live_check bench_hostile; do
   "$build/bench/$program" "$@"
 done

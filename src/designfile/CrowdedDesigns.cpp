@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace designfile {
@@ -67,6 +68,63 @@ std::size_t planesTogether(const CardModel& model, PlaneKind kind)
     return most;
 }
 
+// Whether a face is less wide than a hundredth of its length; one without
+// area is left out of the card and costs nothing.
+bool thin(const Face& face)
+{
+    double area = 0.0;
+    double perimeter = 0.0;
+    for (const auto& loop : face.loops) {
+        area += std::abs(geom::signedArea(loop->points));
+        const std::vector<Point2d>& points = loop->points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point2d& p = points[i];
+            const Point2d& q = points[(i + 1) % points.size()];
+            perimeter += std::hypot(q.x - p.x, q.y - p.y);
+        }
+    }
+    return area > 0.0 && area * kThinFace < perimeter * perimeter;
+}
+
+// The most sides of the design's thin faces that one line along x (alongX)
+// or along y crosses, on the clipper's grid: a side lying on the line, or
+// only touching it with an end, is passed by a sweep without being kept.
+std::size_t mostThinSidesCrossed(const CardModel& model, bool alongX)
+{
+    // +1 where a side starts to cross the lines, -1 where it stops.
+    std::vector<std::pair<std::int64_t, int>> events;
+    for (const auto& face : model.designFaces) {
+        if (!thin(*face))
+            continue;
+        for (const auto& loop : face->loops) {
+            const std::vector<Point2d>& points = loop->points;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const Point2d& p = points[i];
+                const Point2d& q = points[(i + 1) % points.size()];
+                std::int64_t a = geom::clipperUnits(alongX ? p.y : p.x);
+                std::int64_t b = geom::clipperUnits(alongX ? q.y : q.x);
+                if (a == b)
+                    continue;
+                if (a > b)
+                    std::swap(a, b);
+                events.emplace_back(a, 1);
+                events.emplace_back(b, -1);
+            }
+        }
+    }
+    // Ends before starts at one place: lines there only touch them.
+    std::sort(events.begin(), events.end());
+    std::size_t most = 0;
+    std::size_t crossing = 0;
+    for (const auto& [at, change] : events) {
+        if (change < 0)
+            --crossing;
+        else
+            most = std::max(most, ++crossing);
+    }
+    return most;
+}
+
 } // namespace
 
 std::optional<QString> designTooCrowded(const CardModel& model)
@@ -83,6 +141,12 @@ std::optional<QString> designTooCrowded(const CardModel& model)
             .arg(crowded)
             .arg(kCrowdedWithinMm)
             .arg(kMaxCrowdedPoints);
+    const std::size_t sidesCrossed =
+        std::min(mostThinSidesCrossed(model, true), mostThinSidesCrossed(model, false));
+    if (sidesCrossed > kMaxThinSidesAcross)
+        return QCoreApplication::translate("DesignFile",
+                                           "a line along the fold and one across it each cross more than %1 sides of thin faces")
+            .arg(kMaxThinSidesAcross);
     return std::nullopt;
 }
 

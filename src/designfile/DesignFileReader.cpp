@@ -6,6 +6,7 @@
 #include "designfile/DesignLimits.h"
 #include "designfile/DesignReading.h"
 #include "designfile/LostFaces.h"
+#include "model/PieceBudget.h"
 #include "model/PlainFileReading.h"
 #include "model/UserInterface.h"
 #include "model/WorkProgress.h"
@@ -61,7 +62,8 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
     const std::size_t faces = model->designFaces.size();
     std::size_t done = 0;
     for (const auto& face : model->designFaces) {
-        face->tessellate();
+        // A face of a hundred thousand points is tessellated in many parts.
+        face->tessellate([&] { reportProgress(WorkStage::ReadingDesign, done, faces); });
         reportProgress(WorkStage::ReadingDesign, ++done, faces);
     }
     if (const std::optional<QString> lost = lostFacesNote(*model))
@@ -71,7 +73,14 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
     const QDir designFolder = QFileInfo(path).absoluteDir();
     placeImage(model->frontImage, images.front, designFolder, ui);
     placeImage(model->topImage, images.top, designFolder, ui);
-    model->rebuildStructure();
+    try {
+        PieceBudget budget(kMaxPieces);
+        model->rebuildStructure();
+    } catch (const TooManyPieces&) {
+        failure = QCoreApplication::translate("DesignFile", "the design cuts the sheet into more than %1 pieces")
+                      .arg(kMaxPieces);
+        return nullptr;
+    }
     model->editPlaneKind = PlaneKind::Vertical;
     model->editPlaneOffset = 0.0;
     return model;

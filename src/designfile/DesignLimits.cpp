@@ -3,6 +3,7 @@
 #include "designfile/CrowdedDesigns.h"
 #include "designfile/DesignReading.h"
 #include "geometry/Clipping.h"
+#include "geometry/LowPoints.h"
 #include "model/CardModel.h"
 
 #include <QCoreApplication>
@@ -29,26 +30,7 @@ bool imageWithinReach(const StoredImage& image)
 // its heights (on its nanometre grid).
 std::size_t lowPoints(const std::vector<Point2d>& points)
 {
-    std::size_t count = 0;
-    int last = 0;  // the direction of the last step that changed the height
-    int first = 0;
-    std::int64_t previous = points.empty() ? 0 : geom::clipperUnits(points.back().y);
-    for (const Point2d& p : points) {
-        const std::int64_t y = geom::clipperUnits(p.y);
-        const int direction = y > previous ? 1 : y < previous ? -1 : 0;
-        previous = y;
-        if (direction == 0)
-            continue;
-        if (first == 0)
-            first = direction;
-        else if (last < 0 && direction > 0)
-            ++count;
-        last = direction;
-    }
-    // The turn between the loop's last step and its first.
-    if (last < 0 && first > 0)
-        ++count;
-    return count;
+    return geom::lowPointCount(points, [](const Point2d& p) { return geom::clipperUnits(p.y); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "geometry/ClipperConversion.h"
 #include "geometry/ClipperPaths.h"
 #include "geometry/ContourNesting.h"
+#include "geometry/LowPoints.h"
 #include "geometry/RingSplitting.h"
 
 #include <polyclipping/clipper.hpp>
@@ -45,6 +46,55 @@ struct Side {
     bool unionOfClean = false;
 };
 
+// Where a loop turns from falling to rising along y (or along x), as the
+// clipper's sweep meets it.
+std::size_t lowPoints(const ClipperLib::Path& path, bool alongX)
+{
+    return lowPointCount(path, [alongX](const IntPoint& p) { return static_cast<std::int64_t>(alongX ? p.X : p.Y); });
+}
+
+// The clipper sweeps along y, and every low point of a loop starts a bound
+// of its own. Where bounds of different output loops meet it joins the two
+// loops, and its bookkeeping of those joins grows with the square of their
+// number: a comb of thousands of fine teeth, worse still one cut along the
+// line of its gaps, keeps it busy for minutes. Turned a quarter, the sweep
+// runs along x instead; where the loops have many times fewer low points that
+// way, the clip is made turned, which gives the same loops. Designs as
+// people draw them have about as many low points either way and are clipped
+// as they stand.
+constexpr std::size_t kManyLowPoints = 512;
+
+bool betterTurned(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip)
+{
+    std::size_t alongY = 0;
+    for (const ClipperLib::Paths* paths : {&subject, &clip})
+        for (const ClipperLib::Path& path : *paths)
+            alongY += lowPoints(path, false);
+    if (alongY <= kManyLowPoints)
+        return false;
+    std::size_t alongX = 0;
+    for (const ClipperLib::Paths* paths : {&subject, &clip})
+        for (const ClipperLib::Path& path : *paths)
+            alongX += lowPoints(path, true);
+    return 4 * alongX < alongY;
+}
+
+// A quarter turn anticlockwise and back: exact on the clipper's grid, and
+// loops keep their sense of turning.
+void turn(ClipperLib::Paths& paths)
+{
+    for (ClipperLib::Path& path : paths)
+        for (IntPoint& p : path)
+            p = IntPoint(-p.Y, p.X);
+}
+
+void turnBack(ClipperLib::Paths& paths)
+{
+    for (ClipperLib::Path& path : paths)
+        for (IntPoint& p : path)
+            p = IntPoint(p.Y, -p.X);
+}
+
 Polygons execute(ClipperLib::ClipType type, const Side& subject, const Side& clip)
 {
     Conversion conv;
@@ -52,14 +102,23 @@ Polygons execute(ClipperLib::ClipType type, const Side& subject, const Side& cli
     // Points on a straight side stay: two parts touching there become two
     // loops sharing that point (see RingSplitter).
     clipper.PreserveCollinear(true);
-    clipper.AddPaths(conv.toPaths(subject.parts, !subject.unionOfClean), ClipperLib::ptSubject, true);
-    clipper.AddPaths(conv.toPaths(clip.parts, !clip.unionOfClean), ClipperLib::ptClip, true);
+    ClipperLib::Paths subjectPaths = conv.toPaths(subject.parts, !subject.unionOfClean);
+    ClipperLib::Paths clipPaths = conv.toPaths(clip.parts, !clip.unionOfClean);
+    const bool turned = betterTurned(subjectPaths, clipPaths);
+    if (turned) {
+        turn(subjectPaths);
+        turn(clipPaths);
+    }
+    clipper.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clipPaths, ClipperLib::ptClip, true);
 
     // The contours come in the clipper's own order, the same order in which
     // it would hang them into a PolyTree.
     ClipperLib::Paths paths;
     const auto fill = [](const Side& side) { return side.unionOfClean ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd; };
     clipper.Execute(type, paths, fill(subject), fill(clip));
+    if (turned)
+        turnBack(paths);
     splitTouchingRings(paths);
 
     std::vector<Contour> contours;

@@ -29,6 +29,25 @@ constexpr std::size_t kCellHoles = 16;
 // at most.
 constexpr int kDeepestCut = 3;
 
+// Parts tessellated on their own, and the hook told between them.
+class Parts {
+public:
+    explicit Parts(const BetweenParts& betweenParts) : betweenParts_(betweenParts) {}
+
+    std::vector<Triangle> tessellate(const geom::Polygons& loops)
+    {
+        std::vector<Triangle> triangles = tessellateWithGlu(loops);
+        if (betweenParts_ && ++parts_ % kPartsPerReport == 0)
+            betweenParts_();
+        return triangles;
+    }
+
+private:
+    static constexpr std::size_t kPartsPerReport = 32;
+    const BetweenParts& betweenParts_;
+    std::size_t parts_ = 0;
+};
+
 // One outline with its holes, as the clipper lists them.
 struct Region {
     const geom::Polygon* outline = nullptr;
@@ -63,7 +82,7 @@ void append(std::vector<Triangle>& to, const std::vector<Triangle>& more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
-std::vector<Triangle> tessellateRegion(const Region& region, int cuts);
+std::vector<Triangle> tessellateRegion(const Region& region, int cuts, Parts& parts);
 
 // Corners on the sides of strips or cells lie on straight lines, and the
 // tessellator may give triangles without area there: they cover nothing,
@@ -99,7 +118,7 @@ std::vector<double> stripSides(std::vector<double> values, std::size_t most)
 // strips, and one those in all odd strips. The clipper sweeps along y, and
 // every side it meets costs it: the first cut runs along x, with many
 // strips; a part still large is cut across with few.
-std::vector<Triangle> trianglesByStrips(const Region& region, int cuts)
+std::vector<Triangle> trianglesByStrips(const Region& region, int cuts, Parts& glu)
 {
     const bool alongX = cuts % 2 == 0;
     std::vector<double> across;
@@ -115,7 +134,7 @@ std::vector<Triangle> trianglesByStrips(const Region& region, int cuts)
             across.push_back(alongX ? p.y : p.x);
     const std::vector<double> sides = stripSides(std::move(across), alongX ? kMostStrips : kFewStrips);
     if (sides.size() < 3)
-        return tessellateWithGlu(loopsOf(region));
+        return glu.tessellate(loopsOf(region));
     const geom::Polygons loops = loopsOf(region);
     std::vector<Triangle> triangles;
     for (std::size_t first = 0; first < 2; ++first) {
@@ -130,7 +149,7 @@ std::vector<Triangle> trianglesByStrips(const Region& region, int cuts)
         }
         const geom::Polygons parts = geom::intersection(loops, strips);
         for (const Region& part : regionsOf(parts))
-            append(triangles, tessellateRegion(part, cuts + 1));
+            append(triangles, tessellateRegion(part, cuts + 1, glu));
     }
     withoutFlatTriangles(triangles);
     return triangles;
@@ -207,7 +226,7 @@ std::vector<double> sidesBetween(std::vector<std::pair<double, double>> stretche
 // holes where they can (between lines of letters, and between the letters
 // of a line), and a cell that the outline does not cross, holding its holes
 // whole, is tessellated without a clip.
-std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
+std::vector<Triangle> trianglesByCells(const Region& region, int cuts, Parts& glu)
 {
     std::vector<Hole> holes;
     holes.reserve(region.holes.size());
@@ -249,7 +268,7 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
     // Holes that reach across many cells (long slanted slivers) would be
     // clipped again in every one of them: strips take each once.
     if (listed > 2 * holes.size())
-        return trianglesByStrips(region, cuts);
+        return trianglesByStrips(region, cuts, glu);
 
     std::vector<Triangle> triangles;
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -275,7 +294,7 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
                     around->points += h->loop->points.size();
                 }
                 for (const Region& part : parts)
-                    append(triangles, tessellateRegion(part, cuts + 1));
+                    append(triangles, tessellateRegion(part, cuts + 1, glu));
                 return true;
             };
             geom::Polygons local;
@@ -296,43 +315,44 @@ std::vector<Triangle> trianglesByCells(const Region& region, int cuts)
                 local.add(h->loop->points, true);
             const geom::Polygons parts = geom::intersection(local, geom::rectangle(x0, y0, x1, y1));
             for (const Region& part : regionsOf(parts))
-                append(triangles, tessellateRegion(part, cuts + 1));
+                append(triangles, tessellateRegion(part, cuts + 1, glu));
         }
     withoutFlatTriangles(triangles);
     return triangles;
 }
 
-std::vector<Triangle> tessellateRegion(const Region& region, int cuts)
+std::vector<Triangle> tessellateRegion(const Region& region, int cuts, Parts& glu)
 {
     if (region.points <= kManyPoints || cuts >= kDeepestCut)
-        return tessellateWithGlu(loopsOf(region));
+        return glu.tessellate(loopsOf(region));
     if (region.outline->points.size() <= kManyPoints && region.holes.size() > kCellHoles)
-        return trianglesByCells(region, cuts);
-    return trianglesByStrips(region, cuts);
+        return trianglesByCells(region, cuts, glu);
+    return trianglesByStrips(region, cuts, glu);
 }
 
-std::vector<Triangle> tessellateClean(const geom::Polygons& clean)
+std::vector<Triangle> tessellateClean(const geom::Polygons& clean, const BetweenParts& betweenParts)
 {
+    Parts glu(betweenParts);
     std::vector<Triangle> triangles;
     for (const Region& region : regionsOf(clean))
-        append(triangles, tessellateRegion(region, 0));
+        append(triangles, tessellateRegion(region, 0, glu));
     return triangles;
 }
 
 } // namespace
 
-std::vector<Triangle> tessellateLoops(const geom::Polygons& loops)
+std::vector<Triangle> tessellateLoops(const geom::Polygons& loops, const BetweenParts& betweenParts)
 {
     std::size_t points = 0;
     for (const auto& loop : loops)
         points += loop->points.size();
     // The clipper resolves the even-odd rule into outlines and holes first.
     if (points > kManyPoints)
-        return tessellateClean(geom::unite(loops, geom::Polygons()));
+        return tessellateClean(geom::unite(loops, geom::Polygons()), betweenParts);
     return tessellateWithGlu(loops);
 }
 
-std::vector<Triangle> tessellateCleanLoops(const geom::Polygons& loops)
+std::vector<Triangle> tessellateCleanLoops(const geom::Polygons& loops, const BetweenParts& betweenParts)
 {
-    return tessellateClean(loops);
+    return tessellateClean(loops, betweenParts);
 }

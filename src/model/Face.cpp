@@ -42,6 +42,11 @@ void Face::tessellate()
     triangles = tessellateLoops(loops);
 }
 
+void Face::tessellate(const std::function<void()>& betweenParts)
+{
+    triangles = tessellateLoops(loops, betweenParts);
+}
+
 Point3d Face::sheetToModel(const Point2d& p, int openingAngle) const
 {
     return ::sheetToModel(kind, offset, p, openingAngle);

@@ -3,6 +3,7 @@
 #include "geometry/Polygon.h"
 #include "model/Geometry.h"
 
+#include <functional>
 #include <vector>
 
 struct PatternEdge;
@@ -24,6 +25,9 @@ public:
 
     void addLoop(std::vector<Point2d> points, bool hole = false);
     void tessellate();
+    // The same, telling `betweenParts` between the parts of a large face
+    // (see Tessellation.h); it may stop the work by throwing.
+    void tessellate(const std::function<void()>& betweenParts);
     Point3d sheetToModel(const Point2d& p, int openingAngle) const;
     // Drops points of the first loop that lie within 0.01 mm of the point
     // kept before them.

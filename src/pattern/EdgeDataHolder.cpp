@@ -2,6 +2,7 @@
 
 #include "model/CardModel.h"
 #include "model/PatternEdge.h"
+#include "model/WorkProgress.h"
 #include "pattern/LineIndex.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ CEdgeDataHolder& CEdgeDataHolder::operator=(CEdgeDataHolder&&) noexcept = defaul
 
 line_index::Index& CEdgeDataHolder::index()
 {
-    const bool current = index_ && index_->listed.size() == segments.size() &&
+    const bool current = index_ && index_->listed.size() + gaps_ == segments.size() &&
                          (segments.empty() || index_->listed.count(segments.back().get()) == 1);
     if (!current) {
         index_ = std::make_unique<line_index::Index>();
@@ -111,15 +112,46 @@ line_index::Index& CEdgeDataHolder::index()
 void CEdgeDataHolder::collectFromModel(const CardModel& model, const PatternLines& lines)
 {
     const double side = lines.mirror ? -1.0 : 1.0;
-    index().listed.reserve(segments.size() + model.patternEdges.size());
-    for (const auto& edge : model.patternEdges) {
-        const LineType type = lineTypeOf(edge->kind);
-        if ((lines.lineFilter & lineFilterBit(type)) == 0)
-            continue;
-        const Point2d a = modelToSheet(edge->start);
-        const Point2d b = modelToSheet(edge->end);
-        addSegment(side * a.x, a.y, side * b.x, b.y, type);
+    // Every line stands at its order from the first line's on: listed anew
+    // when earlier joins moved lines up, or the lines were changed directly.
+    if (!segments.empty()) {
+        const auto& listed = index().listed;
+        const auto first = listed.find(segments.front().get());
+        const auto last = listed.find(segments.back().get());
+        if (first == listed.end() || last == listed.end() ||
+            last->second.order - first->second.order + 1 != segments.size())
+            index_.reset();
     }
+    line_index::Index& idx = index();
+    idx.listed.reserve(segments.size() + model.patternEdges.size());
+    firstOrder_ = segments.empty() ? idx.nextOrder : idx.listed.at(segments.front().get()).order;
+    gapsAllowed_ = true;
+    try {
+        const std::size_t records = model.patternEdges.size();
+        std::size_t done = 0;
+        for (const auto& edge : model.patternEdges) {
+            reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++done, records);
+            const LineType type = lineTypeOf(edge->kind);
+            if ((lines.lineFilter & lineFilterBit(type)) == 0)
+                continue;
+            const Point2d a = modelToSheet(edge->start);
+            const Point2d b = modelToSheet(edge->end);
+            addSegment(side * a.x, a.y, side * b.x, b.y, type);
+        }
+    } catch (...) {
+        closeGaps();
+        throw;
+    }
+    closeGaps();
+}
+
+void CEdgeDataHolder::closeGaps()
+{
+    gapsAllowed_ = false;
+    if (gaps_ == 0)
+        return;
+    std::erase(segments, nullptr);
+    gaps_ = 0;
 }
 
 void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, LineType lineType)
@@ -181,11 +213,18 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
         // The list is in the order of adding, so the piece is found by halving.
         const std::uint64_t order = joinedWith->order;
         PatternSegment* const joined = joinedWith->segment;
-        const auto it = std::lower_bound(segments.begin(), segments.end(), order, [&idx](const auto& s, std::uint64_t o) {
-            return idx.listed.at(s.get()).order < o;
-        });
+        const auto at = gapsAllowed_ ? segments.begin() + static_cast<std::ptrdiff_t>(order - firstOrder_)
+                                     : std::lower_bound(segments.begin(), segments.end(), order,
+                                                        [&idx](const auto& s, std::uint64_t o) {
+                                                            return idx.listed.at(s.get()).order < o;
+                                                        });
         idx.remove(joined);
-        segments.erase(it);
+        if (gapsAllowed_) {
+            at->reset();
+            ++gaps_;
+        } else {
+            segments.erase(at);
+        }
         p1 = joinedLow;
         p2 = joinedHigh;
     }

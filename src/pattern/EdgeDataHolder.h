@@ -63,7 +63,9 @@ public:
 
     // Adds the records of the model's last generated pattern, in order:
     // those of the chosen line types, mirrored about the fold's middle when
-    // asked (the sheet is centred there, so it stays in place).
+    // asked (the sheet is centred there, so it stays in place). Watched
+    // work (model/WorkProgress.h) may be stopped between records; the lines
+    // added until then stay, whole and in order.
     void collectFromModel(const CardModel& model, const PatternLines& lines = {});
     void addSegment(double x1, double y1, double x2, double y2, LineType lineType);
 
@@ -73,5 +75,15 @@ private:
     // Where the segments lie along each axis, so that adding one looks only
     // at those it could meet; rebuilt when `segments` was changed directly.
     line_index::Index& index();
+    // While the records of a model are added, a line joined with a new
+    // piece leaves an empty place behind, and the places are closed once at
+    // the end: moving every later line up at each join costs the square of
+    // the lines (a crosshatch of strips joins hundreds of thousands).
+    void closeGaps();
     std::unique_ptr<line_index::Index> index_;
+    bool gapsAllowed_ = false;
+    std::size_t gaps_ = 0;
+    // The order of the line at the first place: while gaps are allowed,
+    // every line stands at its order less this.
+    std::uint64_t firstOrder_ = 0;
 };

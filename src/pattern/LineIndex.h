@@ -333,8 +333,9 @@ struct Index {
         const bool tooWide = !(xhi - xlo < kCell * kMaxSearchCells) || !(yhi - ylo < kCell * kMaxSearchCells) ||
                              (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxSearchCells;
         if (tooWide) {
+            // (Places left empty by joined lines hold no line.)
             for (const auto& s : all)
-                if (s->lineType == type) {
+                if (s && s->lineType == type) {
                     if (matter(*s))
                         found.push_back(&listed.at(s.get()));
                 }

@@ -243,23 +243,35 @@ public:
         model_.patternEdges.clear();
         indexFaces();
 
-        const std::size_t pieces = model_.derivedFaces.size();
-        std::size_t done = 0;
+        pieces_ = model_.derivedFaces.size();
         for (const auto& face : model_.derivedFaces) {
             for (const auto& loop : face->loops)
                 addLoopEdges(*face, loop->points);
-            reportProgress(WorkStage::MakingPattern, ++done, pieces);
+            reportProgress(WorkStage::MakingPattern, ++done_, pieces_);
         }
 
-        for (const auto& edge : model_.patternEdges)
+        for (const auto& edge : model_.patternEdges) {
             classify(*edge);
+            edgeDone();
+        }
     }
 
 private:
+    // One piece may have a hundred thousand edges: the watcher is asked
+    // again every few hundred of them, with the pieces done so far.
+    void edgeDone()
+    {
+        if (++edgesSinceReport_ < kSmallStepsPerReport)
+            return;
+        edgesSinceReport_ = 0;
+        reportProgress(WorkStage::MakingPattern, done_, pieces_);
+    }
+
     void addLoopEdges(Face& face, const std::vector<Point2d>& points)
     {
         const std::size_t n = points.size();
         for (std::size_t i = 0; i < n; ++i) {
+            edgeDone();
             const Point2d& p = points[i];
             const Point2d& q = points[(i + 1) % n];
             const double rise = std::abs(p.y - q.y);
@@ -418,6 +430,9 @@ private:
     }
 
     CardModel& model_;
+    std::size_t pieces_ = 0;
+    std::size_t done_ = 0;
+    std::size_t edgesSinceReport_ = 0;
     std::array<Grid<Corner>, 2> corners_;
     std::array<Grid<LowEdge>, 2> lowEdges_;
     Grid<std::size_t> recordEnds_;  // each record under the cells of its two ends

@@ -2,6 +2,7 @@
 
 #include "geometry/Clipping.h"
 #include "geometry/LoopsApart.h"
+#include "model/PieceBudget.h"
 #include "structure/LocalClipping.h"
 #include "structure/StructureDerivation.h"
 #include "structure/TriangleUpdate.h"
@@ -122,6 +123,7 @@ std::size_t DerivedPieces::planeOf(PlaneKind kind, double offset)
 void DerivedPieces::addPiece(std::size_t plane, std::unique_ptr<Face> face)
 {
     const std::size_t id = where_.size();
+    PieceBudget::check(++livePieces_);
     Plane& p = planes_[plane];
     where_.push_back({plane, p.pieces.size()});
     if (face->loops.outlineCount() >= 2)
@@ -136,6 +138,7 @@ void DerivedPieces::addPiece(std::size_t plane, std::unique_ptr<Face> face)
 std::unique_ptr<Face> DerivedPieces::takePiece(std::size_t id)
 {
     grid_.erase(id);
+    --livePieces_;
     Plane& p = planes_[where_[id].plane];
     std::unique_ptr<Face> face = std::move(p.pieces[where_[id].slot].face);
     if (face->loops.outlineCount() >= 2)
@@ -417,8 +420,10 @@ void DerivedPieces::addPieces(std::size_t plane, geom::Polygons united, const st
     }
 }
 
-FaceList DerivedPieces::release()
+FaceList DerivedPieces::release(const std::function<void()>& betweenSteps)
 {
+    constexpr std::size_t kPiecesPerStep = 256;
+    std::size_t tessellated = 0;
     for (std::size_t id = 0; id < where_.size(); ++id)
         if (piece(id).face)
             cutPending(id);
@@ -434,8 +439,11 @@ FaceList DerivedPieces::release()
         for (Piece& piece : planes_[p].pieces)
             if (piece.face) {
                 // Pieces whose loops changed have no triangles yet.
-                if (piece.face->triangles.empty() && !piece.face->loops.empty())
-                    tessellatePiece(*piece.face);
+                if (piece.face->triangles.empty() && !piece.face->loops.empty()) {
+                    tessellatePiece(*piece.face, betweenSteps);
+                    if (betweenSteps && ++tessellated % kPiecesPerStep == 0)
+                        betweenSteps();
+                }
                 out.push_back(std::move(piece.face));
             }
     planes_.clear();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -36,10 +37,14 @@ public:
     // tessellated once, by `release`.
     void keepTrianglesCurrent(bool keep) { keepTriangles_ = keep; }
     void insert(const Face& design);
-    // The pieces in order, each tessellated.
-    FaceList release();
+    // The pieces in order, each tessellated. `betweenSteps`, when given, is
+    // told every few hundred pieces and between the parts of a large one
+    // (see BetweenParts in Tessellation.h).
+    FaceList release(const std::function<void()>& betweenSteps = {});
 
 private:
+    std::size_t livePieces_ = 0;  // held, not yet taken
+
     struct Piece {
         std::unique_ptr<Face> face;  // none once the piece is gone
         std::size_t id = 0;

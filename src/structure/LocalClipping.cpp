@@ -103,10 +103,31 @@ geom::Polygons putBackHoles(geom::Polygons result, std::vector<std::unique_ptr<g
     return out;
 }
 
+// A piece torn into more outlines than this (a strip cut by hundreds of
+// strips crossing it) has the outlines away from the face set aside whole,
+// each with its holes, instead of passing them all through every clip.
+constexpr int kManyOutlines = 64;
+
 geom::Polygons cutPiece(geom::Polygons piece, const geom::Polygons& cutter, const Box& cutterBox)
 {
     if (piece.size() <= kFewLoops)
         return geom::difference(piece, cutter);
+    if (piece.outlineCount() > kManyOutlines) {
+        // Each outline followed by its holes, as the clipper lists them; an
+        // island in a hole stands within its outline's box.
+        geom::Polygons near;
+        geom::Polygons apart;
+        bool outlineNear = false;
+        for (auto& loop : piece.release()) {
+            if (!loop->isHole)
+                outlineNear = boundsOf(*loop).touches(cutterBox.grown(kReach));
+            (outlineNear ? near : apart).add(std::move(loop));
+        }
+        geom::Polygons cut = cutPiece(std::move(near), cutter, cutterBox);
+        for (auto& loop : apart.release())
+            cut.add(std::move(loop));
+        return cut;
+    }
     auto far = takeFarHoles(piece, cutterBox);
     return putBackHoles(geom::difference(piece, cutter), std::move(far));
 }

@@ -24,7 +24,9 @@ FaceList derivePieces(const FaceList& designFaces, int cardWidth, int cardHeight
         pieces.insert(*design);
         reportProgress(WorkStage::DerivingPieces, ++done, total);
     }
-    return pieces.release();
+    // The pieces are tessellated last, all of them: stopping meanwhile
+    // leaves them aside as well.
+    return pieces.release([total] { reportProgress(WorkStage::DerivingPieces, total, total); });
 }
 
 } // namespace structure

@@ -73,10 +73,10 @@ bool needsTessellator(const Face& piece)
     return piece.loops.size() != 1 || !convex(piece.loops[0].points);
 }
 
-void tessellatePiece(Face& piece)
+void tessellatePiece(Face& piece, const BetweenParts& betweenParts)
 {
     if (needsTessellator(piece)) {
-        piece.triangles = tessellateCleanLoops(piece.loops);
+        piece.triangles = tessellateCleanLoops(piece.loops, betweenParts);
         return;
     }
     const std::vector<Point2d>& p = piece.loops[0].points;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Polygon.h"
+#include "geometry/Tessellation.h"
 #include "model/Face.h"
 #include "model/Geometry.h"
 #include "structure/Box.h"
@@ -23,7 +24,7 @@ std::vector<Triangle> trianglesAfterCut(const std::vector<Triangle>& triangles, 
 
 // Tessellates a piece: a single convex outline is simply cut into a fan
 // from its first corner, anything else goes to the tessellator.
-void tessellatePiece(Face& piece);
+void tessellatePiece(Face& piece, const BetweenParts& betweenParts = {});
 // Whether tessellating the piece takes the tessellator (it is anything but
 // a single convex outline).
 bool needsTessellator(const Face& piece);

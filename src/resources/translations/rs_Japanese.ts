@@ -1156,6 +1156,14 @@ Design Check</source>
         <translation>他の点から %2 mm 以内にある点が %1 個あり、上限の %3 を超えています</translation>
     </message>
     <message>
+        <source>a line along the fold and one across it each cross more than %1 sides of thin faces</source>
+        <translation>折り目に沿った線と折り目を横切る線が、どちらも細い面の辺を %1 本より多く横切っています</translation>
+    </message>
+    <message>
+        <source>the design cuts the sheet into more than %1 pieces</source>
+        <translation>デザインが用紙を %1 個を超えるパーツに分けています</translation>
+    </message>
+    <message>
         <source>Some faces of the design are left out.</source>
         <translation>デザインの一部の面が除かれました。</translation>
     </message>
