@@ -4,7 +4,8 @@
 
 #include "BenchDesign.h"
 
-#include "output/ExporterSVG.h"
+#include "model/AtomicFileWrite.h"
+#include "output/PatternFormats.h"
 
 #include <QTemporaryDir>
 
@@ -24,7 +25,7 @@ void exportSvg(benchmark::State& state)
     for (auto _ : state) {
         model->rebuildStructure();
         model->generatePattern();
-        if (CExporterSVG(path).write(*model) != 0) {
+        if (!writeFileAtomically(path, patternFileBytes(PatternFormat::Svg, *model))) {
             state.SkipWithError("writing the pattern failed");
             break;
         }

@@ -9,8 +9,9 @@
 
 #include "check/DesignCheck.h"
 #include "designfile/DesignFile.h"
+#include "model/AtomicFileWrite.h"
 #include "model/UserInterface.h"
-#include "output/ExporterSVG.h"
+#include "output/PatternFormats.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <QTemporaryDir>
@@ -84,7 +85,7 @@ void hostile(benchmark::State& state)
             break;
         }
         case Stage::Svg:
-            if (CExporterSVG(dir.filePath("pattern.svg")).write(*model) != 0) {
+            if (!writeFileAtomically(dir.filePath("pattern.svg"), patternFileBytes(PatternFormat::Svg, *model))) {
                 state.SkipWithError("writing the pattern failed");
                 return;
             }

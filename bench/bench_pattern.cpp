@@ -3,13 +3,11 @@
 
 #include "BenchDesign.h"
 
-#include "output/ExportEPS.h"
-#include "output/ExporterDXF.h"
-#include "output/ExporterSVG.h"
+#include "model/AtomicFileWrite.h"
 #include "output/PatternBitmap.h"
+#include "output/PatternFormats.h"
 #include "pattern/EdgeDataHolder.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -45,9 +43,9 @@ void generateAndCollect(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines);
 }
 
-enum class Output { Svg, Dxf, Eps, Bmp };
-
-template <auto Generator, Output format>
+// The format's writer and the one write of Export Pattern, the questions
+// answered as the dialogs offer them first.
+template <auto Generator, PatternFormat format>
 void writeOutput(benchmark::State& state)
 {
     AppState app;
@@ -57,25 +55,10 @@ void writeOutput(benchmark::State& state)
     model->generatePattern();
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.out");
+    FormatAnswers answers;
+    answers.bitmapWidth = kDefaultBitmapWidth;
     for (auto _ : state) {
-        bool ok = true;
-        switch (format) {
-        case Output::Svg:
-            ok = CExporterSVG(path).write(*model) == 0;
-            break;
-        case Output::Dxf:
-            ok = CExporterDXF(path).write(*model) == 0;
-            break;
-        case Output::Eps: {
-            QFile file(path);
-            ok = file.open(QIODevice::WriteOnly) && CExportEPS().write(file, *model, {}) == 0;
-            break;
-        }
-        case Output::Bmp:
-            ok = writeBmpFile(makePatternBitmap(*model, kDefaultBitmapWidth, {}), path);
-            break;
-        }
-        if (!ok) {
+        if (!writeFileAtomically(path, patternFileBytes(format, *model, {}, answers))) {
             state.SkipWithError("writing the pattern failed");
             break;
         }
@@ -85,13 +68,13 @@ void writeOutput(benchmark::State& state)
 #define VORNEL_PATTERN_BENCHMARKS(generator, label)                                                              \
     BENCHMARK(generateAndCollect<bench_designs::generator>)                                                      \
         ->Name("generatePattern+collect/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);  \
-    BENCHMARK(writeOutput<bench_designs::generator, Output::Svg>)                                                \
+    BENCHMARK(writeOutput<bench_designs::generator, PatternFormat::Svg>)                                                \
         ->Name("writeSVG/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);                 \
-    BENCHMARK(writeOutput<bench_designs::generator, Output::Dxf>)                                                \
+    BENCHMARK(writeOutput<bench_designs::generator, PatternFormat::Dxf>)                                                \
         ->Name("writeDXF/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);                 \
-    BENCHMARK(writeOutput<bench_designs::generator, Output::Eps>)                                                \
+    BENCHMARK(writeOutput<bench_designs::generator, PatternFormat::Eps>)                                                \
         ->Name("writeEPS/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);                 \
-    BENCHMARK(writeOutput<bench_designs::generator, Output::Bmp>)                                                \
+    BENCHMARK(writeOutput<bench_designs::generator, PatternFormat::Bmp>)                                                \
         ->Name("writeBMP400/" label)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 VORNEL_PATTERN_BENCHMARKS(staircase, "staircase");

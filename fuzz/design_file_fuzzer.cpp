@@ -1,9 +1,10 @@
 // libFuzzer target: every input is a design file. It goes the way of a file
 // the user opens and exports: reading (which rebuilds the structure), then
-// Export Pattern in every format - SVG, DXF, EPS, BMP, PDF and, for small
-// patterns, the files for cutting machines (HPGL and the SVG with layers,
-// folds scored or perforated as the input decides) - through the one
-// function the program and vornel-export share.
+// Export Pattern in every format of the table of formats (PatternFormats.h)
+// - SVG, DXF, EPS, BMP, PDF and, for small patterns, the files for cutting
+// machines (HPGL and the SVG with layers, folds scored or perforated as the
+// input decides) - through the one function the program and vornel-export
+// share.
 //
 // Each format is written as it comes: the file must then be whole. One
 // format, chosen by the input, is then written again over an older file at
@@ -26,11 +27,10 @@
 #include "model/PlannedWriteFailure.h"
 #include "model/UserInterface.h"
 #include "output/CuttingOptions.h"
-#include "output/ExportEPS.h"
 #include "output/PatternBitmap.h"
 #include "output/PatternExport.h"
+#include "output/PatternFormats.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +46,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -160,26 +161,23 @@ constexpr qsizetype kPdfSvgBudget = 512 * 1024;
 // milliseconds, and those files are left out for this input.
 constexpr qsizetype kCuttingSvgBudget = 48 * 1024;
 
-// Each output the fuzzer writes: its folder, the files' suffix, and whether
-// an svg file is the cutting machine's SVG with layers.
+// Each output the fuzzer writes, every format of the table of formats: its
+// folder and name in messages ("svg-with-layers"), the files' suffix, and
+// whether it is for cutting machines.
 struct Format {
-    const char* name;
-    const char* suffix;
-    bool cuttingMachineSvg = false;
+    PatternFormat format;
+    QByteArray name;
+    QByteArray suffix;
+    bool forCuttingMachine;
 };
-constexpr std::array<Format, 7> kFormats{{
-    {"svg", "svg"},
-    {"dxf", "dxf"},
-    {"eps", "eps"},
-    {"bmp", "bmp"},
-    {"pdf", "pdf"},
-    {"plt", "plt"},
-    {"machine-svg", "svg", true},
-}};
 
-bool isCuttingFormat(const Format& format)
+std::vector<Format> fuzzedFormats()
 {
-    return format.cuttingMachineSvg || QByteArray(format.suffix) == "plt";
+    std::vector<Format> formats;
+    for (const PatternFormatInfo& info : patternFormats())
+        formats.push_back({info.format, QByteArray(info.name).toLower().replace(' ', '-'),
+                           info.extensions.value(0).toLatin1(), info.forCuttingMachine});
+    return formats;
 }
 
 struct ExportAnswers {
@@ -219,27 +217,32 @@ ExportAnswers answersFor(Choices& choices, int width)
 }
 
 // What a whole file of the format looks like, as far as its own bytes tell.
-bool looksWhole(const char* name, const QByteArray& bytes)
+bool looksWhole(PatternFormat format, const QByteArray& bytes)
 {
-    const QByteArray kind(name);
-    if (kind == "machine-svg")
+    switch (format) {
+    case PatternFormat::CuttingSvg:
         return bytes.startsWith("<?xml") && bytes.endsWith("</svg>\n");
-    if (kind == "plt")
+    case PatternFormat::Plt:
         return bytes.startsWith("IN;PA;") && bytes.endsWith("PU;SP0;\n");
-    if (kind == "svg")
+    case PatternFormat::Svg:
         return bytes.startsWith("<?xml") && bytes.endsWith("</svg>\r\n");
-    if (kind == "dxf")
+    case PatternFormat::Dxf:
         return bytes.startsWith("  0\r\nSECTION\r\n") && bytes.endsWith("  0\r\nEOF\r\n");
-    if (kind == "eps")
+    case PatternFormat::Eps:
         return bytes.startsWith("%!PS-Adobe-2.0 EPSF-2.0\n");
-    if (kind == "bmp") {
+    case PatternFormat::Bmp: {
         if (bytes.size() < 54 || !bytes.startsWith("BM"))
             return false;
         const auto byteAt = [&bytes](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
         const std::uint32_t declared = byteAt(2) | byteAt(3) << 8 | byteAt(4) << 16 | byteAt(5) << 24;
         return declared == static_cast<std::uint32_t>(bytes.size());
     }
-    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+    case PatternFormat::Pdf:
+        return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+    case PatternFormat::Invalid:
+        break;
+    }
+    return false;
 }
 
 struct Outcome {
@@ -304,13 +307,13 @@ struct FormatFiles {
     QString first() const { return folder.filePath(QStringLiteral("first.") + QLatin1String(format.suffix)); }
     QString second() const { return folder.filePath(QStringLiteral("second.") + QLatin1String(format.suffix)); }
     // A PDF page may find no room inside the margins; it is then refused.
-    bool mayRefuse() const { return QByteArray(format.name) == "pdf"; }
+    bool mayRefuse() const { return format.format == PatternFormat::Pdf; }
 };
 
 // The export as it comes; the file written, empty when it was refused.
 QByteArray exportWhole(CardModel& model, const FormatFiles& files, const ExportAnswers& answers)
 {
-    const char* name = files.format.name;
+    const char* name = files.format.name.constData();
     const Outcome plain = runExport(model, files.first(), answers);
     if (plain.outcome != ExportOutcome::Written) {
         require(files.mayRefuse() && toldTheUser(plain, files.first()), name, "a write that nothing stopped failed");
@@ -318,7 +321,7 @@ QByteArray exportWhole(CardModel& model, const FormatFiles& files, const ExportA
         return {};
     }
     const QByteArray written = contents(files.first());
-    require(looksWhole(name, written), name, "a written file is not whole");
+    require(looksWhole(files.format.format, written), name, "a written file is not whole");
     return written;
 }
 
@@ -326,7 +329,7 @@ QByteArray exportWhole(CardModel& model, const FormatFiles& files, const ExportA
 void exportFailing(CardModel& model, const FormatFiles& files, const ExportAnswers& answers,
                    const QByteArray& whole, std::unique_ptr<PlannedWriteFailure> plan, const QByteArray& olderFile)
 {
-    const char* name = files.format.name;
+    const char* name = files.format.name.constData();
     if (!writeOlderFile(files.second(), olderFile))
         std::abort();
     const Outcome faulted = runExport(model, files.second(), answers);
@@ -337,7 +340,7 @@ void exportFailing(CardModel& model, const FormatFiles& files, const ExportAnswe
     if (faulted.outcome == ExportOutcome::Written) {
         require(!struck, name, "a failed write was reported as written");
         require(!whole.isEmpty(), name, "the second write succeeded where the first failed");
-        require(looksWhole(name, after), name, "a written file is not whole");
+        require(looksWhole(files.format.format, after), name, "a written file is not whole");
         // The PDF writer stamps the time and a fresh document id into each
         // file; the other formats are the same bytes every time.
         if (files.mayRefuse())
@@ -404,31 +407,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // input, is written again with a planned failure. Writing each format
     // twice for every input would halve the inputs a minute tries, and the
     // input chooses another format as soon as it changes.
-    const std::size_t failing = choices.below(kFormats.size());
+    static const std::vector<Format> formats = fuzzedFormats();
+    const std::size_t failing = choices.below(formats.size());
     qsizetype svgSize = 0;
-    for (std::size_t i = 0; i < kFormats.size(); ++i) {
-        const Format& format = kFormats[i];
-        const char* name = format.name;
-        const QByteArray kind(name);
-        if ((kind == "bmp" && !width) || (kind == "pdf" && svgSize > kPdfSvgBudget) ||
-            (isCuttingFormat(format) && svgSize > kCuttingSvgBudget))
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        const Format& format = formats[i];
+        const char* name = format.name.constData();
+        // The table lists the pattern's SVG before the others, so its size is
+        // known before the budgets below are needed.
+        if ((format.format == PatternFormat::Bmp && !width) ||
+            (format.format == PatternFormat::Pdf && svgSize > kPdfSvgBudget) ||
+            (format.forCuttingMachine && svgSize > kCuttingSvgBudget))
             continue;
         if (!outputs.mkdir(QLatin1String(name)))
             std::abort();
         const FormatFiles files{format, QDir(outputs.filePath(QLatin1String(name)))};
         ExportAnswers formatAnswers = answers;
-        formatAnswers.ask.cuttingMachineSvg = format.cuttingMachineSvg;
+        formatAnswers.ask.cuttingMachineSvg = format.forCuttingMachine;
         const QByteArray whole = exportWhole(*model, files, formatAnswers);
-        if (kind == "svg")
+        if (format.format == PatternFormat::Svg)
             svgSize = whole.size();
-        if (kind == "eps") {
-            // The same text as the writer puts into memory, where nothing
+        if (format.format == PatternFormat::Eps) {
+            // The same text as the writer makes in memory, where nothing
             // can fail.
-            QBuffer eps;
-            eps.open(QIODevice::WriteOnly);
-            if (CExportEPS().write(eps, *model, {answers.epsFilter & answers.lines.lineFilter, answers.lines.mirror}) != 0)
-                std::abort();
-            require(whole == eps.data(), name, "the file does not hold the text the writer made");
+            const QByteArray eps = patternFileBytes(
+                PatternFormat::Eps, *model, {answers.epsFilter & answers.lines.lineFilter, answers.lines.mirror});
+            require(whole == eps, name, "the file does not hold the text the writer made");
         }
         if (i == failing)
             exportFailing(*model, files, formatAnswers, whole, planFailure(choices, whole.size()), olderFile);

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "resources/TableFilter.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-// One type of a file filter in the string table's form
-// ("SVG file (*.svg)|*.svg|DXF file (*.dxf)|*.dxf||"): its description and
-// its patterns, in the order the filter lists them.
-struct FilterType {
-    QString description;
-    QStringList patterns;
-};
-QList<FilterType> filterTypes(const QString& tableFilter);
 
 // The extensions a file filter in the string table's form
 // ("SVG file (*.svg)|*.svg|DXF file (*.dxf)|*.dxf||") offers, type by type

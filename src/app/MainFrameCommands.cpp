@@ -62,7 +62,8 @@ std::vector<Command> CMainFrame::fileCommands()
         {.id = cmd::SaveAs, .menuPath = kFile, .text = tr("Save &As..."),
          .commandString = tr("Save the design under a new name\nSave As"), .handler = [this] { saveAs(); }},
         {.id = cmd::ExportPattern, .menuPath = kFile, .text = tr("&Export Pattern..."),
-         .commandString = tr("Write the cutting pattern as SVG, DXF, EPS or BMP\nExport Pattern"),
+         .commandString = tr("Write the cutting pattern as SVG, DXF, EPS or BMP, or for a cutting machine as SVG with layers or "
+                                   "HPGL\nExport Pattern"),
          .separatorBefore = true, .handler = [this] { exportPatternFile(); }},
         {.id = cmd::Print, .menuPath = kFile, .text = tr("&Print...\tCtrl+P"), .keys = keys({QKeySequence("Ctrl+P")}),
          .commandString = tr("Print the cutting pattern\nPrint"), .separatorBefore = true,

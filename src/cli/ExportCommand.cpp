@@ -24,12 +24,11 @@ int runExport(const ExportOptions& options, UserInterface& ui)
         ui.showMessage(refusal);
         return kUsageError;
     }
-    const PatternFormat format = patternFormatForPath(options.outputPath);
-    if (format == PatternFormat::Invalid) {
+    if (patternFormatForPath(options.outputPath) == PatternFormat::Invalid) {
         ui.showMessage(strings::InvalidFileType);
         return kUsageError;
     }
-    if (const QString refusal = machineOptionsRefusal(options.machine, format); !refusal.isEmpty()) {
+    if (const QString refusal = machineOptionsRefusal(options.machine, options.outputPath); !refusal.isEmpty()) {
         ui.showMessage(refusal);
         return kUsageError;
     }

@@ -1,6 +1,7 @@
 #include "cli/ExportOptions.h"
 
 #include "output/PatternBitmap.h"
+#include "output/PatternFormats.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <QDir>
@@ -155,16 +156,22 @@ QString outputIsDesignRefusal(const ExportOptions& options)
 
 QString exportUsage()
 {
-    return QStringLiteral(
-        "Usage: vornel-export DESIGN.vnl OUTPUT.(svg|dxf|eps|bmp|pdf|plt)\n"
+    // The formats as the table has them: "svg|dxf|..." and "svg, dxf, ... or plt".
+    const QStringList extensions = patternExtensions();
+    const QString alternatives = extensions.join(u'|');
+    const QString listed = extensions.size() < 2
+                               ? extensions.join(QString())
+                               : extensions.mid(0, extensions.size() - 1).join(QStringLiteral(", ")) +
+                                     QStringLiteral(" or ") + extensions.last();
+    return QStringLiteral("Usage: vornel-export DESIGN.vnl OUTPUT.(%1)\n").arg(alternatives) + QStringLiteral(
         "                     [--lines cut,mountain,valley] [--width N]\n"
         "                     [--paper A4|A3|Letter] [--margin MM] [--fit] [--flip]\n"
         "                     [--machine] [--folds score|perforate[=CUT,GAP]|none]\n"
         "                     [--folds-first]\n"
         "       vornel-export --check DESIGN.vnl [--json] [--min-width MM]\n"
         "\n"
-        "Writes the cutting pattern of a Vornel design. The format follows the output's\n"
-        "extension (svg, dxf, eps, bmp, pdf or plt, in any case); a PDF is one page drawn\n"
+        "Writes the cutting pattern of a Vornel design. The format follows the output's\n")
+        + QStringLiteral("extension (%1, in any case); a PDF is one page drawn\n").arg(listed) + QStringLiteral(
         "as the program prints it, a plt file is HPGL for a cutting machine.\n"
         "\n"
         "  --lines LIST  line types written, separated by commas, for every format\n"

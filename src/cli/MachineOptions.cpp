@@ -1,6 +1,7 @@
 #include "cli/MachineOptions.h"
 
 #include "output/CuttingJob.h"
+#include "output/PatternFormats.h"
 
 namespace {
 
@@ -69,11 +70,12 @@ OptionParse parseMachineOption(const QStringList& args, qsizetype& i, MachineOpt
     return parseFolds(value, options.cutting, error) ? OptionParse::Taken : OptionParse::Refused;
 }
 
-QString machineOptionsRefusal(const MachineOptions& options, PatternFormat format)
+QString machineOptionsRefusal(const MachineOptions& options, const QString& outputPath)
 {
-    if (options.machineSvg && format != PatternFormat::Svg && format != PatternFormat::Plt)
+    const PatternFormatInfo* format = patternFormatInfo(patternFormatForPath(outputPath, options.machineSvg));
+    const bool forMachine = format && format->forCuttingMachine;
+    if (options.machineSvg && !forMachine)
         return QStringLiteral("--machine: the file for a cutting machine is an svg (or plt) output.");
-    const bool forMachine = format == PatternFormat::Plt || (format == PatternFormat::Svg && options.machineSvg);
     if (options.foldsGiven && !forMachine)
         return QStringLiteral("--folds and --folds-first are for files for cutting machines: a plt output, or an "
                               "svg output with --machine.");

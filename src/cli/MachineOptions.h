@@ -2,7 +2,6 @@
 
 #include "cli/OptionParse.h"
 #include "output/CuttingOptions.h"
-#include "output/PatternFormat.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +18,10 @@ struct MachineOptions {
 // value.
 OptionParse parseMachineOption(const QStringList& args, qsizetype& i, MachineOptions& options, QString& error);
 
-// Why these options do not fit an output of this format (empty when they
-// do): --machine is for svg and plt outputs, the folds' options for files
-// for cutting machines only.
-QString machineOptionsRefusal(const MachineOptions& options, PatternFormat format);
+// Why these options do not fit the output at this path (empty when they
+// do): --machine is for the extensions of the files for cutting machines
+// (svg and plt), the folds' options for those files only.
+QString machineOptionsRefusal(const MachineOptions& options, const QString& outputPath);
 
 // Why a file whose folds, perforated as --folds asks, would take `dashes`
 // dashes (more than a file may have) is refused.

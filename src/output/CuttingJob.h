@@ -46,10 +46,7 @@ double perforationDashes(const std::vector<PatternSegment>& segments, const Cutt
 struct CuttingJob {
     double cardWidth = 0.0;
     double cardHeight = 0.0;
-    // The points of all the job's paths: the steps of writing it out.
-std::size_t pointCount(const CuttingJob& job);
-
-// The page's lower left corner in sheet coordinates: where a plotter's
+    // The page's lower left corner in sheet coordinates: where a plotter's
     // pen stands before it starts.
     Point2d home;
     // Cuts (with the dashes of perforated folds), then mountain and valley

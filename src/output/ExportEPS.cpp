@@ -4,9 +4,6 @@
 #include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
 
-#include <QFileDevice>
-#include <QIODevice>
-
 #include <algorithm>
 #include <string>
 
@@ -35,44 +32,34 @@ long long wholePoints(double points)
 
 } // namespace
 
-CExportEPS::~CExportEPS() = default;
-
-int CExportEPS::write(QIODevice& file, const CardModel& model, const PatternLines& lines)
+PatternBytes epsPatternFile(const PatternInput& input)
 {
-    CEdgeDataHolder holder;
-    holder.collectFromModel(model, lines);
-
-    const double width = model.cardWidth;
-    const double height = model.cardHeight;
-    boundingWidth_ = wholePoints((width + 10) * scaleX_);
-    boundingHeight_ = wholePoints((2 * height + 10) * scaleY_);
+    const std::vector<PatternSegment>& segments = input.segments();
+    const double width = input.model().cardWidth;
+    const double height = input.model().cardHeight;
+    constexpr double scaleX = kEpsPointsPerMm;
+    constexpr double scaleY = kEpsPointsPerMm;
+    const long long boundingWidth = wholePoints((width + 10) * scaleX);
+    const long long boundingHeight = wholePoints((2 * height + 10) * scaleY);
     // The sheet's lower left corner sits 5 mm in from the page's origin.
-    auto pageX = [&](double x) { return x * scaleX_ + (width * 0.5 + 5) * scaleX_; };
-    auto pageY = [&](double y) { return y * scaleY_ + (height + 5) * scaleY_; };
+    auto pageX = [&](double x) { return x * scaleX + (width * 0.5 + 5) * scaleX; };
+    auto pageY = [&](double y) { return y * scaleY + (height + 5) * scaleY; };
 
     std::string text = "%!PS-Adobe-2.0 EPSF-2.0\n";
-    text += "%%BoundingBox:0 0 " + std::to_string(boundingWidth_) + " " + std::to_string(boundingHeight_) + "\n";
+    text += "%%BoundingBox:0 0 " + std::to_string(boundingWidth) + " " + std::to_string(boundingHeight) + "\n";
     // Each line takes about 80 characters.
-    text.reserve(text.size() + 128 * holder.segments.size());
+    text.reserve(text.size() + 128 * segments.size());
     std::size_t written = 0;
-    for (const auto& s : holder.segments) {
+    for (const PatternSegment& s : segments) {
         text += '\n';
-        text += dashSetting(s->lineType);
+        text += dashSetting(s.lineType);
         text += '\n';
-        appendFixedPoint(text, pageX(s->x1), pageY(s->y1));
+        appendFixedPoint(text, pageX(s.x1), pageY(s.y1));
         text += " moveto\n";
-        appendFixedPoint(text, pageX(s->x2), pageY(s->y2));
+        appendFixedPoint(text, pageX(s.x2), pageY(s.y2));
         text += " lineto\nstroke";
-        // Stopped here, the text is dropped and the device is not written.
-        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++written, holder.segments.size());
+        // Stopped here, the text is dropped before any file is touched.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++written, segments.size());
     }
-
-    const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
-    if (file.write(bytes) != bytes.size())
-        return 1;
-    // A file buffers what it is given; push it out so that a full disk shows
-    // here and not only when the caller closes the file.
-    if (auto* device = qobject_cast<QFileDevice*>(&file); device && !device->flush())
-        return 1;
-    return 0;
+    return text;
 }

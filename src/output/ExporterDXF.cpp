@@ -1,6 +1,5 @@
 #include "output/ExporterDXF.h"
 
-#include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
 #include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
@@ -8,7 +7,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -32,24 +30,18 @@ Layer layerOf(LineType type)
 
 } // namespace
 
-CExporterDXF::CExporterDXF(QString path) : path_(std::move(path)) {}
-
-CExporterDXF::~CExporterDXF() = default;
-
-int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
+PatternBytes dxfPatternFile(const PatternInput& input)
 {
-    CEdgeDataHolder holder;
-    holder.collectFromModel(model, lines);
-
-    const double width = model.cardWidth;
-    const double height = model.cardHeight;
+    const std::vector<PatternSegment>& segments = input.segments();
+    const double width = input.model().cardWidth;
+    const double height = input.model().cardHeight;
     // The sheet's lower left corner sits 5 mm in from the drawing's origin.
     auto drawingX = [&](double x) { return x + width * 0.5 + 5; };
     auto drawingY = [&](double y) { return y + height + 5; };
 
     std::string text;
     // Each line takes about 150 characters.
-    text.reserve(1024 + 192 * holder.segments.size());
+    text.reserve(1024 + 192 * segments.size());
     // Each group is a right-aligned code line followed by its value line.
     auto group = [&text](const char* code, const std::string_view value) {
         text += code;
@@ -74,24 +66,20 @@ int CExporterDXF::write(const CardModel& model, const PatternLines& lines)
     group("  0", "SECTION");
     group("  2", "ENTITIES");
     std::size_t written = 0;
-    for (const auto& s : holder.segments) {
-        const Layer layer = layerOf(s->lineType);
+    for (const PatternSegment& s : segments) {
+        const Layer layer = layerOf(s.lineType);
         group("  0", "LINE");
         group("  8", layer.name);
         group("  6", "CONTINUOUS");
         group(" 62", layer.colour);
-        numberGroup(" 10", drawingX(s->x1));
-        numberGroup(" 20", drawingY(s->y1));
-        numberGroup(" 11", drawingX(s->x2));
-        numberGroup(" 21", drawingY(s->y2));
-        // Stopped here, the text is dropped and no file is touched.
-        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++written, holder.segments.size());
+        numberGroup(" 10", drawingX(s.x1));
+        numberGroup(" 20", drawingY(s.y1));
+        numberGroup(" 11", drawingX(s.x2));
+        numberGroup(" 21", drawingY(s.y2));
+        // Stopped here, the text is dropped before any file is touched.
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++written, segments.size());
     }
     group("  0", "ENDSEC");
     group("  0", "EOF");
-
-    return writeFileAtomically(path_, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
-                               &failure_)
-               ? 0
-               : 1;
+    return text;
 }

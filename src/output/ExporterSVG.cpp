@@ -1,6 +1,5 @@
 #include "output/ExporterSVG.h"
 
-#include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
 #include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
@@ -8,7 +7,6 @@
 #include "pattern/EdgeDataHolder.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -27,20 +25,14 @@ const char* strokeColour(LineType type)
 
 } // namespace
 
-CExporterSVG::CExporterSVG(QString path) : path_(std::move(path)) {}
-
-CExporterSVG::~CExporterSVG() = default;
-
-int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
+PatternBytes svgPatternFile(const PatternInput& input)
 {
-    CEdgeDataHolder holder;
-    holder.collectFromModel(model, lines);
-
-    const SvgSheetPage page(model.cardWidth, model.cardHeight);
+    const std::vector<PatternSegment>& segments = input.segments();
+    const SvgSheetPage page(input.model().cardWidth, input.model().cardHeight);
 
     std::string text;
     // Each line takes about 220 characters.
-    text.reserve(1024 + 256 * holder.segments.size());
+    text.reserve(1024 + 256 * segments.size());
     auto line = [&text](const std::string& s) {
         text += s;
         text += "\r\n";
@@ -59,28 +51,24 @@ int CExporterSVG::write(const CardModel& model, const PatternLines& lines)
     line(">");
     line(R"(<g inkscape:groupmode="layer" id="1" inkscape:label="1">)");
     int number = 0;
-    for (const auto& s : holder.segments) {
+    for (const PatternSegment& s : segments) {
         ++number;
         text += "  <path\r\nstyle=\"stroke:";
-        text += strokeColour(s->lineType);
+        text += strokeColour(s.lineType);
         text += ";stroke-width:0.5;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1\"\r\n"
                 "fill=\"none\"\r\n"
                 "id=\"path";
         text += std::to_string(number);
         text += "\"\r\nd=\"M ";
-        appendFixedPoint(text, page.x(s->x1), page.y(s->y1));
+        appendFixedPoint(text, page.x(s.x1), page.y(s.y1));
         text += " L ";
-        appendFixedPoint(text, page.x(s->x2), page.y(s->y2));
+        appendFixedPoint(text, page.x(s.x2), page.y(s.y2));
         text += " \"/>\r\n";
-        // Stopped here, the text is dropped and no file is touched.
+        // Stopped here, the text is dropped before any file is touched.
         reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, static_cast<std::size_t>(number),
-                            holder.segments.size());
+                            segments.size());
     }
     line("</g>");
     line("</svg>");
-
-    return writeFileAtomically(path_, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
-                               &failure_)
-               ? 0
-               : 1;
+    return text;
 }

@@ -1,8 +1,6 @@
 #include "output/PatternBitmap.h"
 
-#include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
-#include "model/UserInterface.h"
 #include "model/WorkProgress.h"
 #include "pattern/EdgeDataHolder.h"
 
@@ -126,15 +124,11 @@ QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& 
     return image;
 }
 
-bool writeBmpFile(const QImage& image, const QString& path, QString* failure)
+QByteArray bmpFileBytes(const QImage& image)
 {
     // The header's 32-bit sizes hold any bitmap that can be made.
-    if (image.isNull() || !isMakeableBitmap(image.size())) {
-        if (failure)
-            *failure =
-                fileFailure(path, QCoreApplication::translate("PatternBitmap", "there is no bitmap of the pattern to write"));
-        return false;
-    }
+    if (image.isNull() || !isMakeableBitmap(image.size()))
+        return {};
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     const std::uint32_t width = static_cast<std::uint32_t>(pixels.width());
     const std::uint32_t height = static_cast<std::uint32_t>(pixels.height());
@@ -173,9 +167,17 @@ bool writeBmpFile(const QImage& image, const QString& path, QString* failure)
             *out++ = static_cast<unsigned char>(qRed(rgb));
             *out++ = 0;
         }
-        // Stopped here, the bytes are dropped and no file is touched.
+        // Stopped here, the bytes are dropped before any file is touched.
         reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, rows - static_cast<std::size_t>(row),
                             rows);
     }
-    return writeFileAtomically(path, bytes, failure);
+    return bytes;
+}
+
+PatternBytes bmpPatternFile(const PatternInput& input)
+{
+    const QByteArray bytes = bmpFileBytes(makePatternBitmap(input.model(), input.answers().bitmapWidth, input.lines()));
+    if (bytes.isEmpty())
+        throw PatternNotMade(QCoreApplication::translate("PatternBitmap", "there is no bitmap of the pattern to write"));
+    return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/LinePens.h"
+#include "output/PatternWriter.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <QImage>
@@ -45,8 +46,11 @@ QString bitmapTooLargeMessage(QSize size);
 // or the bitmap would be too large to make.
 QImage makePatternBitmap(const CardModel& model, int width, const PatternLines& lines);
 
-// Writes the bitmap as an uncompressed 32-bit BMP file (rows bottom-up, no
-// colour table). The file is replaced only when everything was written;
-// returns false on failure, with the reason ("PATH: reason") in `failure`
-// when given.
-bool writeBmpFile(const QImage& image, const QString& path, QString* failure = nullptr);
+// The bitmap as an uncompressed 32-bit BMP file (rows bottom-up, no colour
+// table); nothing for a null image or one too large to make.
+QByteArray bmpFileBytes(const QImage& image);
+
+// The writer of BMP files: the pattern bitmap `answers().bitmapWidth`
+// pixels wide, mirrored when the lines are. Throws PatternNotMade when the
+// card gives no bitmap of that width.
+PatternBytes bmpPatternFile(const PatternInput& input);

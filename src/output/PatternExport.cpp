@@ -4,125 +4,126 @@
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
 #include "model/WorkProgress.h"
-#include "output/CuttingExport.h"
-#include "output/ExportEPS.h"
-#include "output/ExporterDXF.h"
-#include "output/ExporterSVG.h"
+#include "output/CuttingJob.h"
 #include "output/PatternBitmap.h"
-#include "output/PatternFormat.h"
+#include "output/PatternFormats.h"
 
-#include <QBuffer>
+#include <algorithm>
 
 namespace {
 
-ExportOutcome exportEps(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
-                        const PatternLines& lines)
+// Whoever exports can answer the format's questions: the desktop program
+// asks no PDF page (it prints instead, a PDF file too) and so refuses the
+// type.
+bool answerable(const PatternFormatInfo& format, const PatternOutputQuestions& ask)
 {
-    // The file is checked before asking for the line types, so the user does
-    // not choose them for a file that cannot be written. Cancelling then
-    // leaves any earlier file at the path untouched.
-    AtomicFileWrite file(path);
-    if (!file.open()) {
-        ui.showMessage(strings::text(strings::UnableToOpenFile), file.failure());
-        return ExportOutcome::Refused;
-    }
-    const std::optional<unsigned> filter = ask.lineFilter();
-    if (!filter)
-        return ExportOutcome::Cancelled;
-    model.generatePattern();
-    // Made in memory, the text reaches the file in one checked write.
-    QBuffer text;
-    text.open(QIODevice::WriteOnly);
-    if (CExportEPS().write(text, model, {*filter & lines.lineFilter, lines.mirror}) != 0) {
-        ui.showMessage(strings::text(strings::FailedToSave),
-                       fileFailure(path, text.errorString()));
-        return ExportOutcome::Refused;
-    }
-    if (!file.write(text.data()) || !file.commit()) {
-        ui.showMessage(strings::text(strings::FailedToSave), file.failure());
-        return ExportOutcome::Refused;
-    }
-    return ExportOutcome::Written;
+    return std::ranges::none_of(format.questions,
+                                [&ask](FormatQuestion question) { return question == FormatQuestion::PdfPage && !ask.pdfPage; });
 }
 
-ExportOutcome exportBmp(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
-                        const PatternLines& lines)
+// The format's questions asked in turn, the answers going to `lines` and
+// `answers`; the outcome when the export ends there.
+std::optional<ExportOutcome> askQuestions(const PatternFormatInfo& format, const CardModel& model, UserInterface& ui,
+                                          const PatternOutputQuestions& ask, PatternLines& lines,
+                                          FormatAnswers& answers)
 {
-    model.generatePattern();
-    const std::optional<BitmapChoice> choice = ask.bitmap();
-    if (!choice)
-        return ExportOutcome::Cancelled;
-    // Refused before anything is allocated.
-    if (const std::optional<QSize> size = patternBitmapSize(model, choice->width); size && !isMakeableBitmap(*size)) {
-        ui.showMessage(bitmapTooLargeMessage(*size));
-        return ExportOutcome::Refused;
+    for (const FormatQuestion question : format.questions) {
+        switch (question) {
+        case FormatQuestion::LineFilter: {
+            const std::optional<unsigned> filter = ask.lineFilter();
+            if (!filter)
+                return ExportOutcome::Cancelled;
+            lines.lineFilter &= *filter;
+            break;
+        }
+        case FormatQuestion::BitmapSize: {
+            const std::optional<BitmapChoice> choice = ask.bitmap();
+            if (!choice)
+                return ExportOutcome::Cancelled;
+            // Refused before anything is allocated.
+            if (const std::optional<QSize> size = patternBitmapSize(model, choice->width);
+                size && !isMakeableBitmap(*size)) {
+                ui.showMessage(bitmapTooLargeMessage(*size));
+                return ExportOutcome::Refused;
+            }
+            answers.bitmapWidth = choice->width;
+            lines.mirror = lines.mirror || choice->flip;
+            break;
+        }
+        case FormatQuestion::PdfPage: {
+            const std::optional<PdfPage> page = ask.pdfPage();
+            if (!page)
+                return ExportOutcome::Cancelled;
+            answers.pdfPage = *page;
+            break;
+        }
+        case FormatQuestion::Cutting:
+            if (ask.cutting) {
+                const std::optional<CuttingOptions> chosen = ask.cutting();
+                if (!chosen)
+                    return ExportOutcome::Cancelled;
+                answers.cutting = *chosen;
+            }
+            break;
+        }
     }
-    const PatternLines drawn{lines.lineFilter, lines.mirror || choice->flip};
-    // Like the bitmap on the clipboard, a bitmap file that cannot be written
-    // is not reported to the user of the program; a caller that asks is told
-    // why.
-    QString failure;
-    if (writeBmpFile(makePatternBitmap(model, choice->width, drawn), path, &failure))
-        return ExportOutcome::Written;
-    if (ask.bitmapNotWritten)
-        ask.bitmapNotWritten(failure);
-    return ExportOutcome::Unreported;
+    return std::nullopt;
 }
 
-ExportOutcome exportPdf(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
-                        const PatternLines& lines)
+// A file that was not written, and why ("PATH: reason"): told as a failed
+// save, or, for a format that stays silent, to the caller who asks.
+ExportOutcome notWritten(const PatternFormatInfo& format, UserInterface& ui, const PatternOutputQuestions& ask,
+                         const QString& failure)
 {
-    if (!ask.pdfPage) {
-        ui.showMessage(strings::InvalidFileType);
-        return ExportOutcome::Refused;
+    if (format.failureUnreported) {
+        if (ask.bitmapNotWritten)
+            ask.bitmapNotWritten(failure);
+        return ExportOutcome::Unreported;
     }
-    std::optional<PdfPage> page = ask.pdfPage();
-    if (!page)
-        return ExportOutcome::Cancelled;
-    page->layout.printFlip = page->layout.printFlip || lines.mirror;
-    QString failure;
-    if (!writePatternPdf(model, path, *page, lines.lineFilter, &failure)) {
-        ui.showMessage(strings::text(strings::FailedToSave), failure);
-        return ExportOutcome::Refused;
-    }
-    return ExportOutcome::Written;
-}
-
-template <typename Exporter>
-ExportOutcome exportVector(CardModel& model, const QString& path, UserInterface& ui, const PatternLines& lines)
-{
-    model.generatePattern();
-    Exporter exporter(path);
-    if (exporter.write(model, lines) != 0) {
-        ui.showMessage(strings::text(strings::FailedToSave), exporter.failure());
-        return ExportOutcome::Refused;
-    }
-    return ExportOutcome::Written;
+    ui.showMessage(strings::text(strings::FailedToSave), failure);
+    return ExportOutcome::Refused;
 }
 
 ExportOutcome exportFormat(CardModel& model, const QString& path, UserInterface& ui, const PatternOutputQuestions& ask,
-                           const PatternLines& lines)
+                           PatternLines lines)
 {
-    switch (patternFormatForPath(path)) {
-    case PatternFormat::Svg:
-        if (ask.cuttingMachineSvg)
-            return exportForCuttingMachine(model, path, ui, ask, lines);
-        return exportVector<CExporterSVG>(model, path, ui, lines);
-    case PatternFormat::Eps:
-        return exportEps(model, path, ui, ask, lines);
-    case PatternFormat::Dxf:
-        return exportVector<CExporterDXF>(model, path, ui, lines);
-    case PatternFormat::Bmp:
-        return exportBmp(model, path, ui, ask, lines);
-    case PatternFormat::Pdf:
-        return exportPdf(model, path, ui, ask, lines);
-    case PatternFormat::Plt:
-        return exportForCuttingMachine(model, path, ui, ask, lines);
-    case PatternFormat::Invalid:
-        break;
+    const PatternFormatInfo* format = patternFormatInfo(patternFormatForPath(path, ask.cuttingMachineSvg));
+    if (!format || !answerable(*format, ask)) {
+        ui.showMessage(strings::InvalidFileType);
+        return ExportOutcome::Refused;
     }
-    ui.showMessage(strings::InvalidFileType);
-    return ExportOutcome::Refused;
+    AtomicFileWrite file(path);
+    if (format->opening == FileOpening::BeforeQuestions && !file.open()) {
+        ui.showMessage(strings::text(strings::UnableToOpenFile), file.failure());
+        return ExportOutcome::Refused;
+    }
+    if (format->opening == FileOpening::WithTheBytes)
+        model.generatePattern();
+    FormatAnswers answers;
+    if (const std::optional<ExportOutcome> ended = askQuestions(*format, model, ui, ask, lines, answers))
+        return *ended;
+    if (format->opening == FileOpening::AfterQuestions && !file.open())
+        return notWritten(*format, ui, ask, file.failure());
+    if (format->opening != FileOpening::WithTheBytes)
+        model.generatePattern();
+
+    PatternBytes bytes;
+    try {
+        bytes = format->writer(PatternInput(model, lines, answers));
+    } catch (const PatternNotMade& notMade) {
+        return notWritten(*format, ui, ask, fileFailure(path, notMade.reason));
+    } catch (const TooManyDashes& refusal) {
+        ui.showMessage(ask.tooManyDashes ? ask.tooManyDashes(answers.cutting, refusal.dashes)
+                                         : tooManyDashesText(answers.cutting, refusal.dashes));
+        return ExportOutcome::Unfit;
+    }
+    // The one write of every pattern file: made in memory, the file reaches
+    // the disk in one checked step, and a stop up to its last moment keeps
+    // an earlier file as it was.
+    if ((format->opening == FileOpening::WithTheBytes && !file.open()) || !file.write(bytesOf(bytes)) ||
+        !file.commit())
+        return notWritten(*format, ui, ask, file.failure());
+    return ExportOutcome::Written;
 }
 
 } // namespace
@@ -133,8 +134,9 @@ ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface
     try {
         return exportFormat(model, path, ui, ask, lines);
     } catch (const WorkCancelled&) {
-        // Every writer makes its file in memory or in a temporary file first,
-        // so a stopped export has touched nothing at the path.
+        // Every writer makes its file in memory and the file goes out
+        // through a temporary one, so a stopped export has touched nothing
+        // at the path.
         return ExportOutcome::Cancelled;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "output/CuttingOptions.h"
-#include "output/PatternPdf.h"
+#include "output/PatternWriter.h"
 #include "pattern/EdgeDataHolder.h"
 
 #include <QString>
@@ -11,12 +11,6 @@
 
 class CardModel;
 class UserInterface;
-
-// What the BMP Size dialog returns.
-struct BitmapChoice {
-    int width = 0;
-    bool flip = false;
-};
 
 // The questions a pattern output asks on the way; an empty answer means the
 // user cancelled.
@@ -52,13 +46,15 @@ enum class ExportOutcome {
                  // been told why, and nothing was written
 };
 
-// Export Pattern once the file is chosen: the format follows the extension
-// (svg, eps, dxf, bmp, plt for a cutting machine, in any case, and pdf where
-// `ask.pdfPage` is given);
-// anything else is refused with message 186. The pattern is generated right
-// before it is written. `lines` limits and mirrors the lines of every format;
-// the line types asked for an EPS file and the flip asked for a bitmap or a
-// PDF page come on top. The desktop program and
-// the command-line exporter both go through here.
+// Export Pattern once the file is chosen: the format follows the extension,
+// in any case, as the table of formats (PatternFormats.h) has it, the PDF
+// only where `ask.pdfPage` is given; anything else is refused with message
+// 186. The format's questions are asked, its writer makes the whole file,
+// and the file is written here, in one step that replaces an earlier file
+// only when every byte arrived (AtomicFileWrite). The pattern is generated
+// right before it is written (a bitmap's before its question). `lines`
+// limits and mirrors the lines of every format; the line types asked for an
+// EPS file and the flip asked for a bitmap or a PDF page come on top. The
+// desktop program and the command-line exporter both go through here.
 ExportOutcome exportPattern(CardModel& model, const QString& path, UserInterface& ui,
                             const PatternOutputQuestions& ask, const PatternLines& lines = {});

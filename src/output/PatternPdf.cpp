@@ -1,8 +1,5 @@
 #include "output/PatternPdf.h"
 
-#include "model/AtomicFileWrite.h"
-#include "model/UserInterface.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QMarginsF>
@@ -19,22 +16,13 @@ QString pageFailure(PrintOutcome outcome)
 
 } // namespace
 
-bool writePatternPdf(CardModel& model, const QString& path, const PdfPage& page, unsigned lineFilter,
-                     QString* failure)
+PatternBytes pdfPatternFile(const PatternInput& input)
 {
-    // The file is opened first, so that a path that cannot be written is
-    // refused before the page is drawn.
-    AtomicFileWrite file(path);
-    const auto failed = [&](const QString& reason) {
-        if (failure)
-            *failure = reason;
-        return false;
-    };
-    if (!file.open())
-        return failed(file.failure());
-
+    const PdfPage& page = input.answers().pdfPage;
+    PrintSettings layout = page.layout;
+    layout.printFlip = layout.printFlip || input.lines().mirror;
     // The writer does not tell when its device refuses data; drawn into
-    // memory, the page then goes to the file in one checked write.
+    // memory, the page goes to the file in one checked write.
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     {
@@ -42,11 +30,10 @@ bool writePatternPdf(CardModel& model, const QString& path, const PdfPage& page,
         writer.setCreator(QStringLiteral("Vornel"));
         writer.setPageLayout(QPageLayout(QPageSize(page.paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Millimeter));
-        if (const PrintOutcome outcome = printPatternPage(writer, model, page.layout, page.designName, lineFilter);
+        if (const PrintOutcome outcome =
+                printGeneratedPatternPage(writer, input.model(), layout, page.designName, input.lines().lineFilter);
             outcome != PrintOutcome::Printed)
-            return failed(fileFailure(path, pageFailure(outcome)));
+            throw PatternNotMade(pageFailure(outcome));
     }
-    if (!file.write(document.data()) || !file.commit())
-        return failed(file.failure());
-    return true;
+    return document.data();
 }

@@ -48,6 +48,13 @@ PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const
                               const QString& designName, unsigned lineFilter, PageDevice kind)
 {
     model.generatePattern();
+    return printGeneratedPatternPage(device, model, settings, designName, lineFilter, kind);
+}
+
+PrintOutcome printGeneratedPatternPage(QPagedPaintDevice& device, const CardModel& model,
+                                       const PrintSettings& settings, const QString& designName,
+                                       unsigned lineFilter, PageDevice kind)
+{
     // The painter's origin is the corner of the printable part, and the
     // margins are measured from there.
     const QSizeF printableMm = device.pageLayout().paintRect(QPageLayout::Millimeter).size();

@@ -52,6 +52,10 @@ enum class PageDevice { Droppable, Printer };
 PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const PrintSettings& settings,
                               const QString& designName, unsigned lineFilter = kAllLineTypes,
                               PageDevice kind = PageDevice::Droppable);
+// The same for a pattern made just before.
+PrintOutcome printGeneratedPatternPage(QPagedPaintDevice& device, const CardModel& model,
+                                       const PrintSettings& settings, const QString& designName,
+                                       unsigned lineFilter = kAllLineTypes, PageDevice kind = PageDevice::Droppable);
 
 // Where the sheet lies on the page, in millimetres from the corner of the
 // printable part, at the scale `k`.

@@ -4,11 +4,12 @@
 #include "MainFrameFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/CuttingFileTypes.h"
 #include "app/CuttingOptionsDialog.h"
 #include "app/CuttingSettings.h"
 #include "app/FileTypeExtension.h"
 #include "designfile/DesignFile.h"
+#include "output/PatternFileDialog.h"
+#include "output/PatternFormats.h"
 #include "support/LongFoldsDesign.h"
 
 #include <QCheckBox>
@@ -47,6 +48,18 @@ TEST(CuttingFileTypes, FollowThePatternsOwnTypes)
     EXPECT_EQ(filterTypes(filter).value(kCuttingSvgType).description, "Cutting machine SVG (*.svg)");
     for (int type = 0; type < 6; ++type)
         EXPECT_EQ(isCuttingMachineSvgType(type), type == kCuttingSvgType) << type;
+}
+
+// The command's prompt in the status bar names every format the file
+// dialog offers, by the names the table of formats gives them.
+TEST_F(MainFrameTest, TheExportPromptNamesEveryFormatOfTheDialog)
+{
+    const QString prompt = action(cmd::ExportPattern).statusTip();
+    for (const PatternFormatInfo& format : patternFormats()) {
+        if (format.dialogType) {
+            EXPECT_TRUE(prompt.contains(QLatin1String(format.name))) << format.name << " in " << prompt.toStdString();
+        }
+    }
 }
 
 // Which file the chosen type and name give: the same name is the pattern's

@@ -3,8 +3,8 @@
 
 #include "GuidePages.h"
 
-#include "app/CuttingFileTypes.h"
 #include "app/FileTypeExtension.h"
+#include "output/PatternFileDialog.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -4,10 +4,10 @@
 
 #include "app/CardSizeDialog.h"
 #include "app/CommandIds.h"
-#include "app/CuttingFileTypes.h"
 #include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
 #include "designfile/DesignFile.h"
+#include "output/PatternFileDialog.h"
 #include "resources/StringTable.h"
 #include "support/ModelBuilders.h"
 

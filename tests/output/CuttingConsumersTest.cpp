@@ -4,7 +4,7 @@
 
 #include "CuttingDesigns.h"
 
-#include "output/ExporterSVG.h"
+#include "OutputTestSupport.h"
 #include "output/PatternExport.h"
 #include "support/OtherPrograms.h"
 
@@ -83,7 +83,7 @@ protected:
         model = readDesign(QString::fromStdString(GetParam()), app, ui);
         ASSERT_TRUE(model);
         model->generatePattern();
-        ASSERT_EQ(CExporterSVG(path("plain.svg")).write(*model), 0);
+        ASSERT_EQ(output_testing::writePatternFile(PatternFormat::Svg, path("plain.svg"), *model), 0);
     }
 
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }

@@ -1,8 +1,9 @@
 // What the files for cutting machines hold, line for line.
 
+#include "OutputTestSupport.h"
+
 #include "output/CuttingJob.h"
 #include "output/CuttingSvg.h"
-#include "output/ExporterSVG.h"
 #include "output/HpglText.h"
 #include "support/PatternDesigns.h"
 
@@ -49,7 +50,7 @@ TEST_F(CuttingFiles, TheSvgLiesOnThePatternsPage)
     for (const bool mirror : {false, true}) {
         SCOPED_TRACE(mirror ? "mirrored" : "as drawn");
         const QString plainPath = dir.filePath(mirror ? "m.svg" : "p.svg");
-        ASSERT_EQ(CExporterSVG(plainPath).write(*step, {kAllLineTypes, mirror}), 0);
+        ASSERT_EQ(output_testing::writePatternFile(PatternFormat::Svg, plainPath, *step, {kAllLineTypes, mirror}), 0);
         QFile plain(plainPath);
         ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
         const std::string machine = cuttingSvgText(planCutting(*step, {kAllLineTypes, mirror}, {}));

@@ -4,9 +4,6 @@
 
 #include "editing/FontOutlineGenerator.h"
 #include "editing/FreeTypeGlyphSource.h"
-#include "output/ExportEPS.h"
-#include "output/ExporterDXF.h"
-#include "output/ExporterSVG.h"
 #include "output/PatternExport.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/OtherPrograms.h"
@@ -55,7 +52,7 @@ protected:
 // of the front).
 TEST_F(ExternalConsumers, RsvgDrawsEachLineInTheColourOfItsType)
 {
-    ASSERT_EQ(CExporterSVG(path("step.svg")).write(*step), 0);
+    ASSERT_EQ(writePatternFile(PatternFormat::Svg, path("step.svg"), *step), 0);
     const ToolRun r =
         runTool("rsvg-convert", {"-w", "680", "-h", "680", "-b", "white", "-o", path("step.png"), path("step.svg")});
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
@@ -88,10 +85,7 @@ TEST_F(ExternalConsumers, RsvgDrawsEachLineInTheColourOfItsType)
 // at x 14.17 pt, and the back at sheet (-50, 50) is blank paper.
 TEST_F(ExternalConsumers, GhostscriptRendersTheEps)
 {
-    QFile eps(path("step.eps"));
-    ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
-    ASSERT_EQ(CExportEPS().write(eps, *step, {}), 0);
-    eps.close();
+    ASSERT_EQ(writePatternFile(PatternFormat::Eps, path("step.eps"), *step), 0);
 
     const ToolRun r = runTool("gs", {"-dSAFER", "-dBATCH", "-dNOPAUSE", "-dQUIET", "-dEPSCrop", "-sDEVICE=png16m",
                                      "-r72", "-o", path("step.png"), path("step.eps")});
@@ -108,7 +102,7 @@ TEST_F(ExternalConsumers, GhostscriptRendersTheEps)
 
 TEST_F(ExternalConsumers, EzdxfFindsEveryLineOnItsLayer)
 {
-    ASSERT_EQ(CExporterDXF(path("step.dxf")).write(*step), 0);
+    ASSERT_EQ(writePatternFile(PatternFormat::Dxf, path("step.dxf"), *step), 0);
     const char* script = R"(
 import sys, collections, ezdxf
 doc = ezdxf.readfile(sys.argv[1])

@@ -164,7 +164,7 @@ TEST(PatternBitmap, BmpFileHasThe32BitLayoutAndReadsBackAsDrawn)
 
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.bmp");
-    ASSERT_TRUE(writeBmpFile(image, path));
+    ASSERT_TRUE(writeFileAtomically(path, bmpFileBytes(image)));
     const QByteArray bytes = readAll(path);
 
     const std::uint32_t imageSize = 4 * 220 * 120;
@@ -198,7 +198,7 @@ TEST(PatternBitmap, BmpFileThatCannotBeCreatedIsReported)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("no-such-folder/pattern.bmp");
-    EXPECT_FALSE(writeBmpFile(QImage(100, 100, QImage::Format_RGB32), path));
+    EXPECT_FALSE(writeFileAtomically(path, bmpFileBytes(QImage(100, 100, QImage::Format_RGB32))));
     EXPECT_FALSE(QFile::exists(path));
 }
 

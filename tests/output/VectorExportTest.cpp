@@ -1,13 +1,9 @@
 #include "OutputTestSupport.h"
 
-#include "output/ExportEPS.h"
-#include "output/ExporterDXF.h"
-#include "output/ExporterSVG.h"
 #include "output/PatternFormat.h"
 #include "support/PatternDesigns.h"
 #include "support/TinyFileSystem.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -41,27 +37,22 @@ protected:
 // (467.716535, 240.944882) pt in a 481 x 481 pt EPS box.
 TEST_F(VectorExport, NewCardMatchesGoldenFiles)
 {
-    ASSERT_EQ(CExporterSVG(path("card.svg")).write(model), 0);
+    ASSERT_EQ(writePatternFile(PatternFormat::Svg, path("card.svg"), model), 0);
     EXPECT_EQ(readAll(path("card.svg")), readAll(goldenPath("new-card-160x80.svg")));
 
-    ASSERT_EQ(CExporterDXF(path("card.dxf")).write(model), 0);
+    ASSERT_EQ(writePatternFile(PatternFormat::Dxf, path("card.dxf"), model), 0);
     EXPECT_EQ(readAll(path("card.dxf")), readAll(goldenPath("new-card-160x80.dxf")));
 
-    QBuffer eps;
-    eps.open(QIODevice::WriteOnly);
-    ASSERT_EQ(CExportEPS().write(eps, model, {}), 0);
-    EXPECT_EQ(eps.data(), readAll(goldenPath("new-card-160x80.eps")));
+    EXPECT_EQ(patternFileBytes(PatternFormat::Eps, model), readAll(goldenPath("new-card-160x80.eps")));
 }
 
 TEST_F(VectorExport, EpsFilterLeavesOutUnselectedLineTypes)
 {
     auto step = boxStepCard(app);
     step->generatePattern();
-    QBuffer eps;
-    eps.open(QIODevice::WriteOnly);
-    ASSERT_EQ(CExportEPS().write(eps, *step, {lineFilterFor(false, false, true)}), 0);
+    const QByteArray eps = patternFileBytes(PatternFormat::Eps, *step, {lineFilterFor(false, false, true)});
 
-    const QList<QByteArray> lines = eps.data().split('\n');
+    const QList<QByteArray> lines = eps.split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], "%!PS-Adobe-2.0 EPSF-2.0");
     EXPECT_EQ(lines[1], "%%BoundingBox:0 0 481 481");
@@ -73,7 +64,7 @@ TEST_F(VectorExport, EpsFilterLeavesOutUnselectedLineTypes)
         }
     }
     EXPECT_EQ(dashes, 4);  // the box step has four valley lines
-    EXPECT_FALSE(eps.data().endsWith('\n'));
+    EXPECT_FALSE(eps.endsWith('\n'));
 }
 
 TEST(EpsBoundingBox, StaysDefinedForACardBeyondAnyPage)
@@ -83,11 +74,9 @@ TEST(EpsBoundingBox, StaysDefinedForACardBeyondAnyPage)
     model.cardWidth = std::numeric_limits<std::int32_t>::max();
     model.cardHeight = std::numeric_limits<std::int32_t>::max();
     model.generatePattern();
-    QBuffer eps;
-    ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
-    ASSERT_EQ(CExportEPS().write(eps, model, {}), 0);
+    const QByteArray eps = patternFileBytes(PatternFormat::Eps, model);
     // (2^31 - 1 + 10) mm in points, cut toward zero; twice that plus 10 up.
-    EXPECT_TRUE(eps.data().contains("%%BoundingBox:0 0 6087355248 12174710468\n")) << eps.data().left(80).toStdString();
+    EXPECT_TRUE(eps.contains("%%BoundingBox:0 0 6087355248 12174710468\n")) << eps.left(80).toStdString();
 }
 
 TEST(PatternFormat, ChosenByExtensionIgnoringCase)
@@ -111,8 +100,8 @@ TEST(PatternFormat, ChosenByExtensionIgnoringCase)
 
 using Writer = int (*)(const QString&, const CardModel&);
 const Writer kFileWriters[] = {
-    [](const QString& p, const CardModel& m) { return CExporterSVG(p).write(m); },
-    [](const QString& p, const CardModel& m) { return CExporterDXF(p).write(m); },
+    [](const QString& p, const CardModel& m) { return writePatternFile(PatternFormat::Svg, p, m); },
+    [](const QString& p, const CardModel& m) { return writePatternFile(PatternFormat::Dxf, p, m); },
 };
 
 TEST_F(VectorExport, FileThatCannotBeCreatedIsReported)
@@ -144,9 +133,9 @@ TEST_F(VectorExport, FailedWriteIsReportedAndKeepsTheOldFile)
 
 TEST_F(VectorExport, EpsReportsADeviceThatRefusesTheText)
 {
-    QFile full(QStringLiteral("/dev/full"));
-    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
-    EXPECT_EQ(CExportEPS().write(full, model, {}), 1);
+    QString failure;
+    EXPECT_FALSE(writeFileAtomically(QStringLiteral("/dev/full"), patternFileBytes(PatternFormat::Eps, model), &failure));
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("/dev/full: "))) << failure.toStdString();
 }
 
 } // namespace
