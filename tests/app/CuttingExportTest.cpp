@@ -11,6 +11,8 @@
 #include "output/PatternFileDialog.h"
 #include "output/PatternFormats.h"
 #include "support/LongFoldsDesign.h"
+#include "support/FileBytes.h"
+#include "support/SampleDesigns.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -18,18 +20,10 @@
 #include <QRadioButton>
 #include <QSettings>
 
+using testing_support::readAll;
+using testing_support::samplePath;
+
 namespace {
-
-QString sampleDesign(const char* name)
-{
-    return QStringLiteral(VORNEL_SAMPLE_DATA "/") + QLatin1String(name);
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The types after the pattern's own: the SVG for a cutting machine, then HPGL.
 constexpr int kCuttingSvgType = 4;
@@ -67,7 +61,7 @@ TEST_F(MainFrameTest, TheExportPromptNamesEveryFormatOfTheDialog)
 // type, and a name without extension takes the type's.
 TEST_F(MainFrameTest, TheChosenTypeDecidesTheFile)
 {
-    frame->openDesignFile(sampleDesign("house.vnl"));
+    frame->openDesignFile(samplePath("house.vnl"));
     const struct {
         const char* name;
         int type;
@@ -94,7 +88,7 @@ TEST_F(MainFrameTest, TheChosenTypeDecidesTheFile)
         trigger(cmd::ExportPattern);
         EXPECT_EQ(asked, c.asksOptions);
         EXPECT_EQ(fileDialog.filter, patternExportFilter());
-        const QByteArray file = contentsOf(configFolder.filePath(QLatin1String(c.written)));
+        const QByteArray file = readAll(configFolder.filePath(QLatin1String(c.written)));
         EXPECT_TRUE(file.startsWith(c.start));
         EXPECT_TRUE(file.contains(c.mark));
     }
@@ -105,7 +99,7 @@ TEST_F(MainFrameTest, TheChosenTypeDecidesTheFile)
 // start, and are still there after a restart; Cancel writes nothing.
 TEST_F(MainFrameTest, CuttingOptionsAreUsedAndRemembered)
 {
-    frame->openDesignFile(sampleDesign("box-step.vnl"));
+    frame->openDesignFile(samplePath("box-step.vnl"));
     const QString path = configFolder.filePath("step.plt");
     answerFileDialogWith(path, kHpglType);
     answerNextDialog<CCuttingOptionsDialog>([](CCuttingOptionsDialog& dialog) {
@@ -119,14 +113,14 @@ TEST_F(MainFrameTest, CuttingOptionsAreUsedAndRemembered)
         dialog.accept();
     });
     trigger(cmd::ExportPattern);
-    const QByteArray perforated = contentsOf(path);
+    const QByteArray perforated = readAll(path);
     EXPECT_TRUE(perforated.startsWith("IN;PA;SP1;"));
     EXPECT_FALSE(perforated.contains("SP2;"));
     EXPECT_FALSE(perforated.contains("SP3;"));
 
     restart();
     EXPECT_EQ(settings->cutting, (CuttingOptions{FoldTreatment::Perforate, 1.5, 0.5, true}));
-    frame->openDesignFile(sampleDesign("box-step.vnl"));
+    frame->openDesignFile(samplePath("box-step.vnl"));
     answerFileDialogWith(configFolder.filePath("cancelled.plt"), kHpglType);
     answerNextDialog<CCuttingOptionsDialog>([](CCuttingOptionsDialog& dialog) {
         EXPECT_TRUE(dialog.perforateButton()->isChecked());

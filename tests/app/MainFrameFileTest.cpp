@@ -10,6 +10,7 @@
 #include "output/PatternFileDialog.h"
 #include "resources/StringTable.h"
 #include "support/ModelBuilders.h"
+#include "support/SampleDesigns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,12 +23,9 @@
 #include <QTest>
 #include <QUrl>
 
-namespace {
+using testing_support::samplePath;
 
-QString sample(const char* name)
-{
-    return QString(VORNEL_SAMPLE_DATA) + "/" + name;
-}
+namespace {
 
 // The number of faces of the design stored at `path`; 0 when it cannot be read.
 std::size_t storedFaceCount(const QString& path)
@@ -73,7 +71,7 @@ private:
 TEST_F(MainFrameTest, OpeningADesignNamesTheWindowAndRemembersTheFolder)
 {
     settings->defaultFileDir = "/designs/";
-    answerFileDialogWith(sample("house.vnl"));
+    answerFileDialogWith(samplePath("house.vnl"));
     trigger(cmd::Open);
 
     EXPECT_EQ(fileDialog.folder, "/designs/");
@@ -81,8 +79,8 @@ TEST_F(MainFrameTest, OpeningADesignNamesTheWindowAndRemembersTheFolder)
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(frame->document().title(), "house");
     EXPECT_EQ(shownTitle(), "house - Vornel");
-    EXPECT_EQ(frame->document().path(), sample("house.vnl"));
-    EXPECT_EQ(settings->defaultFileDir, paths::folderOf(sample("house.vnl")));
+    EXPECT_EQ(frame->document().path(), samplePath("house.vnl"));
+    EXPECT_EQ(settings->defaultFileDir, paths::folderOf(samplePath("house.vnl")));
     EXPECT_TRUE(enabled(cmd::RecentFile1));
     EXPECT_TRUE(action(cmd::RecentFile1).text().endsWith("house.vnl"));
     EXPECT_GT(model().designFaces.size(), 2u);
@@ -233,7 +231,7 @@ TEST_F(MainFrameTest, SaveAsStartsBesideTheDesignAndANewCardWhereTheUserSavedLas
     const QString designs = configFolder.filePath("designs");
     ASSERT_TRUE(QDir().mkpath(designs));
     const QString house = QDir(designs).filePath("house.vnl");
-    ASSERT_TRUE(QFile::copy(sample("house.vnl"), house));
+    ASSERT_TRUE(QFile::copy(samplePath("house.vnl"), house));
     ASSERT_TRUE(frame->openDesignFile(house));
 
     answerFileDialogWith(QString());
@@ -267,7 +265,7 @@ TEST_F(MainFrameTest, ExportPatternCompletesATypedNameWithTheSelectedTypeAndStar
     const QString patterns = configFolder.filePath("patterns");
     ASSERT_TRUE(QDir().mkpath(designs) && QDir().mkpath(patterns));
     const QString design = QDir(designs).filePath("box-step.vnl");
-    ASSERT_TRUE(QFile::copy(sample("box-step.vnl"), design));
+    ASSERT_TRUE(QFile::copy(samplePath("box-step.vnl"), design));
     ASSERT_TRUE(frame->openDesignFile(design));
 
     const struct {
@@ -358,7 +356,7 @@ TEST_F(MainFrameTest, InTheRealDialogAPatternNameTakesTheTypeChosenInTheList)
     QTemporaryDir home;
     const TemporaryHome temporaryHome(home.path());
     const QString design = configFolder.filePath("box-step.vnl");
-    ASSERT_TRUE(QFile::copy(sample("box-step.vnl"), design));
+    ASSERT_TRUE(QFile::copy(samplePath("box-step.vnl"), design));
     ASSERT_TRUE(frame->openDesignFile(design));
     frame->setFileChooser(std::make_unique<QtFileChooser>(false));
     frame->show();
@@ -376,7 +374,7 @@ TEST_F(MainFrameTest, ADroppedDesignOpensWithoutMovingTheOpenFolder)
 {
     const QString folderBefore = settings->defaultFileDir;
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(sample("gate.vnl"))});
+    data.setUrls({QUrl::fromLocalFile(samplePath("gate.vnl"))});
     // A drop goes to the window that accepted the drag when it entered.
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame.get(), &enter);
@@ -392,11 +390,11 @@ TEST_F(MainFrameTest, ADroppedDesignOpensWithoutMovingTheOpenFolder)
 TEST_F(MainFrameTest, ARecentEntryThatNoLongerOpensLeavesTheList)
 {
     frame->recentFiles().add(configFolder.filePath("gone.vnl"));
-    frame->recentFiles().add(sample("gate.vnl"));
+    frame->recentFiles().add(samplePath("gate.vnl"));
     ASSERT_TRUE(enabled(cmd::RecentFile1 + 1));
     trigger(cmd::RecentFile1 + 1);
     EXPECT_EQ(ui.messages, QStringList{strings::text(strings::UnableToOpenFile)});
-    EXPECT_EQ(frame->recentFiles().files(), QStringList{sample("gate.vnl")});
+    EXPECT_EQ(frame->recentFiles().files(), QStringList{samplePath("gate.vnl")});
     EXPECT_FALSE(action(cmd::RecentFile1 + 1).isVisible());
 
     trigger(cmd::RecentFile1);
@@ -405,7 +403,7 @@ TEST_F(MainFrameTest, ARecentEntryThatNoLongerOpensLeavesTheList)
 
 TEST_F(MainFrameTest, ExportPatternOffersTheDesignNameAndAsksForTheLineTypes)
 {
-    frame->openDesignFile(sample("house.vnl"));
+    frame->openDesignFile(samplePath("house.vnl"));
     const QString path = configFolder.filePath("house.eps");
     answerFileDialogWith(path);
     answerNextDialog<COutLineDialog>([](COutLineDialog& dialog) {

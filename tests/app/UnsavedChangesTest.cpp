@@ -7,18 +7,16 @@
 #include "designfile/DesignFile.h"
 #include "resources/StringTable.h"
 #include "support/ModelBuilders.h"
+#include "support/SampleDesigns.h"
 
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QUrl>
 
-namespace {
+using testing_support::samplePath;
 
-QString sample(const char* name)
-{
-    return QString(VORNEL_SAMPLE_DATA) + "/" + name;
-}
+namespace {
 
 // What gives the design on screen away.
 enum class Action { Exit, CloseButton, NewFile, Open, RecentFile, Drop };
@@ -68,16 +66,16 @@ protected:
             trigger(cmd::NewFile);
             break;
         case Action::Open:
-            answerFileDialogWith(sample("gate.vnl"));
+            answerFileDialogWith(samplePath("gate.vnl"));
             trigger(cmd::Open);
             break;
         case Action::RecentFile:
-            frame->recentFiles().add(sample("gate.vnl"));
+            frame->recentFiles().add(samplePath("gate.vnl"));
             trigger(cmd::RecentFile1);
             break;
         case Action::Drop: {
             QMimeData data;
-            data.setUrls({QUrl::fromLocalFile(sample("gate.vnl"))});
+            data.setUrls({QUrl::fromLocalFile(samplePath("gate.vnl"))});
             QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(frame.get(), &enter);
             QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -176,7 +174,7 @@ TEST_F(UnsavedChangesTest, TheTitleMarksChangesUntilSavedAndUndoBackToTheSavedSt
 
     // An unchanged design goes without a question.
     trigger(cmd::Save);
-    answerFileDialogWith(sample("gate.vnl"));
+    answerFileDialogWith(samplePath("gate.vnl"));
     trigger(cmd::Open);
     EXPECT_TRUE(ui.saveQuestions.isEmpty());
     EXPECT_EQ(shownTitle(), "gate - Vornel");

@@ -39,7 +39,7 @@ protected:
     {
         const CheckCase& c = GetParam();
         if (c.sampleName)
-            return sample(c.sampleName);
+            return samplePath(c.sampleName);
         AppState app;
         CardModel model(app, 160, 80);
         c.draw(model);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --json says the same as one document.
 TEST(CheckCliJson, GivesTheFindingsAsOneDocument)
 {
-    const RunResult r = runExporter({QStringLiteral("--check"), QStringLiteral("--json"), sample("house.vnl")});
+    const RunResult r = runExporter({QStringLiteral("--check"), QStringLiteral("--json"), samplePath("house.vnl")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(r.out, &error);
@@ -135,12 +135,12 @@ TEST(CheckCliRefusals, NameTheOptionOrTheFile)
         int exitCode;
         const char* said;
     } cases[] = {
-        {{QStringLiteral("--check"), sample("house.vnl"), output}, 2, "--check"},
-        {{QStringLiteral("--json"), sample("house.vnl"), output}, 2, "--json"},
-        {{QStringLiteral("--min-width"), QStringLiteral("2"), sample("house.vnl"), output}, 2, "--min-width"},
-        {{QStringLiteral("--check"), QStringLiteral("--min-width"), QStringLiteral("20"), sample("house.vnl")}, 2,
+        {{QStringLiteral("--check"), samplePath("house.vnl"), output}, 2, "--check"},
+        {{QStringLiteral("--json"), samplePath("house.vnl"), output}, 2, "--json"},
+        {{QStringLiteral("--min-width"), QStringLiteral("2"), samplePath("house.vnl"), output}, 2, "--min-width"},
+        {{QStringLiteral("--check"), QStringLiteral("--min-width"), QStringLiteral("20"), samplePath("house.vnl")}, 2,
          "--min-width"},
-        {{QStringLiteral("--check"), QStringLiteral("--min-width"), QStringLiteral("wide"), sample("house.vnl")}, 2,
+        {{QStringLiteral("--check"), QStringLiteral("--min-width"), QStringLiteral("wide"), samplePath("house.vnl")}, 2,
          "--min-width"},
         {{QStringLiteral("--check"), QStringLiteral("--min-width")}, 2, "--min-width"},
         {{QStringLiteral("--check"), dir.filePath(QStringLiteral("missing.vnl"))}, 1, "missing.vnl"},

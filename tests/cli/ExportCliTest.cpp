@@ -65,21 +65,21 @@ TEST_F(ExportCli, BadInputIsRefusedWithTheProgramsMessage)
     } cases[] = {
         {"missing design", {out("nothing.vnl"), out("a.svg")}, 1, "Error: Unable to open the file."},
         {"corrupt design", {out("corrupt.vnl"), out("a.svg")}, 1, "Error: Unable to open the file."},
-        {"unknown type", {sample("box-step.vnl"), out("a.txt")}, 2, "Error: Invalid file type."},
-        {"no extension", {sample("box-step.vnl"), out("a")}, 2, "Error: Invalid file type."},
-        {"width too small", {sample("box-step.vnl"), out("a.bmp"), "--width", "99"}, 2, "between 100 and 1600"},
-        {"width too large", {sample("box-step.vnl"), out("a.bmp"), "--width", "1601"}, 2, "between 100 and 1600"},
-        {"width not a number", {sample("box-step.vnl"), out("a.bmp"), "--width", "wide"}, 2, "between 100 and 1600"},
-        {"empty line set", {sample("box-step.vnl"), out("a.eps"), "--lines", ""}, 2, "Please select line type."},
-        {"empty line set for a bitmap", {sample("box-step.vnl"), out("a.bmp"), "--lines", ""}, 2,
+        {"unknown type", {samplePath("box-step.vnl"), out("a.txt")}, 2, "Error: Invalid file type."},
+        {"no extension", {samplePath("box-step.vnl"), out("a")}, 2, "Error: Invalid file type."},
+        {"width too small", {samplePath("box-step.vnl"), out("a.bmp"), "--width", "99"}, 2, "between 100 and 1600"},
+        {"width too large", {samplePath("box-step.vnl"), out("a.bmp"), "--width", "1601"}, 2, "between 100 and 1600"},
+        {"width not a number", {samplePath("box-step.vnl"), out("a.bmp"), "--width", "wide"}, 2, "between 100 and 1600"},
+        {"empty line set", {samplePath("box-step.vnl"), out("a.eps"), "--lines", ""}, 2, "Please select line type."},
+        {"empty line set for a bitmap", {samplePath("box-step.vnl"), out("a.bmp"), "--lines", ""}, 2,
          "Please select line type."},
-        {"unknown line type", {sample("box-step.vnl"), out("a.eps"), "--lines", "cut,fold"}, 2, "fold"},
-        {"unknown paper", {sample("box-step.vnl"), out("a.pdf"), "--paper", "B5"}, 2, "A4, A3 or Letter"},
-        {"no paper", {sample("box-step.vnl"), out("a.pdf"), "--paper"}, 2, "--paper needs a value."},
-        {"margin too small", {sample("box-step.vnl"), out("a.pdf"), "--margin", "4"}, 2, "between 5 and 50"},
-        {"margin too large", {sample("box-step.vnl"), out("a.pdf"), "--margin", "51"}, 2, "between 5 and 50"},
-        {"margin not whole", {sample("box-step.vnl"), out("a.pdf"), "--margin", "7.5"}, 2, "between 5 and 50"},
-        {"one file only", {sample("box-step.vnl")}, 2, "Usage:"},
+        {"unknown line type", {samplePath("box-step.vnl"), out("a.eps"), "--lines", "cut,fold"}, 2, "fold"},
+        {"unknown paper", {samplePath("box-step.vnl"), out("a.pdf"), "--paper", "B5"}, 2, "A4, A3 or Letter"},
+        {"no paper", {samplePath("box-step.vnl"), out("a.pdf"), "--paper"}, 2, "--paper needs a value."},
+        {"margin too small", {samplePath("box-step.vnl"), out("a.pdf"), "--margin", "4"}, 2, "between 5 and 50"},
+        {"margin too large", {samplePath("box-step.vnl"), out("a.pdf"), "--margin", "51"}, 2, "between 5 and 50"},
+        {"margin not whole", {samplePath("box-step.vnl"), out("a.pdf"), "--margin", "7.5"}, 2, "between 5 and 50"},
+        {"one file only", {samplePath("box-step.vnl")}, 2, "Usage:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,7 +122,7 @@ TEST_F(ExportCli, ADamagedDesignIsNamedWithTheReason)
 {
     QFile cut(out("cut.vnl"));
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(readAll(sample("box-step.vnl")).left(120));
+    cut.write(readAll(samplePath("box-step.vnl")).left(120));
     cut.close();
     const RunResult r = runExporter({out("cut.vnl"), out("a.svg")});
     EXPECT_EQ(r.exitCode, 1);
@@ -149,9 +149,9 @@ TEST_F(ExportCli, LinesAndFlipApplyToTheVectorFormatsToo)
         const QString all = out("all.") + extension;
         const QString folds = out("folds.") + extension;
         const QString mirrored = out("mirrored.") + extension;
-        ASSERT_EQ(runExporter({sample("house.vnl"), all}).exitCode, 0);
-        ASSERT_EQ(runExporter({sample("house.vnl"), folds, "--lines", "mountain,valley"}).exitCode, 0);
-        ASSERT_EQ(runExporter({sample("house.vnl"), mirrored, "--flip"}).exitCode, 0);
+        ASSERT_EQ(runExporter({samplePath("house.vnl"), all}).exitCode, 0);
+        ASSERT_EQ(runExporter({samplePath("house.vnl"), folds, "--lines", "mountain,valley"}).exitCode, 0);
+        ASSERT_EQ(runExporter({samplePath("house.vnl"), mirrored, "--flip"}).exitCode, 0);
 
         const QByteArray allLines = readAll(all);
         const QByteArray foldLines = readAll(folds);
@@ -172,14 +172,14 @@ TEST_F(ExportCli, LinesAndFlipApplyToTheVectorFormatsToo)
 
 TEST_F(ExportCli, LinesFilterTheEpsAndWidthAndFlipShapeTheBitmap)
 {
-    ASSERT_EQ(runExporter({sample("box-step.vnl"), out("valley.eps"), "--lines", "valley"}).exitCode, 0);
+    ASSERT_EQ(runExporter({samplePath("box-step.vnl"), out("valley.eps"), "--lines", "valley"}).exitCode, 0);
     const QByteArray eps = readAll(out("valley.eps"));
     EXPECT_GT(eps.count("[8 4 4 4] 0 setdash"), 0);
     EXPECT_EQ(eps.count("setdash"), eps.count("[8 4 4 4] 0 setdash"));
 
     // The house has its door off the centre line, so a mirrored picture differs.
-    ASSERT_EQ(runExporter({sample("house.vnl"), out("plain.bmp"), "--width", "800"}).exitCode, 0);
-    ASSERT_EQ(runExporter({sample("house.vnl"), out("flipped.bmp"), "--width", "800", "--flip"}).exitCode, 0);
+    ASSERT_EQ(runExporter({samplePath("house.vnl"), out("plain.bmp"), "--width", "800"}).exitCode, 0);
+    ASSERT_EQ(runExporter({samplePath("house.vnl"), out("flipped.bmp"), "--width", "800", "--flip"}).exitCode, 0);
     const QByteArray plain = readAll(out("plain.bmp"));
     const QByteArray flipped = readAll(out("flipped.bmp"));
     ASSERT_GE(plain.size(), 54);
@@ -236,7 +236,7 @@ TEST_F(ExportCli, APdfShowsEachLineInItsStyleWithAKeyNameSizeAndScaleBar)
     // where the segments and the page's placement put them.
     AppState app;
     RecordingUserInterface quiet;
-    const std::unique_ptr<CardModel> design = readDesign(sample("box-step.vnl"), app, quiet);
+    const std::unique_ptr<CardModel> design = readDesign(samplePath("box-step.vnl"), app, quiet);
     ASSERT_TRUE(design);
     design->generatePattern();
     const QString size = QStringLiteral("%1 x %2 mm").arg(design->cardWidth).arg(design->cardHeight);
@@ -256,7 +256,7 @@ TEST_F(ExportCli, APdfShowsEachLineInItsStyleWithAKeyNameSizeAndScaleBar)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString pdf = out("box-step.pdf");
-        const RunResult r = runExporter(QStringList{sample("box-step.vnl"), pdf} + c.options);
+        const RunResult r = runExporter(QStringList{samplePath("box-step.vnl"), pdf} + c.options);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
         const QImage page = testing_support::renderPdfPageInColour(pdf, dpi);

@@ -4,6 +4,7 @@
 // the files the tests hand it and read back.
 
 #include "support/FileBytes.h"
+#include "support/SampleDesigns.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,4 @@ inline RunResult runExporter(const QStringList& args, const std::function<void()
             process.readAllStandardError()};
 }
 
-// A design shipped in sample_data.
-inline QString sample(const char* name)
-{
-    return QDir(QStringLiteral(VORNEL_SAMPLE_DATA)).filePath(QString::fromLatin1(name));
-}
+using testing_support::samplePath;

@@ -66,7 +66,7 @@ TEST_F(FailedWriteCli, AWriteCutShortKeepsTheOldFileAndSaysWhy)
     const QByteArray old = "the pattern written the day before\n";
     for (const Format& format : kFormats) {
         const QString target = path(QStringLiteral("kept.") + format.extension);
-        const RunResult whole = runExporter({sample("house.vnl"), target});
+        const RunResult whole = runExporter({samplePath("house.vnl"), target});
         ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
         const auto size = static_cast<rlim_t>(QFileInfo(target).size());
         // Nothing at all, the first bytes only, and all but the end.
@@ -74,7 +74,7 @@ TEST_F(FailedWriteCli, AWriteCutShortKeepsTheOldFileAndSaysWhy)
             SCOPED_TRACE(std::string(format.extension) + " cut at " + std::to_string(limit) + " of " +
                          std::to_string(size));
             writeAll(target, old);
-            const RunResult r = runExporter({sample("house.vnl"), target}, fileSizeLimitedTo(limit));
+            const RunResult r = runExporter({samplePath("house.vnl"), target}, fileSizeLimitedTo(limit));
             EXPECT_EQ(r.exitCode, 1);
             EXPECT_EQ(readAll(target), old);
             EXPECT_TRUE(r.err.contains(QByteArray(format.writeFailure) + '\n' + (target + ": File too large\n").toUtf8()))
@@ -97,7 +97,7 @@ TEST_F(FailedWriteCli, AFullDiskKeepsTheOldFileAndSaysWhy)
         SCOPED_TRACE(format.extension);
         const QString target = folder + QStringLiteral("/kept.") + format.extension;
         writeAll(target, old);
-        const RunResult r = runExporter({sample("house.vnl"), target});
+        const RunResult r = runExporter({samplePath("house.vnl"), target});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(readAll(target), old);
         EXPECT_TRUE(
@@ -130,7 +130,7 @@ TEST_F(FailedWriteCli, AnOutputThatCannotBeMadeIsNamedWithTheReason)
         for (const Format& format : kFormats) {
             SCOPED_TRACE(std::string(c.what) + ", " + format.extension);
             const QString target = c.folder + QStringLiteral("/out.") + format.extension;
-            const RunResult r = runExporter({sample("box-step.vnl"), target});
+            const RunResult r = runExporter({samplePath("box-step.vnl"), target});
             EXPECT_EQ(r.exitCode, 1);
             EXPECT_TRUE(r.err.contains(QByteArray(format.openFailure) + '\n' + (target + ": " + c.reason + "\n").toUtf8()))
                 << r.err.toStdString();
@@ -149,7 +149,7 @@ TEST_F(FailedWriteCli, AnOutputThatIsNoPlainFileIsRefusedAndKept)
         ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(folder).fileName()));
         for (const QString& target : {pipe, folder}) {
-            const RunResult r = runExporter({sample("box-step.vnl"), target});
+            const RunResult r = runExporter({samplePath("box-step.vnl"), target});
             EXPECT_EQ(r.exitCode, 1);
             EXPECT_TRUE(
                 r.err.contains(QByteArray(format.openFailure) + '\n' + (target + ": it is not a plain file\n").toUtf8()))

@@ -45,7 +45,7 @@ TEST_F(MachineCli, OptionsShapeTheFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
-        const RunResult r = runExporter(QStringList{sample("box-step.vnl"), out(c.output)} + c.options);
+        const RunResult r = runExporter(QStringList{samplePath("box-step.vnl"), out(c.output)} + c.options);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QByteArray file = readAll(out(c.output));
         for (const QByteArray& text : c.present)
@@ -58,8 +58,8 @@ TEST_F(MachineCli, OptionsShapeTheFile)
 // The folds come first when asked: the first pen taken is a fold's.
 TEST_F(MachineCli, FoldsFirstScoresBeforeCutting)
 {
-    ASSERT_EQ(runExporter({sample("house.vnl"), out("first.plt"), "--folds-first"}).exitCode, 0);
-    ASSERT_EQ(runExporter({sample("house.vnl"), out("last.plt")}).exitCode, 0);
+    ASSERT_EQ(runExporter({samplePath("house.vnl"), out("first.plt"), "--folds-first"}).exitCode, 0);
+    ASSERT_EQ(runExporter({samplePath("house.vnl"), out("last.plt")}).exitCode, 0);
     EXPECT_TRUE(readAll(out("first.plt")).startsWith("IN;PA;SP2;"));
     EXPECT_TRUE(readAll(out("last.plt")).startsWith("IN;PA;SP1;"));
 }
@@ -90,7 +90,7 @@ TEST_F(MachineCli, BadValuesAreRefusedNamingTheOption)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.join(u' ').toStdString() + " " + c.output);
         // The option's value comes last, so that a missing one is missing.
-        const RunResult r = runExporter(QStringList{sample("box-step.vnl"), out(c.output)} + c.options);
+        const RunResult r = runExporter(QStringList{samplePath("box-step.vnl"), out(c.output)} + c.options);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.contains(c.named)) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(out(c.output)));
@@ -146,13 +146,13 @@ TEST_F(MachineCli, PerforationsPastTheLimitAreRefused)
 TEST_F(MachineCli, AFileThatCannotBeWrittenIsNamedAndWhatIsThereStays)
 {
     const QString missing = out("no-such-folder/card.plt");
-    const RunResult r = runExporter({sample("box-step.vnl"), missing});
+    const RunResult r = runExporter({samplePath("box-step.vnl"), missing});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(missing.toUtf8())) << r.err.toStdString();
 
     const QString folder = out("folder.svg");
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_EQ(runExporter({sample("box-step.vnl"), folder, "--machine"}).exitCode, 1);
+    EXPECT_EQ(runExporter({samplePath("box-step.vnl"), folder, "--machine"}).exitCode, 1);
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 

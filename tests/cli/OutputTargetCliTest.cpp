@@ -34,8 +34,8 @@ TEST(StandardOutputCli, AnAnswerThatCannotBeWrittenFailsWithAMessage)
         QStringList args;
         int exitWhenWritten;
     } cases[] = {
-        {"the findings", {QStringLiteral("--check"), sample("house.vnl")}, 0},
-        {"the findings in JSON", {QStringLiteral("--check"), QStringLiteral("--json"), sample("house.vnl")}, 0},
+        {"the findings", {QStringLiteral("--check"), samplePath("house.vnl")}, 0},
+        {"the findings in JSON", {QStringLiteral("--check"), QStringLiteral("--json"), samplePath("house.vnl")}, 0},
         {"the usage text", {QStringLiteral("--help")}, 0},
         {"the version", {QStringLiteral("--version")}, 0},
     };
@@ -58,7 +58,7 @@ TEST(SameFileCli, AnOutputThatIsTheDesignIsRefusedAndTheDesignKept)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray design = readAll(sample("house.vnl"));
+    const QByteArray design = readAll(samplePath("house.vnl"));
     const QString path = dir.filePath(QStringLiteral("d.plt"));
     writeAll(path, design);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));

@@ -182,7 +182,7 @@ TEST_P(CuttingConsumers, Hp2xxDrawsTheHpglAsThePatternsSvg)
 std::vector<std::string> samplePaths()
 {
     std::vector<std::string> paths;
-    for (const QString& path : sampleFiles())
+    for (const QString& path : testing_support::samplePaths())
         paths.push_back(path.toStdString());
     return paths;
 }

@@ -9,6 +9,7 @@
 #include "model/AppState.h"
 #include "structure/RandomDesigns.h"
 #include "support/RecordingUserInterface.h"
+#include "support/SampleDesigns.h"
 
 #include <QDir>
 #include <QString>
@@ -26,19 +27,10 @@ struct NamedDesign {
     std::function<std::unique_ptr<CardModel>(AppState&)> make;
 };
 
-inline QStringList sampleFiles()
-{
-    const QDir folder(QStringLiteral(VORNEL_SAMPLE_DATA));
-    QStringList paths;
-    for (const QString& name : folder.entryList({QStringLiteral("*.vnl")}, QDir::Files))
-        paths << folder.filePath(name);
-    return paths;
-}
-
 inline std::vector<NamedDesign> sampleDesigns()
 {
     std::vector<NamedDesign> designs;
-    for (const QString& path : sampleFiles())
+    for (const QString& path : testing_support::samplePaths())
         designs.push_back({QDir(path).dirName().toStdString(), [path](AppState& app) {
                                RecordingUserInterface ui;
                                return readDesign(path, app, ui);

@@ -2,6 +2,7 @@
 
 #include "model/AtomicFileWrite.h"
 #include "output/PatternFormats.h"
+#include "support/FileBytes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,19 +12,8 @@
 
 namespace output_testing {
 
-inline QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-inline bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing_support::readAll;
+using testing_support::writeAll;
 
 inline QString goldenPath(const char* name)
 {

@@ -94,7 +94,7 @@ TEST_P(PlannedWriteFailureTest, AFailedWriteKeepsTheOlderFileAndIsTold)
     const bool bitmap = suffix == QStringLiteral("bmp");
     for (const FailurePoint& point : kFailurePoints) {
         SCOPED_TRACE(point.name);
-        ASSERT_TRUE(writeAll(path, older));
+        ASSERT_NO_FATAL_FAILURE(writeAll(path, older));
         Export failed;
         {
             PlannedWriteFailure plan(point.stage, point.byte(size));
@@ -121,7 +121,7 @@ TEST_P(PlannedWriteFailureTest, AFileShorterThanThePlannedFailureIsWrittenWhole)
     ASSERT_FALSE(HasFailure());
 
     const QString path = dir.filePath(QStringLiteral("pattern.") + suffix);
-    ASSERT_TRUE(writeAll(path, "the older file\n"));
+    ASSERT_NO_FATAL_FAILURE(writeAll(path, "the older file\n"));
     Export second;
     PlannedWriteFailure plan(Stage::Write, expected.size());
     exportTo(*model, path, second);

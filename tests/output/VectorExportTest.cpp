@@ -123,7 +123,7 @@ TEST_F(VectorExport, FailedWriteIsReportedAndKeepsTheOldFile)
 
     const QByteArray old = "the previous pattern\n";
     const QString target = folder + "/kept.out";
-    ASSERT_TRUE(writeAll(target, old));
+    ASSERT_NO_FATAL_FAILURE(writeAll(target, old));
     for (Writer write : kFileWriters) {
         EXPECT_EQ(write(target, model), 1);
         EXPECT_EQ(readAll(target), old);

@@ -14,6 +14,7 @@
 #include "support/RecordingUserInterface.h"
 #include "support/ReferenceDerivation.h"
 #include "support/ReferenceLineCollection.h"
+#include "support/SampleDesigns.h"
 
 #include <QDir>
 
@@ -234,13 +235,10 @@ TEST(FaceByFaceDerivation, SamePiecesAndLinesForRandomDesigns)
 
 TEST(FaceByFaceDerivation, SamePiecesAndLinesForTheSamples)
 {
-    const QDir samples(VORNEL_SAMPLE_DATA);
-    const QStringList files = samples.entryList({"*.vnl"}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& file : files) {
+    for (const QString& file : testing_support::samplePaths()) {
         AppState app;
         RecordingUserInterface ui;
-        auto design = readDesign(samples.filePath(file), app, ui);
+        auto design = readDesign(file, app, ui);
         ASSERT_TRUE(design) << file.toStdString();
         if (!matchesReference(*design, file.toStdString()))
             return;
@@ -252,12 +250,11 @@ TEST(FaceByFaceDerivation, SamePiecesAndLinesForTheSamples)
 // a nanometre.
 TEST(FaceByFaceDerivation, SamplesGiveTheirLinesInTheSameOrder)
 {
-    const QDir samples(VORNEL_SAMPLE_DATA);
-    for (const QString& file : samples.entryList({"*.vnl"}, QDir::Files, QDir::Name)) {
+    for (const QString& file : testing_support::samplePaths()) {
         SCOPED_TRACE(file.toStdString());
         AppState app;
         RecordingUserInterface ui;
-        auto design = readDesign(samples.filePath(file), app, ui);
+        auto design = readDesign(file, app, ui);
         ASSERT_TRUE(design);
         const Reference expected = referenceOf(*design);
         const std::vector<PatternSegment> lines = patternLinesOf(*design);
