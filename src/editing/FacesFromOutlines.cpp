@@ -129,10 +129,6 @@ bool addDesignFace(CardModel& model, std::unique_ptr<Face> face)
 
 bool addOpeningFace(CardModel& model, std::unique_ptr<Face> face)
 {
-    face->tessellate();
-    if (face->triangles.empty())
-        return false;
-
     double lowest = std::numeric_limits<double>::max();
     double highest = std::numeric_limits<double>::lowest();
     for (const auto& loop : face->loops)
@@ -150,9 +146,9 @@ bool addOpeningFace(CardModel& model, std::unique_ptr<Face> face)
         face->kind = PlaneKind::Horizontal;
         face->offset = face->offset + lowest;
     }
-    model.designFaces.push_back(std::move(face));
-    model.bringStructureUpToDate();
-    return true;
+    // Turned in its own plane's coordinates, the face keeps its outline, so
+    // it is filled and added as any other.
+    return addDesignFace(model, std::move(face));
 }
 
 void trimEditPlane(CardModel& model)

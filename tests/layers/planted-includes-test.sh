@@ -24,6 +24,17 @@ fresh_copy() {
     cp -r "$src" "$work/src"
 }
 
+# Runs the check on the copy: it must fail, naming the planted file ($1,
+# below src) with the planted text ($2); $3 says what was planted.
+expect_caught() {
+    local output status
+    output=$(bash "$check" "$work/src")
+    status=$?
+    if [ "$status" -ne 1 ] || ! grep -q "^$1:.*$2" <<<"$output"; then
+        fail "$3 passed or was not named (exit $status): $output"
+    fi
+}
+
 # One source file of the layer's own folder, to plant into.
 file_of() {
     find "$work/src/$1" -maxdepth 1 -name '*.cpp' | sort | head -n 1
@@ -58,12 +69,7 @@ for case in "${planted[@]}"; do
         continue
     fi
     echo "#include \"$header\"" >>"$file"
-    output=$(bash "$check" "$work/src")
-    status=$?
-    relative=${file#"$work/src/"}
-    if [ "$status" -ne 1 ] || ! grep -q "^$relative:.*$header" <<<"$output"; then
-        fail "$layer including $header passed or was not named (exit $status): $output"
-    fi
+    expect_caught "${file#"$work/src/"}" "$header" "$layer including $header"
 done
 
 # A layer including one it may include passes.
@@ -87,12 +93,7 @@ for layer in "${memberLayers[@]}"; do
     fresh_copy
     file=$(file_of "$layer")
     printf '%s\n' 'void CardModel::plantedOperation(int steps)' '{' '}' >>"$file"
-    output=$(bash "$check" "$work/src")
-    status=$?
-    relative=${file#"$work/src/"}
-    if [ "$status" -ne 1 ] || ! grep -q "^$relative:.*CardModel::plantedOperation" <<<"$output"; then
-        fail "a CardModel member defined in $layer passed or was not named (exit $status): $output"
-    fi
+    expect_caught "${file#"$work/src/"}" "CardModel::plantedOperation" "a CardModel member defined in $layer"
 done
 fresh_copy
 printf '%s\n' 'void plantedOperation(CardModel& model, int steps)' '{' '}' >>"$(file_of editing)"
