@@ -132,11 +132,14 @@ void pasteClipboard(CardModel& model)
 {
     model.pushSnapshot();
     model.clearSelection();
+    std::vector<std::unique_ptr<Face>> copies;
     for (const auto& source : model.clipboardFaces) {
         auto copy = std::make_unique<Face>(*source);
         copy->isSelected = true;
-        addDesignFace(model, std::move(copy));
+        copies.push_back(std::move(copy));
     }
+    // The pieces are derived once for all the copies.
+    addDesignFaces(model, std::move(copies));
     model.collectSelection();
     // Off to one side, so the copies can be told from the faces they came
     // from.

@@ -114,17 +114,40 @@ void closeInput(CardModel& model)
     model.clearInputPoints();
 }
 
-bool addDesignFace(CardModel& model, std::unique_ptr<Face> face)
+namespace {
+
+bool appendTessellated(CardModel& model, std::unique_ptr<Face> face)
 {
     face->tessellate();
     if (face->triangles.empty())
         return false;
     model.designFaces.push_back(std::move(face));
-    // While faces are selected, moved or pasted the pieces wait until they
-    // are shown; any other tool shows the new face's pieces at once.
+    return true;
+}
+
+// While faces are selected, moved or pasted the pieces wait until they are
+// shown; any other tool shows the new faces' pieces at once.
+void showNewPieces(CardModel& model)
+{
     if (model.app().editMode != EditMode::SelectFaces)
         model.bringStructureUpToDate();
+}
+
+} // namespace
+
+bool addDesignFace(CardModel& model, std::unique_ptr<Face> face)
+{
+    if (!appendTessellated(model, std::move(face)))
+        return false;
+    showNewPieces(model);
     return true;
+}
+
+void addDesignFaces(CardModel& model, std::vector<std::unique_ptr<Face>> faces)
+{
+    for (auto& face : faces)
+        appendTessellated(model, std::move(face));
+    showNewPieces(model);
 }
 
 bool addOpeningFace(CardModel& model, std::unique_ptr<Face> face)

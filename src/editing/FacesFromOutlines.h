@@ -6,6 +6,7 @@
 #include "model/CardModel.h"
 
 #include <memory>
+#include <vector>
 
 // What became of a face built from the clicked outline.
 struct BuiltFace {
@@ -18,6 +19,9 @@ struct BuiltFace {
 // to date at once, the new face alone inserted into them when they were
 // current before it; while selecting they wait until shown.
 bool addDesignFace(CardModel& model, std::unique_ptr<Face> face);
+// The same for several faces at once (a paste): each is added as above, and
+// the pieces are brought up to date once, after the last.
+void addDesignFaces(CardModel& model, std::vector<std::unique_ptr<Face>> faces);
 // The face as an opening: turned onto the other plane kind along its edge
 // (a horizontal one hangs down from its edge nearest the back, a vertical
 // one reaches back from its bottom edge), appended and derived.
