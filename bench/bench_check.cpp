@@ -2,6 +2,7 @@
 // reads: it runs after every rebuild of the structure, so it must stay a
 // small part of what the pattern costs.
 
+#include "pattern/PatternGeneration.h"
 #include "BenchDesign.h"
 
 #include "check/DesignCheck.h"
@@ -18,7 +19,7 @@ void checkDesign(benchmark::State& state)
     if (!model)
         return;
     model->rebuildStructure();
-    model->generatePattern();
+    generatePattern(*model);
     std::size_t findings = 0;
     for (auto _ : state) {
         const auto found = check::checkDesign(*model);

@@ -5,6 +5,7 @@
 // the ordered file. Distances in millimetres, from the page's lower left
 // corner where a plotter's pen starts.
 
+#include "pattern/PatternGeneration.h"
 #include "BenchDesign.h"
 
 #include "designfile/DesignFile.h"
@@ -35,7 +36,7 @@ public:
 void measure(benchmark::State& state, CardModel& model, const CuttingOptions& options = {})
 {
     model.rebuildStructure();
-    model.generatePattern();
+    generatePattern(model);
     const std::vector<PatternSegment> lines = collectedLines(model, {});
     const Point2d home = pageCorner(model.cardWidth, model.cardHeight);
     CuttingJob job;

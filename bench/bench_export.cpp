@@ -2,6 +2,7 @@
 // the structure derived, the pattern generated and collected, the SVG file
 // written. The designs are the ones built to find the limits.
 
+#include "pattern/PatternGeneration.h"
 #include "BenchDesign.h"
 
 #include "model/AtomicFileWrite.h"
@@ -24,7 +25,7 @@ void exportSvg(benchmark::State& state)
     const QString path = dir.filePath("pattern.svg");
     for (auto _ : state) {
         model->rebuildStructure();
-        model->generatePattern();
+        generatePattern(*model);
         if (!writeFileAtomically(path, patternFileBytes(PatternFormat::Svg, *model))) {
             state.SkipWithError("writing the pattern failed");
             break;

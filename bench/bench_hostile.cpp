@@ -5,6 +5,7 @@
 // check. Each stage is timed on its own, once: run one benchmark alone
 // (--benchmark_filter) to read its own peak memory.
 
+#include "pattern/PatternGeneration.h"
 #include "BenchDesign.h"
 
 #include "check/DesignCheck.h"
@@ -68,7 +69,7 @@ void hostile(benchmark::State& state)
         return;
     }
     if (stage == Stage::Svg || stage == Stage::Check)
-        model->generatePattern();
+        generatePattern(*model);
     for (auto _ : state) {
         switch (stage) {
         case Stage::Read:
@@ -78,7 +79,7 @@ void hostile(benchmark::State& state)
             }
             break;
         case Stage::Pattern: {
-            model->generatePattern();
+            generatePattern(*model);
             CEdgeDataHolder lines;
             lines.collectFromModel(*model);
             state.counters["lines"] = static_cast<double>(lines.segments.size());

@@ -1,6 +1,7 @@
 // Time of turning generated designs into the cutting pattern and of writing
 // it in each output format.
 
+#include "pattern/PatternGeneration.h"
 #include "BenchDesign.h"
 
 #include "model/AtomicFileWrite.h"
@@ -33,7 +34,7 @@ void generateAndCollect(benchmark::State& state)
         return;
     std::size_t lines = 0;
     for (auto _ : state) {
-        model->generatePattern();
+        generatePattern(*model);
         CEdgeDataHolder holder;
         holder.collectFromModel(*model);
         lines = holder.segments.size();
@@ -52,7 +53,7 @@ void writeOutput(benchmark::State& state)
     auto model = derivedDesign<Generator>(app, state);
     if (!model)
         return;
-    model->generatePattern();
+    generatePattern(*model);
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.out");
     FormatAnswers answers;

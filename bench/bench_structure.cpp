@@ -1,6 +1,7 @@
 // Time of deriving the pop-up structure from generated designs, whole and
 // after one more face.
 
+#include "editing/FacesFromOutlines.h"
 #include "BenchDesign.h"
 
 #include <benchmark/benchmark.h>
@@ -51,7 +52,7 @@ void addOneFace(benchmark::State& state)
         model->rebuildStructure();
         auto face = std::make_unique<Face>(last);
         state.ResumeTiming();
-        model->addDesignFace(std::move(face));
+        addDesignFace(*model, std::move(face));
         benchmark::DoNotOptimize(model->derivedFaces.data());
     }
     state.counters["derived"] = static_cast<double>(model->derivedFaces.size());

@@ -1,6 +1,7 @@
 // Builds the example designs with the same operations the drawing tools use
 // and saves them as design files: vornel-make-samples OUTPUT_FOLDER
 
+#include "editing/FacesFromOutlines.h"
 #include "designfile/DesignFile.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
@@ -46,7 +47,7 @@ void draw(CardModel& model, EditMode mode, PlaneKind kind, double offset, const 
         model.inputPoints.push_back({m, modelToSheet(m)});
     }
     model.pushSnapshot();
-    model.buildFaceFromInput();
+    buildFaceFromInput(model);
     model.clearInputPoints();
 }
 

@@ -1,5 +1,6 @@
 // Edit modes, display modes, scaling the selection, the grid and the user guide.
 
+#include "editing/FaceOperations.h"
 #include "app/CMainFrame.h"
 
 #include "app/GridSizeDialog.h"
@@ -42,7 +43,7 @@ void CMainFrame::scaleSelection()
 {
     CScaleDialog dialog(ui_, this);
     if (dialog.exec() == QDialog::Accepted)
-        model().scaleSelection(dialog.percent() * 0.01);
+        ::scaleSelection(model(), dialog.percent() * 0.01);
 }
 
 void CMainFrame::chooseGridSize()

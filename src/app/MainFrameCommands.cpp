@@ -2,6 +2,7 @@
 // key with what it does and when it is enabled and checked. The texts are
 // translated where they are written; the menu titles when the menus are made.
 
+#include "editing/FaceOperations.h"
 #include "app/CMainFrame.h"
 
 #include "app/AboutDialog.h"
@@ -196,24 +197,24 @@ std::vector<Command> CMainFrame::historyCommands()
 std::vector<Command> CMainFrame::selectionCommands()
 {
     const auto hasSelection = [this] { return !model().selectedFaces.empty(); };
-    const auto reorder = [this](OrderChange change) { return [this, change] { model().reorderSelection(change); }; };
+    const auto reorder = [this](OrderChange change) { return [this, change] { reorderSelection(model(), change); }; };
     return {
         {.id = cmd::ScaleSelection, .menuPath = kEdit, .text = tr("&Scale Selected Polygons"),
          .commandString = tr("Enlarge or reduce the selected faces\nScale"), .handler = [this] { scaleSelection(); },
          .enabled = hasSelection},
         {.id = cmd::CopySelection, .menuPath = kEdit, .text = tr("&Copy Selected Polygons\tCtrl+C"),
          .keys = keys({QKeySequence("Ctrl+C")}), .commandString = tr("Copy the selected faces\nCopy"),
-         .separatorBefore = true, .handler = [this] { model().copySelection(); }, .enabled = hasSelection},
+         .separatorBefore = true, .handler = [this] { copySelection(model()); }, .enabled = hasSelection},
         {.id = cmd::CutSelection, .menuPath = kEdit, .text = tr("Cut Selected Polygons(&X)\tCtrl+X"),
          .keys = keys({QKeySequence("Ctrl+X")}), .commandString = tr("Copy the selected faces and remove them\nCut"),
-         .handler = [this] { model().cutSelection(); }, .enabled = hasSelection},
+         .handler = [this] { cutSelection(model()); }, .enabled = hasSelection},
         {.id = cmd::PastePolygons, .menuPath = kEdit, .text = tr("Paste Polygons(&V)\tCtrl+V"),
          .keys = keys({QKeySequence("Ctrl+V")}), .commandString = tr("Insert the copied faces\nPaste"),
-         .handler = [this] { model().pasteClipboard(); },
+         .handler = [this] { pasteClipboard(model()); },
          .enabled = [this] { return !model().clipboardFaces.empty(); }},
         {.id = cmd::DeleteSelection, .menuPath = kEdit, .text = tr("&Delete Selected Polygons\tCtrl+D"),
          .keys = keys({QKeySequence("Ctrl+D")}), .commandString = tr("Remove the selected faces\nDelete"),
-         .handler = [this] { model().deleteSelection(); }, .enabled = hasSelection},
+         .handler = [this] { deleteSelection(model()); }, .enabled = hasSelection},
         {.id = cmd::MoveToTop, .menuPath = kChangeOrder, .text = tr("Move To Top"),
          .commandString = tr("Put the selected faces in front of all others\nMove To Top"),
          .handler = reorder(OrderChange::Top), .enabled = hasSelection},

@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "app/PatternClipboard.h"
 
 #include "model/CardModel.h"
@@ -9,7 +10,7 @@
 
 void copyPatternToClipboard(CardModel& model, UserInterface& ui, const PatternOutputQuestions& ask)
 {
-    model.generatePattern();
+    generatePattern(model);
     const std::optional<BitmapChoice> choice = ask.bitmap();
     if (!choice)
         return;

@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "check/LiveDesignCheck.h"
 
 #include "model/CardModel.h"
@@ -8,7 +9,7 @@ bool LiveDesignCheck::refresh(CardModel& model)
 {
     if (isCurrentFor(model))
         return false;
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
     std::vector<check::Finding> found = check::checkDesign(model, settings_, &thinPaper_);
     // Deriving the same design again (a change of display mode, an edit
     // elsewhere) finds the same finding again: it stays picked.

@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "cli/CheckCommand.h"
 
 #include "check/DesignCheck.h"
@@ -158,7 +159,7 @@ int runCheck(const QString& designPath, const CheckOptions& options, UserInterfa
     const std::unique_ptr<CardModel> model = readDesign(designPath, app, ui);
     if (!model)
         return kFailure;
-    model->generatePattern();
+    generatePattern(*model);
     const std::vector<check::Finding> findings = check::checkDesign(*model, {options.minimumWidth});
 
     errno = 0;

@@ -1,3 +1,4 @@
+#include "editing/FacesFromOutlines.h"
 #include "editing/DrawingTool.h"
 
 #include "editing/EditPlaneSwitch.h"
@@ -33,7 +34,7 @@ bool DrawingTool::click(const EditContext& ctx, ClientPoint at, bool ctrl)
         model.inputPoints.push_back(inputPointAt(p));
         trimRubberPoint_ = p;
         if (model.inputPoints.size() == 2)
-            model.trimEditPlane();
+            trimEditPlane(model);
         return true;
     }
     if (mode == EditMode::Rectangle && model.inputPoints.size() == 2)
@@ -55,7 +56,7 @@ bool DrawingTool::addOutlinePoint(const EditContext& ctx, const Point3d& p)
         }
     }
     const InputPoint next = inputPointAt(p);
-    if (model.inputPoints.size() >= 3 && model.crossesInput(model.inputPoints.back().sheet, next.sheet))
+    if (model.inputPoints.size() >= 3 && crossesInput(model, model.inputPoints.back().sheet, next.sheet))
         ctx.ui.beep();
     else
         model.inputPoints.push_back(next);
@@ -65,7 +66,7 @@ bool DrawingTool::addOutlinePoint(const EditContext& ctx, const Point3d& p)
 bool DrawingTool::close(const EditContext& ctx, const Point3d& p)
 {
     CardModel& model = ctx.model;
-    if (model.crossesInput(model.inputPoints.back().sheet, model.inputPoints.front().sheet)) {
+    if (crossesInput(model, model.inputPoints.back().sheet, model.inputPoints.front().sheet)) {
         ctx.ui.beep();
         return true;
     }
@@ -76,7 +77,7 @@ bool DrawingTool::close(const EditContext& ctx, const Point3d& p)
         model.inputPoints.push_back(inputPointAt(p));
         model.inputPoints.push_back(inputPointAt({a.x + p.x - b.x, a.y + p.y - b.y, a.z + p.z - b.z}));
     }
-    model.closeInput();
+    closeInput(model);
     return true;
 }
 

@@ -1,7 +1,9 @@
 // What the user does to the selected faces as a whole: moving them, the
 // clipboard, their place in the stacking order and their size.
 
-#include "model/CardModel.h"
+#include "editing/FaceOperations.h"
+
+#include "editing/FacesFromOutlines.h"
 
 #include <algorithm>
 #include <iterator>
@@ -47,18 +49,11 @@ double scaledAbout(double c, double pivot, double factor)
     return pivot + (c - pivot) * factor;
 }
 
-} // namespace
+}  // namespace
 
-void CardModel::clearSelection()
+void moveSelection(CardModel& model, double dx, double dy, double dz)
 {
-    for (const auto& face : designFaces)
-        face->isSelected = false;
-    selectedFaces.clear();
-}
-
-void CardModel::moveSelection(double dx, double dy, double dz)
-{
-    for (Face* face : selectedFaces) {
+    for (Face* face : model.selectedFaces) {
         if (face->kind == PlaneKind::Horizontal)
             face->offset += dz;
         else
@@ -73,125 +68,126 @@ void CardModel::moveSelection(double dx, double dy, double dz)
         }
         face->tessellate();
     }
-    updateSelectionBounds();
-    markChanged();
+    model.updateSelectionBounds();
+    model.markChanged();
 }
 
-void CardModel::moveSelectionByKey(double dx, double dy, double dz)
+void moveSelectionByKey(CardModel& model, double dx, double dy, double dz)
 {
-    if (selectedFaces.empty())
+    if (model.selectedFaces.empty())
         return;
-    const bool continuesRun =
-        keyMoveRun_ && keyMoveRun_->designState == designState_ && keyMoveRun_->faces == selectedFaces;
+    const bool continuesRun = model.keyMoveRun && model.keyMoveRun->designState == model.designState() &&
+        model.keyMoveRun->faces == model.selectedFaces;
     if (!continuesRun)
-        pushSnapshot();
-    moveSelection(dx, dy, dz);
-    keyMoveRun_ = KeyMoveRun{designState_, selectedFaces};
+        model.pushSnapshot();
+    moveSelection(model, dx, dy, dz);
+    model.keyMoveRun = CardModel::KeyMoveRun{model.designState(), model.selectedFaces};
 }
 
-void CardModel::saveSelectionState()
+void saveSelectionState(CardModel& model)
 {
-    for (Face* face : selectedFaces) {
+    for (Face* face : model.selectedFaces) {
         face->savedOffset = face->offset;
         for (const auto& loop : face->loops)
             loop->savedPoints = loop->points;
     }
 }
 
-void CardModel::restoreSelectionState()
+void restoreSelectionState(CardModel& model)
 {
-    for (Face* face : selectedFaces) {
+    for (Face* face : model.selectedFaces) {
         face->offset = face->savedOffset;
         for (const auto& loop : face->loops)
             loop->points = loop->savedPoints;
         face->tessellate();
     }
-    updateSelectionBounds();
+    model.updateSelectionBounds();
 }
 
-void CardModel::copySelection()
+void copySelection(CardModel& model)
 {
-    if (selectedFaces.empty())
+    if (model.selectedFaces.empty())
         return;
-    clipboardFaces.clear();
-    for (const Face* face : selectedFaces)
-        clipboardFaces.push_back(std::make_unique<Face>(*face));
+    model.clipboardFaces.clear();
+    for (const Face* face : model.selectedFaces)
+        model.clipboardFaces.push_back(std::make_unique<Face>(*face));
 }
 
-void CardModel::deleteSelection()
+void deleteSelection(CardModel& model)
 {
-    pushSnapshot();
-    std::erase_if(designFaces, [this](const std::unique_ptr<Face>& face) {
-        return contains(selectedFaces, face.get());
-    });
-    selectedFaces.clear();
-    rebuildStructure();
+    model.pushSnapshot();
+    std::erase_if(model.designFaces,
+                  [&model](const std::unique_ptr<Face>& face) { return contains(model.selectedFaces, face.get()); });
+    model.selectedFaces.clear();
+    model.rebuildStructure();
 }
 
-void CardModel::cutSelection()
+void cutSelection(CardModel& model)
 {
-    copySelection();
-    deleteSelection();
+    copySelection(model);
+    deleteSelection(model);
 }
 
-void CardModel::pasteClipboard()
+void pasteClipboard(CardModel& model)
 {
-    pushSnapshot();
-    clearSelection();
-    for (const auto& source : clipboardFaces) {
+    model.pushSnapshot();
+    model.clearSelection();
+    std::vector<std::unique_ptr<Face>> copies;
+    for (const auto& source : model.clipboardFaces) {
         auto copy = std::make_unique<Face>(*source);
         copy->isSelected = true;
-        appendDesignFace(std::move(copy));
+        copies.push_back(std::move(copy));
     }
-    // The structure is derived once for all the copies.
-    if (app_.editMode != EditMode::SelectFaces)
-        rebuildStructure();
-    collectSelection();
+    // The pieces are derived once for all the copies.
+    addDesignFaces(model, std::move(copies));
+    model.collectSelection();
     // Off to one side, so the copies can be told from the faces they came
     // from.
-    moveSelection(gridSize, 0.0, 0.0);
+    moveSelection(model, model.gridSize, 0.0, 0.0);
 }
 
-void CardModel::reorderSelection(OrderChange change)
+void reorderSelection(CardModel& model, OrderChange change)
 {
-    pushSnapshot();
+    model.pushSnapshot();
 
-    for (const auto& face : designFaces)
-        face->orderMark = contains(selectedFaces, face.get());
+    for (const auto& face : model.designFaces)
+        face->orderMark = contains(model.selectedFaces, face.get());
     const auto marked = [](const std::unique_ptr<Face>& face) { return face->orderMark; };
 
-    const auto firstMarked = std::find_if(designFaces.begin(), designFaces.end(), marked);
-    if (firstMarked != designFaces.end()) {
-        const auto lastMarked = std::prev(std::find_if(designFaces.rbegin(), designFaces.rend(), marked).base());
-        const Face* below = firstMarked == designFaces.begin() ? firstMarked->get() : std::prev(firstMarked)->get();
+    const auto firstMarked = std::find_if(model.designFaces.begin(), model.designFaces.end(), marked);
+    if (firstMarked != model.designFaces.end()) {
+        const auto lastMarked =
+            std::prev(std::find_if(model.designFaces.rbegin(), model.designFaces.rend(), marked).base());
+        const Face* below =
+            firstMarked == model.designFaces.begin() ? firstMarked->get() : std::prev(firstMarked)->get();
         const Face* above =
-            std::next(lastMarked) == designFaces.end() ? lastMarked->get() : std::next(lastMarked)->get();
+            std::next(lastMarked) == model.designFaces.end() ? lastMarked->get() : std::next(lastMarked)->get();
 
         // With no unselected face beyond the selection in that direction,
         // there is nowhere to go. Nor does a step down pass under the card
         // sheet: the sheet would then cover the faces where they meet it.
         const bool stuck = (change == OrderChange::Up && above->orderMark) ||
-                           (change == OrderChange::Down && (below->orderMark || below->isBaseSheet));
+            (change == OrderChange::Down && (below->orderMark || below->isBaseSheet));
         if (!stuck) {
             FaceList taken;
-            for (auto& face : designFaces)
+            for (auto& face : model.designFaces)
                 if (face->orderMark)
                     taken.push_back(std::move(face));
-            std::erase(designFaces, nullptr);
+            std::erase(model.designFaces, nullptr);
 
             FaceList block;
-            for (const Face* face : selectedFaces) {
+            for (const Face* face : model.selectedFaces) {
                 const auto it = std::find_if(taken.begin(), taken.end(),
                                              [face](const std::unique_ptr<Face>& f) { return f && f.get() == face; });
                 if (it != taken.end())
                     block.push_back(std::move(*it));
             }
 
-            const auto at = [this](const Face* face) {
-                return std::find_if(designFaces.begin(), designFaces.end(),
+            const auto at = [&model](const Face* face) {
+                return std::find_if(model.designFaces.begin(), model.designFaces.end(),
                                     [face](const std::unique_ptr<Face>& f) { return f.get() == face; });
             };
-            auto where = designFaces.end();
+            auto where = model.designFaces.end();
             switch (change) {
             case OrderChange::Top:
                 break;
@@ -203,25 +199,26 @@ void CardModel::reorderSelection(OrderChange change)
                 break;
             case OrderChange::Bottom:
                 // Above the card sheet, which a new card puts first.
-                where = std::next(designFaces.begin(),
-                                  static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, designFaces.size())));
+                where = std::next(model.designFaces.begin(),
+                                  static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, model.designFaces.size())));
                 break;
             }
-            designFaces.insert(where, std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+            model.designFaces.insert(where, std::make_move_iterator(block.begin()),
+                                     std::make_move_iterator(block.end()));
         }
     }
 
     // The faces stay selected, now in their new order, so that a second
     // step can follow the first.
-    collectSelection();
-    rebuildStructure();
+    model.collectSelection();
+    model.rebuildStructure();
 }
 
-void CardModel::scaleSelection(double factor)
+void scaleSelection(CardModel& model, double factor)
 {
-    pushSnapshot();
-    const Point3d pivot = bottomCentreInDesignPose(selectedFaces);
-    for (Face* face : selectedFaces) {
+    model.pushSnapshot();
+    const Point3d pivot = bottomCentreInDesignPose(model.selectedFaces);
+    for (Face* face : model.selectedFaces) {
         if (face->kind == PlaneKind::Horizontal)
             face->offset = scaledAbout(face->offset, pivot.z, factor);
         else
@@ -235,5 +232,5 @@ void CardModel::scaleSelection(double factor)
         }
         face->tessellate();
     }
-    updateSelectionBounds();
+    model.updateSelectionBounds();
 }

@@ -1,5 +1,7 @@
 // Turning a clicked outline into faces of the design.
 
+#include "editing/FacesFromOutlines.h"
+
 #include "editing/SegmentIntersection.h"
 #include "geometry/Clipping.h"
 #include "model/CardModel.h"
@@ -53,15 +55,15 @@ bool runsClockwise(const std::vector<Point2d>& pts)
     return (next.x - t.x) * (previous.y - t.y) - (previous.x - t.x) * (next.y - t.y) < 0.0;
 }
 
-} // namespace
+}  // namespace
 
-bool CardModel::crossesInput(const Point2d& a, const Point2d& b) const
+bool crossesInput(const CardModel& model, const Point2d& a, const Point2d& b)
 {
-    for (std::size_t i = 0; i + 1 < inputPoints.size(); ++i) {
-        const Point2d& q0 = inputPoints[i].sheet;
-        const Point2d& q1 = inputPoints[i + 1].sheet;
-        if (near(q0, a, kSharedEndTolerance) || near(q0, b, kSharedEndTolerance) ||
-            near(q1, a, kSharedEndTolerance) || near(q1, b, kSharedEndTolerance))
+    for (std::size_t i = 0; i + 1 < model.inputPoints.size(); ++i) {
+        const Point2d& q0 = model.inputPoints[i].sheet;
+        const Point2d& q1 = model.inputPoints[i + 1].sheet;
+        if (near(q0, a, kSharedEndTolerance) || near(q0, b, kSharedEndTolerance) || near(q1, a, kSharedEndTolerance) ||
+            near(q1, b, kSharedEndTolerance))
             continue;
         if (segmentsIntersect(a, b, q0, q1, true))
             return true;
@@ -69,73 +71,87 @@ bool CardModel::crossesInput(const Point2d& a, const Point2d& b) const
     return false;
 }
 
-std::unique_ptr<Face> CardModel::orientedFaceFromInput() const
+std::unique_ptr<Face> orientedFaceFromInput(const CardModel& model)
 {
     std::vector<Point2d> pts;
-    pts.reserve(inputPoints.size());
-    for (const InputPoint& ip : inputPoints)
+    pts.reserve(model.inputPoints.size());
+    for (const InputPoint& ip : model.inputPoints)
         pts.push_back(modelToSheet(ip.model));
     if (!runsClockwise(pts))
         std::reverse(pts.begin(), pts.end());
 
-    auto face = std::make_unique<Face>(editPlaneKind, editPlaneOffset);
+    auto face = std::make_unique<Face>(model.editPlaneKind, model.editPlaneOffset);
     face->loops.add(std::move(pts), false);
     return face;
 }
 
-BuiltFace CardModel::buildFaceFromInput()
+BuiltFace buildFaceFromInput(CardModel& model)
 {
-    std::unique_ptr<Face> face = orientedFaceFromInput();
+    std::unique_ptr<Face> face = orientedFaceFromInput(model);
     Face* raw = face.get();
-    switch (app_.editMode) {
+    switch (model.app().editMode) {
     case EditMode::Polygon:
     case EditMode::Rectangle:
-        return {addDesignFace(std::move(face)) ? raw : nullptr, nullptr};
+        return {addDesignFace(model, std::move(face)) ? raw : nullptr, nullptr};
     case EditMode::Opening:
-        return {addOpeningFace(std::move(face)) ? raw : nullptr, nullptr};
+        return {addOpeningFace(model, std::move(face)) ? raw : nullptr, nullptr};
     default:
         return {nullptr, std::move(face)};
     }
 }
 
-void CardModel::closeInput()
+void closeInput(CardModel& model)
 {
-    pushSnapshot();
-    buildFaceFromInput();
-    if (app_.mirrorEdit) {
-        for (InputPoint& p : inputPoints) {
-            p.model.x = 2 * mirrorAxisX - p.model.x;
+    model.pushSnapshot();
+    buildFaceFromInput(model);
+    if (model.app().mirrorEdit) {
+        for (InputPoint& p : model.inputPoints) {
+            p.model.x = 2 * model.mirrorAxisX - p.model.x;
             p.sheet = modelToSheet(p.model);
         }
-        buildFaceFromInput();
+        buildFaceFromInput(model);
     }
-    clearInputPoints();
+    model.clearInputPoints();
 }
 
-bool CardModel::appendDesignFace(std::unique_ptr<Face> face)
+namespace {
+
+bool appendTessellated(CardModel& model, std::unique_ptr<Face> face)
 {
     face->tessellate();
     if (face->triangles.empty())
         return false;
-    designFaces.push_back(std::move(face));
+    model.designFaces.push_back(std::move(face));
     return true;
 }
 
-bool CardModel::addDesignFace(std::unique_ptr<Face> face)
+// While faces are selected, moved or pasted the pieces wait until they are
+// shown; any other tool shows the new faces' pieces at once.
+void showNewPieces(CardModel& model)
 {
-    if (!appendDesignFace(std::move(face)))
+    if (model.app().editMode != EditMode::SelectFaces)
+        model.bringStructureUpToDate();
+}
+
+} // namespace
+
+bool addDesignFace(CardModel& model, std::unique_ptr<Face> face)
+{
+    if (!appendTessellated(model, std::move(face)))
         return false;
-    if (app_.editMode != EditMode::SelectFaces)
-        rebuildStructureAfterAppend();
+    showNewPieces(model);
     return true;
 }
 
-bool CardModel::addOpeningFace(std::unique_ptr<Face> face)
+void addDesignFaces(CardModel& model, std::vector<std::unique_ptr<Face>> faces)
 {
-    face->tessellate();
-    if (face->triangles.empty())
-        return false;
+    for (auto& face : faces)
+        appendTessellated(model, std::move(face));
+    showNewPieces(model);
+}
 
+bool addOpeningFace(CardModel& model, std::unique_ptr<Face> face)
+{
     double lowest = std::numeric_limits<double>::max();
     double highest = std::numeric_limits<double>::lowest();
     for (const auto& loop : face->loops)
@@ -153,39 +169,38 @@ bool CardModel::addOpeningFace(std::unique_ptr<Face> face)
         face->kind = PlaneKind::Horizontal;
         face->offset = face->offset + lowest;
     }
-    designFaces.push_back(std::move(face));
-    rebuildStructureAfterAppend();
-    return true;
+    // Turned in its own plane's coordinates, the face keeps its outline, so
+    // it is filled and added as any other.
+    return addDesignFace(model, std::move(face));
 }
 
-void CardModel::trimEditPlane()
+void trimEditPlane(CardModel& model)
 {
-    if (inputPoints.size() < 2)
+    if (model.inputPoints.size() < 2)
         return;
-    const Point3d a = inputPoints[0].model;
-    const Point3d b = inputPoints[1].model;
-    inputPoints.clear();
+    const Point3d a = model.inputPoints[0].model;
+    const Point3d b = model.inputPoints[1].model;
+    model.inputPoints.clear();
     for (const Point3d& corner : {a, Point3d{a.x, b.y, b.z}, b, Point3d{b.x, a.y, a.z}})
-        inputPoints.push_back({corner, modelToSheet(corner)});
+        model.inputPoints.push_back({corner, modelToSheet(corner)});
 
-    pushSnapshot();
-    const std::unique_ptr<Face> cutter = orientedFaceFromInput();
-    inputPoints.clear();
+    model.pushSnapshot();
+    const std::unique_ptr<Face> cutter = orientedFaceFromInput(model);
+    model.inputPoints.clear();
 
     std::vector<Face*> emptied;
-    for (const auto& face : designFaces) {
-        if (face->kind != editPlaneKind || std::fabs(face->offset - editPlaneOffset) > kSamePlaneTolerance)
+    for (const auto& face : model.designFaces) {
+        if (face->kind != model.editPlaneKind || std::fabs(face->offset - model.editPlaneOffset) > kSamePlaneTolerance)
             continue;
         face->loops = geom::difference(face->loops, cutter->loops);
         face->tessellate();
         if (face->triangles.empty())
             emptied.push_back(face.get());
     }
-    std::erase_if(selectedFaces, [&](Face* f) {
-        return std::find(emptied.begin(), emptied.end(), f) != emptied.end();
-    });
-    std::erase_if(designFaces, [&](const std::unique_ptr<Face>& f) {
+    std::erase_if(model.selectedFaces,
+                  [&](Face* f) { return std::find(emptied.begin(), emptied.end(), f) != emptied.end(); });
+    std::erase_if(model.designFaces, [&](const std::unique_ptr<Face>& f) {
         return std::find(emptied.begin(), emptied.end(), f.get()) != emptied.end();
     });
-    rebuildStructure();
+    model.rebuildStructure();
 }

@@ -1,5 +1,7 @@
 // Text shapes: glyph outlines flattened into faces of the design.
 
+#include "editing/FacesFromOutlines.h"
+#include "editing/FaceOperations.h"
 #include "editing/FontOutlineGenerator.h"
 
 #include "editing/SegmentIntersection.h"
@@ -177,7 +179,7 @@ CFontOutlineGenerator::Outcome CFontOutlineGenerator::generate()
     // with the edit plane as it was.
     app.editMode = mode;
     model_.collectSelection();
-    model_.moveSelection(-penX / 2, 0, 0);
+    moveSelection(model_, -penX / 2, 0, 0);
     model_.rebuildStructure();
     model_.updateSelectionBounds();
     model_.editPlaneKind = kind;
@@ -204,9 +206,9 @@ void CFontOutlineGenerator::addGlyph(const GlyphOutline& outline, double penX)
             const Point3d m = toModel(p);
             model_.inputPoints.push_back({m, modelToSheet(m)});
         }
-        std::unique_ptr<Face> face = model_.orientedFaceFromInput();
+        std::unique_ptr<Face> face = orientedFaceFromInput(model_);
         Face* added = face.get();
-        if (model_.addDesignFace(std::move(face)))
+        if (addDesignFace(model_, std::move(face)))
             added->isSelected = true;
         model_.clearInputPoints();
     };

@@ -1,3 +1,4 @@
+#include "editing/FaceOperations.h"
 #include "editing/SelectionTool.h"
 
 #include "editing/FacePicking.h"
@@ -37,7 +38,7 @@ void SelectionTool::press(const EditContext& ctx, ClientPoint p)
             moveAxis_ = axis;
             moveChanged_ = false;
             model.pushSnapshot();
-            model.saveSelectionState();
+            saveSelectionState(model);
             return;
         }
     }
@@ -79,8 +80,8 @@ void SelectionTool::dragHandle(const EditContext& ctx, ClientPoint p)
     moveChanged_ = moved != 0.0;
     // Every step starts from where the drag began, so steps never add up
     // rounding.
-    model.restoreSelectionState();
-    model.moveSelection(axis.x * moved, axis.y * moved, axis.z * moved);
+    restoreSelectionState(model);
+    moveSelection(model, axis.x * moved, axis.y * moved, axis.z * moved);
 }
 
 bool SelectionTool::finishRubberBand(const EditContext& ctx, ClientPoint p, bool shift)
@@ -109,13 +110,13 @@ bool SelectionTool::keyPressed(const EditContext& ctx, EditKey key)
     CardModel& model = ctx.model;
     const double g = model.gridSize;
     switch (key) {
-    case EditKey::Left: model.moveSelectionByKey(-g, 0, 0); return true;
-    case EditKey::Right: model.moveSelectionByKey(g, 0, 0); return true;
-    case EditKey::Up: model.moveSelectionByKey(0, -g, 0); return true;  // toward the back
-    case EditKey::Down: model.moveSelectionByKey(0, g, 0); return true;
-    case EditKey::PageUp: model.moveSelectionByKey(0, 0, g); return true;
-    case EditKey::PageDown: model.moveSelectionByKey(0, 0, -g); return true;
-    case EditKey::Delete: model.deleteSelection(); return true;
+    case EditKey::Left: moveSelectionByKey(model, -g, 0, 0); return true;
+    case EditKey::Right: moveSelectionByKey(model, g, 0, 0); return true;
+    case EditKey::Up: moveSelectionByKey(model, 0, -g, 0); return true;  // toward the back
+    case EditKey::Down: moveSelectionByKey(model, 0, g, 0); return true;
+    case EditKey::PageUp: moveSelectionByKey(model, 0, 0, g); return true;
+    case EditKey::PageDown: moveSelectionByKey(model, 0, 0, -g); return true;
+    case EditKey::Delete: deleteSelection(model); return true;
     default: return false;
     }
 }

@@ -1,6 +1,8 @@
 // Dragging single corners of a face and rounding off runs of corners.
 
+#include "editing/VertexEditing.h"
 #include "editing/CornerCutting.h"
+
 #include "model/CardModel.h"
 
 #include <algorithm>
@@ -10,9 +12,8 @@ namespace {
 
 bool isDesignFace(const FaceList& faces, const Face* face)
 {
-    return face != nullptr && std::any_of(faces.begin(), faces.end(), [face](const std::unique_ptr<Face>& f) {
-        return f.get() == face;
-    });
+    return face != nullptr &&
+        std::any_of(faces.begin(), faces.end(), [face](const std::unique_ptr<Face>& f) { return f.get() == face; });
 }
 
 Point2d& pointAt(const VertexRef& vertex)
@@ -20,19 +21,19 @@ Point2d& pointAt(const VertexRef& vertex)
     return vertex.face->loops[vertex.loop].points[vertex.index];
 }
 
-} // namespace
+}  // namespace
 
-bool CardModel::isValidVertex(const VertexRef& vertex) const
+bool isValidVertex(const CardModel& model, const VertexRef& vertex)
 {
-    return isDesignFace(designFaces, vertex.face) && vertex.loop < vertex.face->loops.size() &&
-           vertex.index < vertex.face->loops[vertex.loop].points.size();
+    return isDesignFace(model.designFaces, vertex.face) && vertex.loop < vertex.face->loops.size() &&
+        vertex.index < vertex.face->loops[vertex.loop].points.size();
 }
 
-void CardModel::grabVertex(const VertexRef& vertex, bool insertCopy)
+void grabVertex(CardModel& model, const VertexRef& vertex, bool insertCopy)
 {
-    if (!isValidVertex(vertex))
+    if (!isValidVertex(model, vertex))
         return;
-    pushSnapshot();
+    model.pushSnapshot();
     // Only the outline gains corners this way; holes keep their shape.
     if (insertCopy && vertex.loop == 0) {
         std::vector<Point2d>& points = vertex.face->loops[0].points;
@@ -41,44 +42,44 @@ void CardModel::grabVertex(const VertexRef& vertex, bool insertCopy)
     }
 }
 
-void CardModel::moveVertex(const VertexRef& vertex, const Point2d& to)
+void moveVertex(CardModel& model, const VertexRef& vertex, const Point2d& to)
 {
-    if (!isValidVertex(vertex))
+    if (!isValidVertex(model, vertex))
         return;
     pointAt(vertex) = to;
     // The face follows the corner on the screen; one face is quick to fill.
     vertex.face->tessellate();
 }
 
-void CardModel::dropVertex(const VertexRef& vertex, const Point2d& to)
+void dropVertex(CardModel& model, const VertexRef& vertex, const Point2d& to)
 {
-    if (!isValidVertex(vertex))
+    if (!isValidVertex(model, vertex))
         return;
     pointAt(vertex) = to;
     vertex.face->removeNearDuplicates();
     // A face folded flat keeps its loops with no triangles; the user can
     // still pull it open again.
     vertex.face->tessellate();
-    rebuildStructure();
+    model.rebuildStructure();
 }
 
-void CardModel::subdivideBetween(const VertexRef& first, const VertexRef& second)
+void subdivideBetween(CardModel& model, const VertexRef& first, const VertexRef& second)
 {
     // The undo step belongs to the face being rounded. A first vertex on no
     // face of the design leaves nothing the step could ever give back, so it
     // takes none; any other request, even one that changes nothing, takes
     // exactly one, as the user clicked twice on that face.
-    if (!isDesignFace(designFaces, first.face))
+    if (!isDesignFace(model.designFaces, first.face))
         return;
-    pushSnapshot();
+    model.pushSnapshot();
 
-    const bool bothOnOutline = isValidVertex(first) && isValidVertex(second) && second.face == first.face &&
-                               first.loop == 0 && second.loop == 0;
+    const bool bothOnOutline = isValidVertex(model, first) && isValidVertex(model, second) &&
+        second.face == first.face && first.loop == 0 && second.loop == 0;
     if (!bothOnOutline || first.index == second.index)
         return;
 
     std::vector<Point2d>& points = first.face->loops[0].points;
     points = cutCorners(points, first.index, second.index);
     first.face->tessellate();
-    rebuildStructure();
+    model.rebuildStructure();
 }

@@ -1,3 +1,4 @@
+#include "editing/VertexEditing.h"
 #include "editing/VertexTool.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ bool VertexTool::press(const EditContext& ctx, ClientPoint p, bool ctrl)
         return false;
     }
     vertexFace_ = grabbedVertex_->face;
-    ctx.model.grabVertex(*grabbedVertex_, ctrl);
+    grabVertex(ctx.model, *grabbedVertex_, ctrl);
     return true;
 }
 
@@ -56,7 +57,7 @@ bool VertexTool::follow(const EditContext& ctx, ClientPoint p)
     if (!grabbedVertex_)
         return false;
     if (const std::optional<Point3d> at = ctx.pointOnEditPlane(p))
-        ctx.model.moveVertex(*grabbedVertex_, modelToSheet(*at));
+        moveVertex(ctx.model, *grabbedVertex_, modelToSheet(*at));
     return true;
 }
 
@@ -67,12 +68,12 @@ bool VertexTool::drop(const EditContext& ctx, ClientPoint p)
     const VertexRef vertex = *grabbedVertex_;
     grabbedVertex_.reset();
     vertexFace_ = nullptr;
-    if (!ctx.model.isValidVertex(vertex))
+    if (!isValidVertex(ctx.model, vertex))
         return true;
     // Where the plane cannot be hit the corner stays where it followed to.
     const std::optional<Point3d> at = ctx.pointOnEditPlane(p);
     const Point2d to = at ? modelToSheet(*at) : vertex.face->loops[vertex.loop].points[vertex.index];
-    ctx.model.dropVertex(vertex, to);
+    dropVertex(ctx.model, vertex, to);
     return true;
 }
 
@@ -89,7 +90,7 @@ bool VertexTool::choose(const EditContext& ctx, ClientPoint p)
     const std::optional<VertexRef> second = pickVertex(ctx, p, vertexFace_);
     if (!second)
         return false;
-    ctx.model.subdivideBetween(*firstVertex_, *second);
+    subdivideBetween(ctx.model, *firstVertex_, *second);
     firstVertex_.reset();
     vertexFace_ = nullptr;
     return true;
@@ -112,9 +113,9 @@ void VertexTool::forgetPicks()
 
 void VertexTool::dropStaleReferences(const CardModel& model)
 {
-    if (grabbedVertex_ && !model.isValidVertex(*grabbedVertex_))
+    if (grabbedVertex_ && !isValidVertex(model, *grabbedVertex_))
         grabbedVertex_.reset();
-    if (firstVertex_ && !model.isValidVertex(*firstVertex_))
+    if (firstVertex_ && !isValidVertex(model, *firstVertex_))
         firstVertex_.reset();
     const bool faceThere = std::any_of(model.designFaces.begin(), model.designFaces.end(),
                                        [this](const auto& f) { return f.get() == vertexFace_; });
@@ -124,7 +125,7 @@ void VertexTool::dropStaleReferences(const CardModel& model)
 
 const Point2d* VertexTool::pointOf(const CardModel& model, const std::optional<VertexRef>& vertex)
 {
-    if (!vertex || !model.isValidVertex(*vertex))
+    if (!vertex || !isValidVertex(model, *vertex))
         return nullptr;
     return &vertex->face->loops[vertex->loop].points[vertex->index];
 }

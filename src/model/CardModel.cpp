@@ -1,7 +1,6 @@
 #include "model/CardModel.h"
 
 #include "model/PatternEdge.h"
-#include "structure/DerivationSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +54,13 @@ void CardModel::setGridSize(double g)
     gridLevel = 0;
     editPlaneOffset = snapToGrid(editPlaneOffset);
     markChanged();
+}
+
+void CardModel::clearSelection()
+{
+    for (const auto& face : designFaces)
+        face->isSelected = false;
+    selectedFaces.clear();
 }
 
 void CardModel::collectSelection()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppState.h"
+#include "model/DerivationRecord.h"
 #include "model/Face.h"
 #include "model/ReferenceImage.h"
 #include "model/Snapshot.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 struct PatternEdge;
-namespace structure {
-class DerivationSource;
-}
 
 using FaceList = std::vector<std::unique_ptr<Face>>;
 
@@ -30,12 +28,6 @@ struct VertexRef {
 
 // Where the Change Order commands put the selected faces in the design list.
 enum class OrderChange { Top, Up, Down, Bottom };
-
-// What became of a face built from the clicked outline.
-struct BuiltFace {
-    Face* added = nullptr;           // now one of the design faces
-    std::unique_ptr<Face> detached;  // built but not added: the caller's to use
-};
 
 // The design being edited: the user's faces, the pop-up pieces derived from
 // them, the edit history and everything the editing tools work on.
@@ -64,48 +56,8 @@ public:
     // Unmarks every design face and empties `selectedFaces`; the selection
     // box keeps its last values.
     void clearSelection();
-
-    // --- face operations on the selection
-    // Moves the selected faces by whole millimetres in model space (depth
-    // moves vertical faces' planes, height horizontal ones'). No snapshot and
-    // no rebuild: the next rebuilding operation catches up.
-    void moveSelection(double dx, double dy, double dz);
-    // A move by an arrow or Page key. A run of such moves of one selection is
-    // one undo step, taken before its first move; any other change, a click
-    // or another selection ends the run. Nothing selected: nothing happens.
-    void moveSelectionByKey(double dx, double dy, double dz);
-    // The next key move starts a run of its own.
-    void endKeyMoveRun() { keyMoveRun_.reset(); }
-    // Remembers the selected faces' planes and points so a drag can move
-    // them from where it started; `restoreSelectionState` puts them back.
-    void saveSelectionState();
-    void restoreSelectionState();
-    void copySelection();
-    void cutSelection();
-    void deleteSelection();
-    // Adds copies of the clipboard faces one grid step to +x, selected.
-    void pasteClipboard();
-    void reorderSelection(OrderChange change);
-    // Scales the selected faces about the bottom centre of the selection
-    // box; no rebuild.
-    void scaleSelection(double factor);
-
-    // --- vertex tools
-    // Takes the snapshot of a vertex drag. With `insertCopy` and a vertex of
-    // the face's first loop, a copy of it goes in right after it, so the
-    // drag pulls a new corner out of the outline.
-    void grabVertex(const VertexRef& vertex, bool insertCopy);
-    // The vertex follows the mouse to a sheet point; the face is filled
-    // again, the structure is not rebuilt.
-    void moveVertex(const VertexRef& vertex, const Point2d& to);
-    // Ends a vertex drag at a sheet point: near-duplicate points of the first
-    // loop go, the face is tessellated again and the structure rebuilt.
-    void dropVertex(const VertexRef& vertex, const Point2d& to);
-    // Rounds off the corners of the first loop between two of its vertices
-    // (one snapshot, even when nothing changes).
-    void subdivideBetween(const VertexRef& first, const VertexRef& second);
-    // Whether the reference names a point of a face that is in the design.
-    bool isValidVertex(const VertexRef& vertex) const;
+    // The next key move of the selection starts a run of its own.
+    void endKeyMoveRun() { keyMoveRun.reset(); }
 
     void clearInputPoints() { inputPoints.clear(); }
 
@@ -117,25 +69,15 @@ public:
     // of a paste change faces without deriving, to stay quick while the user
     // works; whatever shows or writes the pieces asks first.
     bool structureIsCurrent() const;
-    // Derives the pieces again when they are not current.
+    // Derives the pieces again when they are not current. When they stand
+    // derived from the design faces but the last (one face was appended),
+    // that face is inserted into them alone (it takes its area from the
+    // pieces it reaches and joins those of its plane); otherwise all is
+    // derived anew.
     void bringStructureUpToDate();
-    // The same, after one face was appended at the end of `designFaces`:
-    // when the pieces stand derived from the faces before it, the new face
-    // is inserted into them alone (it takes its area from the pieces it
-    // reaches and joins those of its plane); otherwise all is rebuilt.
-    void rebuildStructureAfterAppend();
     // A number for the derived pieces as they stand: every derivation, whole
     // or of one appended face, gives a new one (0 before the first).
     std::uint64_t structureGeneration() const;
-
-    // --- pattern
-    // Rebuilds `patternEdges` and the derived faces' `edges` from the derived
-    // faces, always in the 90-degree pose. Pieces left behind by a move are
-    // derived again first, so no output shows a design the user has left.
-    void generatePattern();
-    // The same from `derivedFaces` exactly as they stand, for pieces made
-    // elsewhere than from this model's design.
-    void generatePatternOfPieces();
 
     // --- changes
     // A number for the design as it stands. Every change gives it a new one;
@@ -172,27 +114,6 @@ public:
     void makeGridLarger();
     void makeGridSmaller();
 
-    // --- faces from outlines
-    // The oriented face of the edit plane outlined by `inputPoints`, not added.
-    std::unique_ptr<Face> orientedFaceFromInput() const;
-    // Builds the face and adds it as the edit mode says (design face or
-    // opening); other modes hand it back detached.
-    BuiltFace buildFaceFromInput();
-    // Makes the clicked outline a face as the edit mode says, and while
-    // mirror editing also its twin mirrored about `mirrorAxisX`, under one
-    // snapshot; then the outline starts afresh.
-    void closeInput();
-    bool addDesignFace(std::unique_ptr<Face> face);
-    // Tessellates the face and appends it to the design faces unless it is
-    // degenerate; the structure is left as it is.
-    bool appendDesignFace(std::unique_ptr<Face> face);
-    bool addOpeningFace(std::unique_ptr<Face> face);
-    // Cuts the rectangle spanned by the first two input points out of every
-    // face on the edit plane.
-    void trimEditPlane();
-    // Whether the segment a-b crosses a side of the outline being drawn.
-    bool crossesInput(const Point2d& a, const Point2d& b) const;
-
     FaceList designFaces;
     FaceList derivedFaces;
     FaceList clipboardFaces;
@@ -214,6 +135,13 @@ public:
     double baseGridSize = 0.0;
     double gridSize = 0.0;
     double mirrorAxisX = 0.0;
+    // The design as the last key move of the selection left it, and the
+    // faces it moved: a run of such moves is one undo step.
+    struct KeyMoveRun {
+        std::uint64_t designState = 0;
+        std::vector<Face*> faces;
+    };
+    std::optional<KeyMoveRun> keyMoveRun;
 
 private:
     std::unique_ptr<Snapshot> takeSnapshot() const;
@@ -232,14 +160,8 @@ private:
         bool withdrawable = false;
     };
     DroppedHistory droppedBySnapshot_;
-    // The design as the last key move left it, and the faces it moved.
-    struct KeyMoveRun {
-        std::uint64_t designState = 0;
-        std::vector<Face*> faces;
-    };
-    std::optional<KeyMoveRun> keyMoveRun_;
-    // What `derivedFaces` were derived from.
-    std::unique_ptr<structure::DerivationSource> derivedFrom_;
+    // What `derivedFaces` were derived from, kept by the structure layer.
+    std::unique_ptr<DerivationRecord> derivedFrom_;
     std::uint64_t designState_ = 0;
     std::uint64_t lastDesignState_ = 0;
 

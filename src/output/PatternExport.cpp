@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "output/PatternExport.h"
 
 #include "model/AtomicFileWrite.h"
@@ -98,14 +99,14 @@ ExportOutcome exportFormat(CardModel& model, const QString& path, UserInterface&
         return ExportOutcome::Refused;
     }
     if (format->opening == FileOpening::WithTheBytes)
-        model.generatePattern();
+        generatePattern(model);
     FormatAnswers answers;
     if (const std::optional<ExportOutcome> ended = askQuestions(*format, model, ui, ask, lines, answers))
         return *ended;
     if (format->opening == FileOpening::AfterQuestions && !file.open())
         return notWritten(*format, ui, ask, file.failure());
     if (format->opening != FileOpening::WithTheBytes)
-        model.generatePattern();
+        generatePattern(model);
 
     PatternBytes bytes;
     try {

@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "output/PatternPrinting.h"
 
 #include "model/CardModel.h"
@@ -47,7 +48,7 @@ QRectF printedSheetMm(const CardModel& model, const PrintSettings& settings, dou
 PrintOutcome printPatternPage(QPagedPaintDevice& device, CardModel& model, const PrintSettings& settings,
                               const QString& designName, unsigned lineFilter, PageDevice kind)
 {
-    model.generatePattern();
+    generatePattern(model);
     return printGeneratedPatternPage(device, model, settings, designName, lineFilter, kind);
 }
 

@@ -12,6 +12,8 @@
 // few entries near the place, and takes the first in creation order, as a
 // walk through all of them would.
 
+#include "pattern/PatternGeneration.h"
+
 #include "geometry/FlatCellIndex.h"
 #include "model/CardModel.h"
 #include "model/PatternEdge.h"
@@ -441,32 +443,32 @@ private:
 
 } // namespace
 
-void CardModel::generatePattern()
+void generatePattern(CardModel& model)
 {
-    bringStructureUpToDate();
-    generatePatternOfPieces();
+    model.bringStructureUpToDate();
+    generatePatternOfPieces(model);
 }
 
-void CardModel::generatePatternOfPieces()
+void generatePatternOfPieces(CardModel& model)
 {
     if (!WatchedWork::current()) {
-        PatternBuilder(*this).build();
+        PatternBuilder(model).build();
         return;
     }
     // Watched, the pattern as it stood is set aside while the new one is
     // made, and comes back when the making is stopped.
-    std::vector<std::unique_ptr<PatternEdge>> earlier = std::move(patternEdges);
-    patternEdges.clear();
+    std::vector<std::unique_ptr<PatternEdge>> earlier = std::move(model.patternEdges);
+    model.patternEdges.clear();
     std::vector<std::vector<PatternEdge*>> earlierEdges;
-    earlierEdges.reserve(derivedFaces.size());
-    for (const auto& face : derivedFaces)
+    earlierEdges.reserve(model.derivedFaces.size());
+    for (const auto& face : model.derivedFaces)
         earlierEdges.push_back(std::move(face->edges));
     try {
-        PatternBuilder(*this).build();
+        PatternBuilder(model).build();
     } catch (const WorkCancelled&) {
-        patternEdges = std::move(earlier);
-        for (std::size_t i = 0; i < derivedFaces.size(); ++i)
-            derivedFaces[i]->edges = std::move(earlierEdges[i]);
+        model.patternEdges = std::move(earlier);
+        for (std::size_t i = 0; i < model.derivedFaces.size(); ++i)
+            model.derivedFaces[i]->edges = std::move(earlierEdges[i]);
         throw;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CardModel.h"
+#include "model/DerivationRecord.h"
 
 #include <cstdint>
 #include <utility>
@@ -13,7 +14,7 @@ namespace structure {
 // can then be inserted into those pieces alone; any other change (a face
 // moved without deriving, a card resized, pieces replaced) asks for a
 // whole derivation.
-class DerivationSource {
+class DerivationSource : public DerivationRecord {
 public:
     void record(const FaceList& design, int cardWidth, int cardHeight, const FaceList& derived);
     // Whether `derived` still holds the pieces made from exactly `design` on
@@ -24,9 +25,6 @@ public:
     bool isOneFaceBehind(const FaceList& design, int cardWidth, int cardHeight, const FaceList& derived) const;
     // Records the last face of `design` as inserted, giving `derived`.
     void recordAppended(const FaceList& design, const FaceList& derived);
-    // Counts the derivations recorded, whole or of one appended face: what
-    // looks at the pieces (the design check) tells by it that they changed.
-    std::uint64_t generation() const { return generation_; }
 
 private:
     struct Shape {
@@ -48,7 +46,6 @@ private:
     int cardWidth_ = 0;
     int cardHeight_ = 0;
     std::vector<const Face*> pieces_;
-    std::uint64_t generation_ = 0;
 };
 
 } // namespace structure

@@ -29,7 +29,17 @@ FaceList derivePieces(const FaceList& designFaces, int cardWidth, int cardHeight
     return pieces.release([total] { reportProgress(WorkStage::DerivingPieces, total, total); });
 }
 
-} // namespace structure
+}  // namespace structure
+
+namespace {
+
+// Only the structure layer makes the card's record, always of this type.
+structure::DerivationSource& sourceOf(DerivationRecord& record)
+{
+    return static_cast<structure::DerivationSource&>(record);
+}
+
+}  // namespace
 
 void CardModel::rebuildStructure()
 {
@@ -42,23 +52,19 @@ void CardModel::rebuildStructure()
     derivedFaces = std::move(pieces);
     if (!derivedFrom_)
         derivedFrom_ = std::make_unique<structure::DerivationSource>();
-    derivedFrom_->record(designFaces, cardWidth, cardHeight, derivedFaces);
+    sourceOf(*derivedFrom_).record(designFaces, cardWidth, cardHeight, derivedFaces);
 }
 
 bool CardModel::structureIsCurrent() const
 {
-    return derivedFrom_ && derivedFrom_->isCurrent(designFaces, cardWidth, cardHeight, derivedFaces);
+    return derivedFrom_ && sourceOf(*derivedFrom_).isCurrent(designFaces, cardWidth, cardHeight, derivedFaces);
 }
 
 void CardModel::bringStructureUpToDate()
 {
-    if (!structureIsCurrent())
-        rebuildStructure();
-}
-
-void CardModel::rebuildStructureAfterAppend()
-{
-    if (!derivedFrom_ || !derivedFrom_->isOneFaceBehind(designFaces, cardWidth, cardHeight, derivedFaces)) {
+    if (structureIsCurrent())
+        return;
+    if (!derivedFrom_ || !sourceOf(*derivedFrom_).isOneFaceBehind(designFaces, cardWidth, cardHeight, derivedFaces)) {
         rebuildStructure();
         return;
     }
@@ -70,5 +76,5 @@ void CardModel::rebuildStructureAfterAppend()
     pieces.keepTrianglesCurrent(true);
     pieces.insert(*designFaces.back());
     derivedFaces = pieces.release();
-    derivedFrom_->recordAppended(designFaces, derivedFaces);
+    sourceOf(*derivedFrom_).recordAppended(designFaces, derivedFaces);
 }

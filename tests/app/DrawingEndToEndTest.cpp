@@ -1,6 +1,7 @@
 // A first card made the way a new user makes it: mouse clicks and keys on
 // the real view, then saved, opened again and exported.
 
+#include "editing/FacesFromOutlines.h"
 #include "ShownMainFrameFixture.h"
 
 #include "app/CommandIds.h"
@@ -78,7 +79,7 @@ TEST_F(DrawingEndToEndTest, TheBoxStepDrawnWithTheMouseSavesOpensAndExportsLikeT
         built.editPlaneOffset = offset;
         for (const Point3d& p : corners)
             built.inputPoints.push_back({p, modelToSheet(p)});
-        built.closeInput();
+        closeInput(built);
     };
     rectangle(PlaneKind::Horizontal, 20, {{-20, 20, 20}, {20, 20, 20}, {20, 0, 20}, {-20, 0, 20}});
     rectangle(PlaneKind::Vertical, 20, {{-20, 20, 0}, {20, 20, 0}, {20, 20, 20}, {-20, 20, 20}});

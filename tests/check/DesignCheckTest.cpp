@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "check/DesignCheck.h"
 #include "designfile/DesignFile.h"
 #include "editing/FontOutlineGenerator.h"
@@ -65,7 +66,7 @@ std::string planesOf(const CardModel& model, const check::Finding& finding)
 
 std::vector<check::Finding> checked(CardModel& model, const check::CheckSettings& settings = {})
 {
-    model.generatePattern();
+    generatePattern(model);
     return check::checkDesign(model, settings);
 }
 

@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "check/DesignCheck.h"
 #include "check/ThinPaperMemo.h"
 #include "designfile/DesignFile.h"
@@ -116,12 +117,12 @@ TEST(ThinPaperMemo, MemoisedCheckFindsWhatThePlainCheckFinds)
             model->rebuildStructure();
             check::CheckSettings settings;
             check::ThinPaperMemo memo;
-            model->generatePatternOfPieces();
+            generatePatternOfPieces(*model);
             EXPECT_EQ(described(check::checkDesign(*model, settings, &memo)),
                       described(check::checkDesign(*model, settings)));
             ASSERT_FALSE(model->designFaces.empty());
             edit.edit(*model, settings);
-            model->generatePatternOfPieces();
+            generatePatternOfPieces(*model);
             EXPECT_EQ(described(check::checkDesign(*model, settings, &memo)),
                       described(check::checkDesign(*model, settings)));
         }
@@ -134,7 +135,7 @@ TEST(ThinPaperMemo, ChangedPieceIsSearchedAgain)
     AppState app;
     auto model = neckCard(app, 0.7);
     check::ThinPaperMemo memo;
-    model->generatePatternOfPieces();
+    generatePatternOfPieces(*model);
     auto findings = check::checkDesign(*model, {}, &memo);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_NEAR(findings[0].measure, 0.7, 0.005);
@@ -156,7 +157,7 @@ TEST(ThinPaperMemo, ChangedPieceIsSearchedAgain)
                 p.y = 10.5;
     top.tessellate();
     model->rebuildStructure();
-    model->generatePatternOfPieces();
+    generatePatternOfPieces(*model);
     const std::size_t searchedBefore = memo.searches();
     findings = check::checkDesign(*model, {}, &memo);
     ASSERT_EQ(findings.size(), 1u);
@@ -173,7 +174,7 @@ TEST(ThinPaperMemo, KeepsOnlyTheLastCheck)
     auto large = bench_designs::textAndStaircase(app, 120);
     ASSERT_TRUE(large);
     large->rebuildStructure();
-    large->generatePatternOfPieces();
+    generatePatternOfPieces(*large);
     check::ThinPaperMemo memo;
     check::checkDesign(*large, {}, &memo);
     // Pieces alike share one result.
@@ -181,7 +182,7 @@ TEST(ThinPaperMemo, KeepsOnlyTheLastCheck)
     EXPECT_LE(memo.size(), large->derivedFaces.size());
 
     auto small = neckCard(app, 0.7);
-    small->generatePatternOfPieces();
+    generatePatternOfPieces(*small);
     check::checkDesign(*small, {}, &memo);
     EXPECT_EQ(memo.size(), small->derivedFaces.size());
 }

@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "ExporterRun.h"
 
 #include "designfile/DesignFile.h"
@@ -238,7 +239,7 @@ TEST_F(ExportCli, APdfShowsEachLineInItsStyleWithAKeyNameSizeAndScaleBar)
     RecordingUserInterface quiet;
     const std::unique_ptr<CardModel> design = readDesign(samplePath("box-step.vnl"), app, quiet);
     ASSERT_TRUE(design);
-    design->generatePattern();
+    generatePattern(*design);
     const QString size = QStringLiteral("%1 x %2 mm").arg(design->cardWidth).arg(design->cardHeight);
     constexpr int dpi = 150;
     const struct {

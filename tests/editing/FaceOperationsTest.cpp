@@ -1,3 +1,4 @@
+#include "editing/FaceOperations.h"
 #include "support/ModelBuilders.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_F(FaceOperations, MoveShiftsTheSelectionInSpaceWithoutAnUndoStep)
         const std::vector<Point3d> before = designPosePoints(face);
         const Point3d boxBefore = m.selectionMin;
 
-        m.moveSelection(c.by.x, c.by.y, c.by.z);
+        moveSelection(m, c.by.x, c.by.y, c.by.z);
 
         EXPECT_EQ(face.offset, start + c.offsetChange);
         const std::vector<Point3d> after = designPosePoints(face);
@@ -97,15 +98,15 @@ TEST_F(FaceOperations, DragStepsStartFromTheSavedStateAndDoNotAccumulate)
     const std::vector<Point2d> start = face.loops[0].points;
     model.collectSelection();
 
-    model.saveSelectionState();
-    model.moveSelection(0, 10, 0);
-    model.restoreSelectionState();
+    saveSelectionState(model);
+    moveSelection(model, 0, 10, 0);
+    restoreSelectionState(model);
     EXPECT_EQ(face.offset, 30);
     EXPECT_EQ(face.loops[0].points, start);
 
-    model.moveSelection(0, 5, 0);
-    model.restoreSelectionState();
-    model.moveSelection(0, 5, 0);
+    moveSelection(model, 0, 5, 0);
+    restoreSelectionState(model);
+    moveSelection(model, 0, 5, 0);
     EXPECT_EQ(face.offset, 35);  // not 40: the second step started from the save
 }
 
@@ -134,7 +135,7 @@ TEST_F(FaceOperations, CopyReplacesTheClipboardWithIndependentCopiesAndNoUndoSte
     addSelected(PlaneKind::Horizontal, 20, 40, 0, 50, 10);
     model.collectSelection();
 
-    model.copySelection();
+    copySelection(model);
 
     ASSERT_EQ(model.clipboardFaces.size(), 2u);
     EXPECT_EQ(model.clipboardFaces[0]->offset, 30);
@@ -148,7 +149,7 @@ TEST_F(FaceOperations, CopyReplacesTheClipboardWithIndependentCopiesAndNoUndoSte
 
     // Copying nothing keeps what the clipboard holds.
     model.clearSelection();
-    model.copySelection();
+    copySelection(model);
     EXPECT_EQ(model.clipboardFaces.size(), 2u);
 }
 
@@ -158,7 +159,7 @@ TEST_F(FaceOperations, CutMovesTheSelectionToTheClipboardInOneUndoStep)
     addSelected(PlaneKind::Vertical, 30, 0, 0, 10, 10);
     model.collectSelection();
 
-    model.cutSelection();
+    cutSelection(model);
 
     ASSERT_EQ(model.clipboardFaces.size(), 1u);
     EXPECT_EQ(model.clipboardFaces[0]->offset, 30);
@@ -189,7 +190,7 @@ TEST_F(FaceOperations, DeleteRemovesTheSelectionAndRebuildsEvenWhenNothingIsSele
         const std::size_t piecesBefore = m.derivedFaces.size();
         m.derivedFaces.clear();
 
-        m.deleteSelection();
+        deleteSelection(m);
 
         EXPECT_EQ(m.designFaces.size(), c.facesLeft);
         EXPECT_TRUE(m.selectedFaces.empty());
@@ -204,11 +205,11 @@ TEST_F(FaceOperations, PasteAddsSelectedCopiesOneGridStepToTheRight)
     model.setGridSize(5);
     Face& original = addSelected(PlaneKind::Vertical, 30, 0, 0, 10, 10);
     model.collectSelection();
-    model.copySelection();
+    copySelection(model);
 
     for (std::size_t paste = 1; paste <= 2; ++paste) {
         SCOPED_TRACE(paste);
-        model.pasteClipboard();
+        pasteClipboard(model);
 
         ASSERT_EQ(model.designFaces.size(), 3 + paste);
         Face& copy = *model.designFaces.back();
@@ -230,7 +231,7 @@ TEST_F(FaceOperations, PasteDropsClipboardFacesWithoutArea)
     model.clipboardFaces.push_back(makeFace(PlaneKind::Vertical, 30, {{0, 0}, {5, 0}, {10, 0}}));
     model.clipboardFaces.push_back(makeRect(PlaneKind::Vertical, 30, 0, 0, 10, 10));
 
-    model.pasteClipboard();
+    pasteClipboard(model);
 
     ASSERT_EQ(model.designFaces.size(), 3u);
     EXPECT_EQ(model.selectedFaces, std::vector<Face*>{model.designFaces.back().get()});
@@ -303,7 +304,7 @@ TEST(ReorderSelection, MovesTheSelectionAsOneBlock)
         CardModel& m = design.model;
         const std::vector<Face*> selected = m.selectedFaces;
 
-        m.reorderSelection(c.change);
+        reorderSelection(m, c.change);
 
         EXPECT_EQ(design.order(), c.expected);
         EXPECT_EQ(m.undoStack.size(), 1u);
@@ -335,7 +336,7 @@ TEST(ScaleSelection, KeepsTheBottomCentreOfTheSelectionAtAnyOpeningAngle)
         const std::vector<Point2d> flatBefore = flat.loops[0].points;
         const std::vector<Point2d> uprightBefore = upright.loops[0].points;
 
-        m.scaleSelection(factor);
+        scaleSelection(m, factor);
 
         EXPECT_DOUBLE_EQ(flat.offset, 20);
         EXPECT_DOUBLE_EQ(upright.offset, 50);

@@ -1,3 +1,4 @@
+#include "editing/FacesFromOutlines.h"
 #include "support/ModelBuilders.h"
 
 #include "geometry/Clipping.h"
@@ -61,7 +62,7 @@ TEST_F(FacesFromOutlines, OutlinesAreStoredClockwiseWhicheverWayTheyWereDrawn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         drawOn(PlaneKind::Vertical, 30, c.drawn);
-        BuiltFace built = model.buildFaceFromInput();
+        BuiltFace built = buildFaceFromInput(model);
         ASSERT_TRUE(built.detached);
         ASSERT_EQ(built.detached->loops.size(), 1u);
         EXPECT_EQ(built.detached->loops[0].points, c.stored);
@@ -93,7 +94,7 @@ TEST_F(FacesFromOutlines, EditModeDecidesWhatBecomesOfTheFace)
         m.editPlaneOffset = 30;
         setInputFromSheet(m, {{0, 5}, {10, 5}, {10, 15}, {0, 15}});
 
-        BuiltFace built = m.buildFaceFromInput();
+        BuiltFace built = buildFaceFromInput(m);
         EXPECT_EQ(m.inputPoints.size(), 4u);  // left for the caller to clear
         const Face* face = c.added ? built.added : built.detached.get();
         ASSERT_NE(face, nullptr);
@@ -130,7 +131,7 @@ TEST_F(FacesFromOutlines, OpeningTurnsOntoThePerpendicularPlaneAtTheNearEdge)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         drawOn(c.drawnKind, c.drawnOffset, {{-10, c.vLow}, {10, c.vLow}, {10, c.vHigh}, {-10, c.vHigh}});
-        const Face* opening = model.buildFaceFromInput().added;
+        const Face* opening = buildFaceFromInput(model).added;
         ASSERT_NE(opening, nullptr);
         EXPECT_EQ(opening->kind, c.kind);
         EXPECT_EQ(opening->offset, c.offset);
@@ -145,11 +146,11 @@ TEST_F(FacesFromOutlines, OpeningLeavesAWindowInTheFaceItWasDrawnOn)
 {
     app.editMode = EditMode::Polygon;
     drawOn(PlaneKind::Vertical, 20, {{-30, 0}, {30, 0}, {30, 40}, {-30, 40}});
-    ASSERT_NE(model.buildFaceFromInput().added, nullptr);
+    ASSERT_NE(buildFaceFromInput(model).added, nullptr);
 
     app.editMode = EditMode::Opening;
     drawOn(PlaneKind::Vertical, 20, {{-10, 10}, {10, 10}, {10, 20}, {-10, 20}});
-    ASSERT_NE(model.buildFaceFromInput().added, nullptr);
+    ASSERT_NE(buildFaceFromInput(model).added, nullptr);
 
     const Face* wall = pieceOn(PlaneKind::Vertical, 20);
     ASSERT_NE(wall, nullptr);
@@ -169,14 +170,14 @@ TEST_F(FacesFromOutlines, DegenerateOutlinesAreRefusedWithoutAChange)
         SCOPED_TRACE(static_cast<int>(mode));
         app.editMode = mode;
         drawOn(PlaneKind::Vertical, 30, {{0, 0}, {10, 0}, {20, 0}});  // third click on the line
-        BuiltFace built = model.buildFaceFromInput();
+        BuiltFace built = buildFaceFromInput(model);
         EXPECT_EQ(built.added, nullptr);
         EXPECT_EQ(built.detached, nullptr);
         EXPECT_EQ(model.designFaces.size(), 2u);
         EXPECT_EQ(model.derivedFaces.size(), 2u);
     }
-    EXPECT_FALSE(model.addDesignFace(makeFace(PlaneKind::Vertical, 10, {{0, 0}, {5, 5}, {10, 10}})));
-    EXPECT_FALSE(model.addOpeningFace(makeFace(PlaneKind::Horizontal, 10, {{0, 0}, {5, 5}, {10, 10}})));
+    EXPECT_FALSE(addDesignFace(model, makeFace(PlaneKind::Vertical, 10, {{0, 0}, {5, 5}, {10, 10}})));
+    EXPECT_FALSE(addOpeningFace(model, makeFace(PlaneKind::Horizontal, 10, {{0, 0}, {5, 5}, {10, 10}})));
     EXPECT_EQ(model.designFaces.size(), 2u);
     EXPECT_TRUE(model.undoStack.empty());
 }
@@ -188,7 +189,7 @@ TEST_F(FacesFromOutlines, AddDesignFaceInSelectFacesDoesNotRebuild)
     app.editMode = EditMode::SelectFaces;
     auto face = makeRect(PlaneKind::Vertical, 20, -10, 0, 10, 10);
     face->isSelected = true;  // a pasted copy keeps its flag
-    ASSERT_TRUE(model.addDesignFace(std::move(face)));
+    ASSERT_TRUE(addDesignFace(model, std::move(face)));
     EXPECT_EQ(model.designFaces.size(), 3u);
     EXPECT_TRUE(model.designFaces.back()->isSelected);
     EXPECT_EQ(model.derivedFaces.size(), 2u);
@@ -200,7 +201,7 @@ protected:
     {
         app.editMode = EditMode::Trim;
         drawOn(PlaneKind::Vertical, depth, {a, b});
-        model.trimEditPlane();
+        trimEditPlane(model);
     }
 };
 
@@ -254,15 +255,15 @@ TEST_F(Trim, ZeroWidthRectangleCutsNothing)
 TEST_F(FacesFromOutlines, CrossesInputIgnoresSidesSharingAnEnd)
 {
     setInputFromSheet(model, {{0, 0}, {20, 0}, {10, 15}});
-    EXPECT_FALSE(model.crossesInput({10, 15}, {0, 0}));  // closing the triangle
-    EXPECT_TRUE(model.crossesInput({10, 15}, {10, -5}));
+    EXPECT_FALSE(crossesInput(model, {10, 15}, {0, 0}));  // closing the triangle
+    EXPECT_TRUE(crossesInput(model, {10, 15}, {10, -5}));
 
     // Bow-tie: the last side would cross the first.
     setInputFromSheet(model, {{0, 0}, {20, 20}, {20, 0}});
-    EXPECT_TRUE(model.crossesInput({20, 0}, {0, 20}));
+    EXPECT_TRUE(crossesInput(model, {20, 0}, {0, 20}));
     // The closing side is not part of the open outline.
     setInputFromSheet(model, {{0, 0}, {20, 0}, {20, 20}});
-    EXPECT_FALSE(model.crossesInput({5, 15}, {15, 5}));
+    EXPECT_FALSE(crossesInput(model, {5, 15}, {15, 5}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "editing/VertexEditing.h"
 #include "editing/CornerCutting.h"
 #include "support/ModelBuilders.h"
 
@@ -53,7 +54,7 @@ TEST_F(VertexEditing, SubdivideCutsTheCornersBetweenTheTwoVertices)
         m.rebuildStructure();
         m.derivedFaces.clear();
 
-        m.subdivideBetween({&face, 0, c.first}, {&face, 0, c.second});
+        subdivideBetween(m, {&face, 0, c.first}, {&face, 0, c.second});
 
         EXPECT_EQ(face.loops[0].points, c.expected);
         EXPECT_EQ(m.undoStack.size(), 1u);
@@ -84,7 +85,7 @@ TEST_F(VertexEditing, SubdivideTakesAnUndoStepButChangesNothingOffTheOutline)
     std::size_t steps = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model.subdivideBetween(c.first, c.second);
+        subdivideBetween(model, c.first, c.second);
         EXPECT_EQ(model.undoStack.size(), ++steps);
         EXPECT_EQ(withHole.loops[0].points, (Points{{0, 0}, {0, 20}, {20, 20}, {20, 0}}));
         EXPECT_EQ(withHole.loops[1].points, holeBefore);
@@ -120,24 +121,24 @@ TEST(CornerCutting, KeepsCornersTooSmallToCutAndIgnoresBadIndices)
 
 TEST_F(VertexEditing, RepeatedSubdivisionRoundsFurther)
 {
-    model.subdivideBetween(corner(0), corner(2));
-    model.subdivideBetween(corner(0), corner(3));  // (10, 10) has moved to index 3
+    subdivideBetween(model, corner(0), corner(2));
+    subdivideBetween(model, corner(0), corner(3));  // (10, 10) has moved to index 3
     EXPECT_EQ(outline(), (Points{{0, 0}, {0, 5.625}, {0.625, 8.125}, {1.875, 9.375}, {4.375, 10}, {10, 10}, {10, 0}}));
     EXPECT_EQ(model.undoStack.size(), 2u);
 }
 
 TEST_F(VertexEditing, CtrlGrabPullsANewCornerOutOfTheOutline)
 {
-    model.grabVertex(corner(2), true);
+    grabVertex(model, corner(2), true);
     EXPECT_EQ(model.undoStack.size(), 1u);
     EXPECT_EQ(outline(), (Points{{0, 0}, {0, 10}, {10, 10}, {10, 10}, {10, 0}}));
 
-    model.moveVertex(corner(2), {12, 12});
-    model.moveVertex(corner(2), {14, 13});
+    moveVertex(model, corner(2), {12, 12});
+    moveVertex(model, corner(2), {14, 13});
     EXPECT_EQ(outline()[2], (Point2d{14, 13}));
     model.derivedFaces.clear();
 
-    model.dropVertex(corner(2), {15, 15});
+    dropVertex(model, corner(2), {15, 15});
 
     EXPECT_EQ(outline(), (Points{{0, 0}, {0, 10}, {15, 15}, {10, 10}, {10, 0}}));
     EXPECT_EQ(model.undoStack.size(), 1u);
@@ -164,7 +165,7 @@ TEST_F(VertexEditing, GrabInsertsACopyOnlyWhenAskedAndOnlyInTheOutline)
     std::size_t steps = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model.grabVertex(c.vertex, c.insertCopy);
+        grabVertex(model, c.vertex, c.insertCopy);
         EXPECT_EQ(model.undoStack.size(), ++steps);
         EXPECT_EQ(square.loops[0].points.size(), c.outlineSize);
         EXPECT_EQ(square.loops[1].points.size(), c.holeSize);
@@ -188,8 +189,8 @@ TEST_F(VertexEditing, DropOntoTheNextPointMergesThemInTheOutlineOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model.grabVertex(c.vertex, false);
-        model.dropVertex(c.vertex, c.onto);
+        grabVertex(model, c.vertex, false);
+        dropVertex(model, c.vertex, c.onto);
         EXPECT_EQ(square.loops[0].points.size(), c.outlineSize);
         EXPECT_EQ(square.loops[1].points.size(), c.holeSize);
     }
@@ -213,25 +214,25 @@ TEST_F(VertexEditing, InvalidReferencesChangeNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(model.isValidVertex(c.vertex));
+        EXPECT_FALSE(isValidVertex(model, c.vertex));
 
         const std::size_t stepsBefore = model.undoStack.size();
-        model.grabVertex(c.vertex, true);
-        model.moveVertex(c.vertex, {50, 50});
-        model.dropVertex(c.vertex, {50, 50});
+        grabVertex(model, c.vertex, true);
+        moveVertex(model, c.vertex, {50, 50});
+        dropVertex(model, c.vertex, {50, 50});
         EXPECT_EQ(model.undoStack.size(), stepsBefore);
 
         // Rounding off takes its undo step as soon as the first vertex is on
         // a face of the design.
-        model.subdivideBetween(c.vertex, corner(2));
+        subdivideBetween(model, c.vertex, corner(2));
         EXPECT_EQ(model.undoStack.size(), stepsBefore + (c.faceInDesign ? 1 : 0));
-        model.subdivideBetween(corner(0), c.vertex);
+        subdivideBetween(model, corner(0), c.vertex);
         EXPECT_EQ(model.undoStack.size(), stepsBefore + (c.faceInDesign ? 2 : 1));
 
         EXPECT_EQ(outline(), kSquare);
         EXPECT_EQ(notInDesign.loops[0].points, kSquare);
     }
-    EXPECT_TRUE(model.isValidVertex(corner(3)));
+    EXPECT_TRUE(isValidVertex(model, corner(3)));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Fails when a layer of the program includes a header of a layer it may not
-# include, or when a folder of the source tree belongs to no layer. The table
+# include, when a folder of the source tree belongs to no layer, or when code
+# outside the model defines a member of a class the model declares (a model
+# header would then declare code of a higher layer, unseen by the includes). The table
 # below is the one statement of which layer stands on which; the order is
 # drawn in docs/architecture.md. A layer that reached upwards or sideways
 # could no longer be built, tested or reused without the other.
@@ -33,16 +35,23 @@ declare -A mayInclude=(
 )
 
 # Includes that stay, as "file:header", each with its reason.
-allowed=(
-    # The card keeps the record of what its derived pieces were made from,
-    # so that appending one face can insert just that face. It owns the
-    # record, and destroying it needs the whole type.
-    "model/CardModel.cpp:structure/DerivationSource.h"
+allowed=()
+
+# Members of model classes defined outside the model that stay, as
+# "file:Class::member", each with its reason.
+allowedMembers=(
+    # Deriving the pieces: the card itself derives them when it is made,
+    # resized or stepped through its history, and the layers that show,
+    # pattern or edit a card (which may not include structure) bring them
+    # up to date through it. The one seam between the card and its pieces.
+    "structure/StructureDerivation.cpp:CardModel::rebuildStructure"
+    "structure/StructureDerivation.cpp:CardModel::structureIsCurrent"
+    "structure/StructureDerivation.cpp:CardModel::bringStructureUpToDate"
 )
 
 is_allowed() {
     local entry
-    for entry in "${allowed[@]}"; do
+    for entry in "${allowed[@]}" "${allowedMembers[@]}"; do
         [ "$entry" = "$1" ] && return 0
     done
     return 1
@@ -92,7 +101,22 @@ while IFS=: read -r file line text; do
     found=1
 done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$src" | sort)
 
+# The classes the model's headers declare at file level
+# (forward declarations, which end in ';', name classes of other layers).
+modelClasses=$(grep -hE '^(class|struct)[[:space:]]+[A-Za-z_]' "$src"/model/*.h | grep -v ';[[:space:]]*$' |
+    sed -E 's/^(class|struct)[[:space:]]+([A-Za-z_][A-Za-z0-9_]*).*/\2/' | sort -u | paste -sd'|')
+if [ -n "$modelClasses" ]; then
+    while IFS=: read -r file line text; do
+        relative=${file#"$src"/}
+        member=$(grep -oE "\b($modelClasses)::[A-Za-z_~][A-Za-z0-9_]*" <<<"$text" | head -n 1)
+        is_allowed "$relative:$member" && continue
+        echo "$relative:$line: defines $member outside the model; declare it in a header of its own layer instead"
+        found=1
+    done < <(grep -rnE --include='*.h' --include='*.cpp' "^[A-Za-z].*\b($modelClasses)::[A-Za-z_~][A-Za-z0-9_]*[[:space:]]*\(" "$src" |
+             grep -v "^$src/model/" | sort)
+fi
+
 if [ "$found" -ne 0 ]; then
     exit 1
 fi
-echo "every include runs as the layer table allows"
+echo "every include runs as the layer table allows, and the model's classes are defined in the model"

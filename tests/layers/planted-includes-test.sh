@@ -2,7 +2,8 @@
 # The layer check itself: on a copy of the source tree, an include planted in
 # each layer that the layer may not make must fail the check, naming the
 # file; the tree as it is and an allowed include must pass; a new folder of
-# code that belongs to no layer must fail too.
+# code that belongs to no layer must fail too; so must a member of a model
+# class defined in another layer.
 #
 # Usage: planted-includes-test.sh SOURCE_DIR
 set -u
@@ -21,6 +22,17 @@ fail() {
 fresh_copy() {
     rm -rf "$work/src"
     cp -r "$src" "$work/src"
+}
+
+# Runs the check on the copy: it must fail, naming the planted file ($1,
+# below src) with the planted text ($2); $3 says what was planted.
+expect_caught() {
+    local output status
+    output=$(bash "$check" "$work/src")
+    status=$?
+    if [ "$status" -ne 1 ] || ! grep -q "^$1:.*$2" <<<"$output"; then
+        fail "$3 passed or was not named (exit $status): $output"
+    fi
 }
 
 # One source file of the layer's own folder, to plant into.
@@ -57,12 +69,7 @@ for case in "${planted[@]}"; do
         continue
     fi
     echo "#include \"$header\"" >>"$file"
-    output=$(bash "$check" "$work/src")
-    status=$?
-    relative=${file#"$work/src/"}
-    if [ "$status" -ne 1 ] || ! grep -q "^$relative:.*$header" <<<"$output"; then
-        fail "$layer including $header passed or was not named (exit $status): $output"
-    fi
+    expect_caught "${file#"$work/src/"}" "$header" "$layer including $header"
 done
 
 # A layer including one it may include passes.
@@ -79,5 +86,18 @@ if [ $? -ne 1 ] || ! grep -q "^newlayer: " <<<"$output"; then
     fail "a folder belonging to no layer passed: $output"
 fi
 
-echo "$((${#planted[@]} + 3 - failures)) passed, $failures failed"
+# A member of a model class defined in each layer above the model is
+# refused, naming the file; a free function taking the class passes.
+memberLayers=(structure pattern editing view)
+for layer in "${memberLayers[@]}"; do
+    fresh_copy
+    file=$(file_of "$layer")
+    printf '%s\n' 'void CardModel::plantedOperation(int steps)' '{' '}' >>"$file"
+    expect_caught "${file#"$work/src/"}" "CardModel::plantedOperation" "a CardModel member defined in $layer"
+done
+fresh_copy
+printf '%s\n' 'void plantedOperation(CardModel& model, int steps)' '{' '}' >>"$(file_of editing)"
+bash "$check" "$work/src" >/dev/null || fail "a free function of editing taking the card was refused"
+
+echo "$((${#planted[@]} + 3 + ${#memberLayers[@]} + 1 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

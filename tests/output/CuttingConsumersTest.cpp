@@ -2,6 +2,7 @@
 // the layers of the SVG and draws the lines the pattern's SVG draws; hp2xx
 // draws the HPGL the same way up and in the same places.
 
+#include "pattern/PatternGeneration.h"
 #include "CuttingDesigns.h"
 
 #include "OutputTestSupport.h"
@@ -82,7 +83,7 @@ protected:
         RecordingUserInterface ui;
         model = readDesign(QString::fromStdString(GetParam()), app, ui);
         ASSERT_TRUE(model);
-        model->generatePattern();
+        generatePattern(*model);
         ASSERT_EQ(output_testing::writePatternFile(PatternFormat::Svg, path("plain.svg"), *model), 0);
     }
 

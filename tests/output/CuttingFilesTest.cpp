@@ -1,5 +1,6 @@
 // What the files for cutting machines hold, line for line.
 
+#include "pattern/PatternGeneration.h"
 #include "OutputTestSupport.h"
 
 #include "output/CuttingJob.h"
@@ -36,7 +37,7 @@ std::set<std::string> svgPoints(const std::string& text)
 // The box step (one mountain fold, four valley folds) with its pattern.
 class CuttingFiles : public ::testing::Test {
 protected:
-    void SetUp() override { step->generatePattern(); }
+    void SetUp() override { generatePattern(*step); }
 
     AppState app;
     std::unique_ptr<CardModel> step = boxStepCard(app);

@@ -1,6 +1,7 @@
 // The paths a cutting machine is given: joined from the pattern's lines,
 // ordered, and folds perforated.
 
+#include "pattern/PatternGeneration.h"
 #include "CuttingDesigns.h"
 
 #include "output/CutPaths.h"
@@ -71,7 +72,7 @@ void forEachPattern(const std::vector<NamedDesign>& designs, const std::function
         AppState app;
         auto model = design.make(app);
         ASSERT_TRUE(model);
-        model->generatePattern();
+        generatePattern(*model);
         test(*model);
     }
 }
@@ -134,7 +135,7 @@ TEST(CutPaths, TheOutlineOfAPlainCardIsOneClosedPath)
     AppState app;
     CardModel model(app, 160, 80);
     model.rebuildStructure();
-    model.generatePattern();
+    generatePattern(model);
     const std::vector<CutPath> paths = joinSegments(collectedLines(model, {lineFilterBit(CutLine), false}));
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_TRUE(paths[0].closed);
@@ -154,7 +155,7 @@ TEST(CuttingOrder, AWindowIsCutBeforeTheOutlineThatHoldsIt)
         top.tessellate();
         appendRect(*model, PlaneKind::Vertical, 20, -20, -20, 20, 0);
         model->rebuildStructure();
-        model->generatePattern();
+        generatePattern(*model);
 
         const CuttingJob job = planCutting(*model, {}, {FoldTreatment::Score, 1, 1, foldsFirst});
         auto isWindow = [](const CutPath& p) {
@@ -307,7 +308,7 @@ TEST(CuttingOrder, NestedRingsAreCutFromTheInsideOut)
     AppState app;
     auto model = bench_designs::nestedRings(app, 60);
     model->rebuildStructure();
-    model->generatePattern();
+    generatePattern(*model);
     const CuttingJob job = planCutting(*model, {}, {});
     struct Box {
         double minX, minY, maxX, maxY;
@@ -381,7 +382,7 @@ TEST(CuttingOrder, StopsWhenTheWatcherAsks)
     AppState app;
     auto model = bench_designs::nestedRings(app, 20);
     model->rebuildStructure();
-    model->generatePattern();
+    generatePattern(*model);
     const std::vector<CutPath> paths = joinSegments(collectedLines(*model, {lineFilterBit(CutLine), false}));
     for (const std::size_t step : {std::size_t{0}, std::size_t{10}}) {
         StoppingWatcher watcher(WorkStage::WritingOutput, step);

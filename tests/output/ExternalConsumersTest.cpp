@@ -1,5 +1,6 @@
 // Our pattern files as the programs people cut with read them.
 
+#include "pattern/PatternGeneration.h"
 #include "OutputTestSupport.h"
 
 #include "editing/FontOutlineGenerator.h"
@@ -36,7 +37,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         step = boxStepCard(app);
-        step->generatePattern();
+        generatePattern(*step);
     }
 
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }

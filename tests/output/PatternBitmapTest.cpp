@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "OutputTestSupport.h"
 
 #include "output/PatternBitmap.h"
@@ -52,7 +53,7 @@ TEST(PatternBitmap, SizesAreWorkedOutIn64BitsAndBitmapsTooLargeAreNeverMade)
         ASSERT_TRUE(size);
         EXPECT_EQ(*size, c.size);
         EXPECT_EQ(isMakeableBitmap(*size), c.makeable);
-        model.generatePattern();
+        generatePattern(model);
         EXPECT_EQ(makePatternBitmap(model, c.bitmapWidth, {}).isNull(), !c.makeable);
     }
 }
@@ -86,7 +87,7 @@ TEST(PatternBitmap, SheetIsFramedByTenPixelsWithTheFoldAcrossTheMiddle)
         SCOPED_TRACE(c.cardWidth);
         AppState app;
         CardModel model(app, c.cardWidth, c.cardHeight);
-        model.generatePattern();
+        generatePattern(model);
         const QImage image = makePatternBitmap(model, c.bitmapWidth, {});
 
         ASSERT_EQ(image.size(), QSize(c.far + 10, c.far + 10));
@@ -126,7 +127,7 @@ TEST(PatternBitmap, FlipMirrorsLeftAndRightButKeepsTopAndBottom)
     CardModel model(app, 160, 80);
     appendRect(model, PlaneKind::Horizontal, 20, -30, 20, -10, 40);
     model.rebuildStructure();
-    model.generatePattern();
+    generatePattern(model);
     const QImage plain = makePatternBitmap(model, 400, {});
     const QImage flipped = makePatternBitmap(model, 400, {kAllLineTypes, true});
 
@@ -158,7 +159,7 @@ TEST(PatternBitmap, BmpFileHasThe32BitLayoutAndReadsBackAsDrawn)
     CardModel model(app, 200, 50);
     appendRect(model, PlaneKind::Horizontal, 20, -10, 20, 10, 40);
     model.rebuildStructure();
-    model.generatePattern();
+    generatePattern(model);
     const QImage image = makePatternBitmap(model, 220, {});
     ASSERT_EQ(image.size(), QSize(220, 120));
 

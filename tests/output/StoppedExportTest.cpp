@@ -2,6 +2,7 @@
 // writes nothing: no file where there was none, an earlier file byte for
 // byte as it was, no temporary file left beside it, and nothing said.
 
+#include "pattern/PatternGeneration.h"
 #include "model/AppState.h"
 #include "model/AtomicFileWrite.h"
 #include "model/CardModel.h"
@@ -124,7 +125,7 @@ TEST(StoppedExport, AStoppedPatternKeepsTheRecordsBeforeIt)
     AppState app;
     CardModel model(app, 160, 80);
     addSteps(model);
-    model.generatePattern();
+    generatePattern(model);
     std::vector<const PatternEdge*> records;
     for (const auto& edge : model.patternEdges)
         records.push_back(edge.get());
@@ -136,7 +137,7 @@ TEST(StoppedExport, AStoppedPatternKeepsTheRecordsBeforeIt)
     StoppingWatcher watcher(WorkStage::MakingPattern, 5);
     {
         WatchedWork watched(watcher);
-        EXPECT_THROW(model.generatePattern(), WorkCancelled);
+        EXPECT_THROW(generatePattern(model), WorkCancelled);
     }
     std::vector<const PatternEdge*> after;
     for (const auto& edge : model.patternEdges)

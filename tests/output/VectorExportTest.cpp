@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "OutputTestSupport.h"
 
 #include "output/PatternFormat.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        model.generatePattern();
+        generatePattern(model);
     }
 
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -49,7 +50,7 @@ TEST_F(VectorExport, NewCardMatchesGoldenFiles)
 TEST_F(VectorExport, EpsFilterLeavesOutUnselectedLineTypes)
 {
     auto step = boxStepCard(app);
-    step->generatePattern();
+    generatePattern(*step);
     const QByteArray eps = patternFileBytes(PatternFormat::Eps, *step, {lineFilterFor(false, false, true)});
 
     const QList<QByteArray> lines = eps.split('\n');
@@ -73,7 +74,7 @@ TEST(EpsBoundingBox, StaysDefinedForACardBeyondAnyPage)
     CardModel model(app);
     model.cardWidth = std::numeric_limits<std::int32_t>::max();
     model.cardHeight = std::numeric_limits<std::int32_t>::max();
-    model.generatePattern();
+    generatePattern(model);
     const QByteArray eps = patternFileBytes(PatternFormat::Eps, model);
     // (2^31 - 1 + 10) mm in points, cut toward zero; twice that plus 10 up.
     EXPECT_TRUE(eps.contains("%%BoundingBox:0 0 6087355248 12174710468\n")) << eps.left(80).toStdString();

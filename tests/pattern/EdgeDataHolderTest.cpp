@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/PatternDesigns.h"
 
@@ -68,7 +69,7 @@ TEST(EdgeDataHolder, PlainCardCollectsIntoFiveLines)
 {
     AppState app;
     CardModel model(app, 160, 80);
-    model.generatePattern();
+    generatePattern(model);
     CEdgeDataHolder holder;
     holder.collectFromModel(model);
 

@@ -3,6 +3,8 @@
 // afterwards must still write the design as it stands: the same lines as a
 // card read fresh from that design.
 
+#include "editing/VertexEditing.h"
+#include "editing/FaceOperations.h"
 #include "support/PatternDesigns.h"
 
 #include <gtest/gtest.h>
@@ -44,29 +46,29 @@ TEST(PatternAfterMoves, IsThePatternOfTheDesignAsItStands)
     const Case cases[] = {
         {"keyboard moves", [](CardModel& m) {
              selectFace(m, 2);
-             m.moveSelectionByKey(10, 0, 0);
-             m.moveSelectionByKey(0, 10, 0);
+             moveSelectionByKey(m, 10, 0, 0);
+             moveSelectionByKey(m, 0, 10, 0);
          }},
         {"a handle drag not yet released", [](CardModel& m) {
              selectFace(m, 3);
-             m.saveSelectionState();
-             m.restoreSelectionState();
-             m.moveSelection(0, 0, 10);
+             saveSelectionState(m);
+             restoreSelectionState(m);
+             moveSelection(m, 0, 0, 10);
          }},
         {"scaling", [](CardModel& m) {
              selectFace(m, 2);
-             m.scaleSelection(0.5);
+             scaleSelection(m, 0.5);
          }},
         {"a paste in Select Faces", [](CardModel& m) {
              m.app().editMode = EditMode::SelectFaces;
              selectFace(m, 3);
-             m.copySelection();
-             m.pasteClipboard();
+             copySelection(m);
+             pasteClipboard(m);
          }},
         {"a corner dragged and not yet dropped", [](CardModel& m) {
              const VertexRef corner{m.designFaces[2].get(), 0, 1};
-             m.grabVertex(corner, false);
-             m.moveVertex(corner, {40, 0});
+             grabVertex(m, corner, false);
+             moveVertex(m, corner, {40, 0});
          }},
     };
     for (const Case& c : cases) {
@@ -95,8 +97,8 @@ TEST(PatternAfterMoves, LeavesCurrentPiecesAsTheyAre)
 
     // A move there and back leaves the design as derived.
     selectFace(*model, 2);
-    model->moveSelection(10, 0, 0);
-    model->moveSelection(-10, 0, 0);
+    moveSelection(*model, 10, 0, 0);
+    moveSelection(*model, -10, 0, 0);
     EXPECT_TRUE(model->structureIsCurrent());
 }
 

@@ -1,3 +1,4 @@
+#include "pattern/PatternGeneration.h"
 #include "model/PatternEdge.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/ModelBuilders.h"
@@ -102,8 +103,8 @@ TEST(PatternGeneration, NewCardIsCutAroundWithOneValleyAtTheFold)
 {
     AppState app;
     CardModel model(app, 160, 80);
-    model.generatePattern();
-    model.generatePattern();  // a second run replaces the first, it does not add to it
+    generatePattern(model);
+    generatePattern(model);  // a second run replaces the first, it does not add to it
 
     // derivedFaces: 0 the base, 1 the back.
     const std::vector<Line> expected = sorted({
@@ -125,7 +126,7 @@ TEST(PatternGeneration, BoxStepFoldsWhereVerticalAndHorizontalPiecesMeet)
 {
     AppState app;
     auto model = boxStepCard(app);
-    model->generatePattern();
+    generatePattern(*model);
 
     // derivedFaces: 0 base, 1 back, 2 top T (height 20), 3 front V (depth 20).
     const std::vector<Line> expected = sorted({
@@ -151,7 +152,7 @@ TEST(PatternGeneration, WindowFlapFoldsAtTheLowerEdgeAndIsCutElsewhere)
 {
     AppState app;
     auto model = windowCard(app);
-    model->generatePattern();
+    generatePattern(*model);
 
     // derivedFaces: 0 base, 1 back with the window as a hole, 2 the flap.
     const std::vector<Line> expected = sorted({
@@ -194,7 +195,7 @@ TEST(PatternGeneration, FootOverTwoSeparatePiecesSplitsIntoValleyCutValley)
     addDerived(model, PlaneKind::Vertical, 20, -40, 0, 40, 30);      // 0: foot at sheet y 0, height 20
     addDerived(model, PlaneKind::Horizontal, 20, -40, -30, -10, 0);  // 1
     addDerived(model, PlaneKind::Horizontal, 20, 10, -30, 40, 0);    // 2
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
 
     const std::vector<Line> expected = {
         line(LineKind::Valley, {-40, 0}, {-10, 0}, 0, 1),
@@ -213,7 +214,7 @@ TEST(PatternGeneration, CornersMeetingOnAFoldGiveNoEmptyStretch)
     addDerived(model, PlaneKind::Vertical, 20, -40, 0, 40, 30);
     addDerived(model, PlaneKind::Horizontal, 20, -40, -30, -10, 0);
     model.derivedFaces.push_back(makeFace(PlaneKind::Horizontal, 20, {{-10, 0}, {0, -30}, {40, -30}, {40, 0}}));
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
 
     const std::vector<Line> expected = {
         line(LineKind::Valley, {-40, 0}, {-10, 0}, 0, 1),
@@ -228,7 +229,7 @@ TEST(PatternGeneration, PiecesAtDifferentDepthsSharingASheetLineAreCutApart)
     CardModel model(app);
     addDerived(model, PlaneKind::Vertical, 10, -10, 0, 10, 5);
     addDerived(model, PlaneKind::Vertical, 20, -10, 5, 10, 10);
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
 
     const std::vector<Line> along = linesAlong(model, 5);
     ASSERT_EQ(along.size(), 2u);
@@ -240,13 +241,13 @@ TEST(PatternGeneration, UsesTheUprightPoseWhateverTheViewShows)
 {
     AppState app;
     auto model = boxStepCard(app);
-    model->generatePattern();
+    generatePattern(*model);
     std::vector<PatternEdge> upright;
     for (const auto& e : model->patternEdges)
         upright.push_back(*e);
 
     app.openingAngle = 37;
-    model->generatePattern();
+    generatePattern(*model);
     ASSERT_EQ(model->patternEdges.size(), upright.size());
     for (std::size_t i = 0; i < upright.size(); ++i) {
         SCOPED_TRACE(i);
@@ -326,7 +327,7 @@ TEST(PatternGeneration, FinelySampledOutlineIsCutAsOneClosedLine)
     CardModel model(app, 160, 160);
     appendFace(model, makeFace(PlaneKind::Vertical, 20, circle));
     model.rebuildStructure();
-    model.generatePattern();
+    generatePattern(model);
     CEdgeDataHolder holder;
     holder.collectFromModel(model);
 
@@ -344,7 +345,7 @@ TEST(PatternGeneration, SlightlySlantedEdgeOnAFoldStaysAFold)
     CardModel model(app);
     addDerived(model, PlaneKind::Vertical, 20, -40, -30, 40, 0);  // 0: top edge at sheet y 0, height 20
     model.derivedFaces.push_back(makeFace(PlaneKind::Horizontal, 20, {{-40, 0}, {40, 0.005}, {40, 30}, {-40, 30}}));
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
 
     const std::vector<Line> expected = {line(LineKind::Mountain, {-40, 0}, {40, 0}, 0, 1)};
     EXPECT_EQ(linesAlong(model, 0), expected);
@@ -373,7 +374,7 @@ TEST(PatternGeneration, FoldSidesFollowTheVerticalPieces)
         auto model = generator(app, size);
         ASSERT_TRUE(model) << "the font for text shapes is missing";
         model->rebuildStructure();
-        model->generatePattern();
+        generatePattern(*model);
         for (const auto& edge : model->patternEdges) {
             if (!edge->verticalFace || !edge->horizontalFace)
                 continue;
@@ -412,7 +413,7 @@ TEST(PatternGeneration, TriangleOfNoNumberLeavesTheFoldSidesAlone)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     wall.triangles.push_back({{nan, 0}, {1, nan}, {nan, nan}});
     addDerived(model, PlaneKind::Horizontal, 20, -40, -30, 40, 0);
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
 
     const std::vector<Line> expected = {line(LineKind::Valley, {-40, 0}, {40, 0}, 0, 1)};
     EXPECT_EQ(linesAlong(model, 0), expected);
@@ -422,9 +423,9 @@ TEST(PatternGeneration, NoDerivedFacesLeaveNoRecordsBehind)
 {
     AppState app;
     CardModel model(app, 160, 80);
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
     model.derivedFaces.clear();
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
     EXPECT_TRUE(model.patternEdges.empty());
 }
 

@@ -5,6 +5,9 @@
 // again. Either way the pieces are those of the face-by-face derivation,
 // and every piece's triangles cover it.
 
+#include "editing/VertexEditing.h"
+#include "editing/FacesFromOutlines.h"
+#include "editing/FaceOperations.h"
 #include "support/ModelBuilders.h"
 #include "support/ReferenceDerivation.h"
 
@@ -54,13 +57,13 @@ TEST(AppendedFace, GivesThePiecesOfTheWholeDesignAfterAnyChange)
          [](CardModel& m) {
              m.designFaces[2]->isSelected = true;
              m.collectSelection();
-             m.moveSelection(5, 0, 0);
+             moveSelection(m, 5, 0, 0);
          }},
         {"a corner dragged and not yet dropped",
          [](CardModel& m) {
              const VertexRef corner{m.designFaces[5].get(), 0, 1};
-             m.grabVertex(corner, false);
-             m.moveVertex(corner, {30, 75});
+             grabVertex(m, corner, false);
+             moveVertex(m, corner, {30, 75});
          }},
         {"the card widened in place", [](CardModel& m) { m.cardWidth = 180; }},
         {"the pieces derived again elsewhere",
@@ -74,7 +77,7 @@ TEST(AppendedFace, GivesThePiecesOfTheWholeDesignAfterAnyChange)
 
         // The opening of a window in the back, across the faces drawn on it.
         app.editMode = EditMode::Polygon;
-        ASSERT_TRUE(model->addDesignFace(makeRect(H, 40, -60, 40, 40, 60)));
+        ASSERT_TRUE(addDesignFace(*model, makeRect(H, 40, -60, 40, 40, 60)));
 
         const FaceList expected = reference::deriveFaceByFace(model->designFaces, model->cardWidth, model->cardHeight);
         const auto actualAreas = areaByPlane(model->derivedFaces);
@@ -99,7 +102,7 @@ TEST(AppendedFace, KeepsTheTrianglesOfALargePieceCoveringIt)
         const double x = -95 + (i % 12) * 15.0;
         const double y = 5 + (i / 12) * 15.0 + (i % 3);
         // Windows in the back, some overlapping their neighbours' flaps.
-        ASSERT_TRUE(model.addDesignFace(makeRect(H, y, x, y, x + 9 + (i % 4) * 2, y + 8)));
+        ASSERT_TRUE(addDesignFace(model, makeRect(H, y, x, y, x + 9 + (i % 4) * 2, y + 8)));
     }
     const Face* back = nullptr;
     for (const auto& piece : model.derivedFaces)

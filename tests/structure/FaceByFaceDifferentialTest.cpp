@@ -4,6 +4,7 @@
 // derivation, and the same pattern lines: compared here over random designs,
 // the shipped samples and the designs the benchmarks time.
 
+#include "pattern/PatternGeneration.h"
 #include "DesignGenerators.h"
 #include "RandomDesigns.h"
 #include "designfile/DesignFile.h"
@@ -175,7 +176,7 @@ Reference referenceOf(const CardModel& design)
     model.cardWidth = design.cardWidth;
     model.cardHeight = design.cardHeight;
     model.derivedFaces = reference::deriveFaceByFace(design.designFaces, design.cardWidth, design.cardHeight);
-    model.generatePatternOfPieces();
+    generatePatternOfPieces(model);
     Reference result;
     result.lines = reference::collectLines(model);
     result.pieces = std::move(model.derivedFaces);
@@ -192,7 +193,7 @@ std::unique_ptr<CardModel> builtFaceByFace(AppState& app, const CardModel& desig
     model->rebuildStructure();
     for (const auto& face : design.designFaces) {
         model->designFaces.push_back(std::make_unique<Face>(*face));
-        model->rebuildStructureAfterAppend();
+        model->bringStructureUpToDate();
     }
     return model;
 }

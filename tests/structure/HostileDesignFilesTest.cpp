@@ -6,6 +6,7 @@
 // the pieces, one piece of the pattern, the line collection) answer a stop.
 // How long each takes is measured by bench/bench_hostile, never here.
 
+#include "pattern/PatternGeneration.h"
 #include "DesignGenerators.h"
 #include "designfile/DesignFile.h"
 #include "model/PatternEdge.h"
@@ -126,7 +127,7 @@ TEST(HostileDesignFiles, AreReadAndExportedOrRefusedWithTheLimit)
         }
         EXPECT_NEAR(pieces, 2.0 * model->cardWidth * model->cardHeight, 1e-6 * boundary + 1e-6);
 
-        model->generatePattern();
+        generatePattern(*model);
         CEdgeDataHolder lines;
         lines.collectFromModel(*model);
         EXPECT_FALSE(lines.segments.empty());
@@ -172,13 +173,13 @@ TEST(HostileDesignFiles, AStopWithinALongStepIsAnsweredAndLeavesTheStateSound)
 
     // Within the comb's one piece of the pattern: the pattern before stays.
     auto comb = bench_designs::comb(app, 4900);
-    comb->generatePattern();
+    generatePattern(*comb);
     const std::size_t records = comb->patternEdges.size();
     const PatternEdge* first = comb->patternEdges.front().get();
     {
         StopWithinAStep watcher(WorkStage::MakingPattern);
         WatchedWork watched(watcher);
-        EXPECT_THROW(comb->generatePatternOfPieces(), WorkCancelled);
+        EXPECT_THROW(generatePatternOfPieces(*comb), WorkCancelled);
         EXPECT_TRUE(watcher.stopped);
     }
     EXPECT_EQ(comb->patternEdges.size(), records);

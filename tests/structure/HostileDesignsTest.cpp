@@ -4,6 +4,7 @@
 // ten metres. Each must go all the way to the drawn lines and give a sane
 // result; how long that takes is measured in bench/, never here.
 
+#include "pattern/PatternGeneration.h"
 #include "DesignGenerators.h"
 #include "geometry/Clipping.h"
 #include "model/PatternEdge.h"
@@ -162,7 +163,7 @@ TEST(HostileDesigns, FinishWithTheAreaKeptAndFiniteLines)
         AppState app;
         auto model = c.build(app);
         model->rebuildStructure();
-        model->generatePattern();
+        generatePattern(*model);
         CEdgeDataHolder holder;
         holder.collectFromModel(*model);
 

@@ -3,6 +3,8 @@
 // a change whose derivation was stopped is withdrawn whole, with its undo
 // step, and a stopped undo or redo leaves the design and both stacks.
 
+#include "editing/FacesFromOutlines.h"
+#include "editing/FaceOperations.h"
 #include "model/WorkProgress.h"
 #include "support/ModelBuilders.h"
 #include "support/StoppingWatcher.h"
@@ -133,18 +135,18 @@ TEST(StoppedDerivation, AChangeWhoseDerivationIsStoppedIsWithdrawnWithItsUndoSte
              m.editPlaneKind = V;
              m.editPlaneOffset = 50;
              setInputFromSheet(m, {{-20, 0}, {20, 0}, {20, 10}, {-20, 10}});
-             m.closeInput();
+             closeInput(m);
          }},
         // Deleting a face derives the whole design again.
         {"delete",
          [](CardModel& m) {
              selectFace(m, 4);
-             m.deleteSelection();
+             deleteSelection(m);
          }},
         {"change of order",
          [](CardModel& m) {
              selectFace(m, 2);
-             m.reorderSelection(OrderChange::Top);
+             reorderSelection(m, OrderChange::Top);
          }},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pattern/PatternGeneration.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/ModelBuilders.h"
 
@@ -14,7 +15,7 @@ namespace testing_support {
 // generated, then collected.
 inline std::vector<PatternSegment> patternLinesOf(CardModel& model)
 {
-    model.generatePattern();
+    generatePattern(model);
     CEdgeDataHolder holder;
     holder.collectFromModel(model);
     std::vector<PatternSegment> lines;

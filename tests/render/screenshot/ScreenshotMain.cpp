@@ -12,6 +12,7 @@
 //   vornel-screenshot DESIGN.vnl OUTPUT.png [--select-last | --text TEXT]
 //                     [--check [--example NAME]]
 
+#include "editing/FacesFromOutlines.h"
 #include "app/CMainFrame.h"
 #include "app/CVornelApp.h"
 #include "app/CommandIds.h"
@@ -66,7 +67,7 @@ bool drawExample(const QString& name, Workspace& workspace)
         auto face = std::make_unique<Face>(r.kind, r.offset);
         for (const auto& loop : geom::rectangle(r.x0, r.y0, r.x1, r.y1))
             face->addLoop(loop->points, loop->isHole);
-        model.appendDesignFace(std::move(face));
+        addDesignFace(model, std::move(face));
     }
     model.rebuildStructure();
     return true;
