@@ -1,5 +1,7 @@
 #include "DesignGenerators.h"
+#include "structure/StructureDerivation.h"
 
+#include "editing/EditorState.h"
 #include "editing/FontOutlineGenerator.h"
 #include "editing/FreeTypeGlyphSource.h"
 
@@ -52,6 +54,7 @@ void addSteps(CardModel& model, int steps, double firstRow, double rowStep)
 std::unique_ptr<CardModel> staircase(AppState& app, int faceCount)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     const int steps = std::max(1, faceCount / 2);
     addSteps(*model, steps, 0.0, static_cast<double>(kCardSize) / gridSide(steps) * 0.5);
     return model;
@@ -60,6 +63,7 @@ std::unique_ptr<CardModel> staircase(AppState& app, int faceCount)
 std::unique_ptr<CardModel> windowGrid(AppState& app, int faceCount)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     const int side = gridSide(faceCount);
     const double cell = static_cast<double>(kCardSize) / side;
     for (int i = 0; i < faceCount; ++i) {
@@ -75,6 +79,7 @@ std::unique_ptr<CardModel> windowGrid(AppState& app, int faceCount)
 std::unique_ptr<CardModel> overlappingFaces(AppState& app, int faceCount)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     std::mt19937 rng(12345);
     std::uniform_real_distribution<double> coord(-90.0, 90.0);
     std::uniform_real_distribution<double> size(5.0, 40.0);
@@ -117,6 +122,7 @@ std::vector<Point2d> ring(Point2d centre, double radius, int points, int step)
 std::unique_ptr<CardModel> repeatedTriangle(AppState& app, int copies)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     const std::vector<Point2d> triangle{{0, 10}, {5, 10}, {2, 14}};
     addFace(*model, PlaneKind::Vertical, 20, std::vector<std::vector<Point2d>>(static_cast<std::size_t>(copies), triangle));
     return model;
@@ -125,6 +131,7 @@ std::unique_ptr<CardModel> repeatedTriangle(AppState& app, int copies)
 std::unique_ptr<CardModel> selfCrossingStar(AppState& app, int points)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     addFace(*model, PlaneKind::Vertical, 20, {ring({0, 80}, 60, points, (points - 1) / 2)});
     return model;
 }
@@ -132,6 +139,7 @@ std::unique_ptr<CardModel> selfCrossingStar(AppState& app, int points)
 std::unique_ptr<CardModel> finelySampledCircle(AppState& app, int points)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     addFace(*model, PlaneKind::Vertical, 20, {ring({0, 60}, 30, points, 1)});
     return model;
 }
@@ -139,6 +147,7 @@ std::unique_ptr<CardModel> finelySampledCircle(AppState& app, int points)
 std::unique_ptr<CardModel> weave(AppState& app, int strips)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     const double pitchX = 190.0 / strips;
     const double pitchY = 185.0 / strips;
     for (int i = 0; i < strips; ++i) {
@@ -155,6 +164,7 @@ std::unique_ptr<CardModel> weave(AppState& app, int strips)
 std::unique_ptr<CardModel> scatteredSquares(AppState& app, int count)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     const int side = gridSide(count);
     const double cell = 190.0 / side;
     for (int i = 0; i < count; ++i) {
@@ -168,6 +178,7 @@ std::unique_ptr<CardModel> scatteredSquares(AppState& app, int count)
 std::unique_ptr<CardModel> nestedRings(AppState& app, int rings)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     // Rings 1 mm apart around one centre, each finely sampled; as loops of
     // one face, each is the line between paper and a hole or an island.
     constexpr int kRingPoints = 1500;
@@ -182,6 +193,7 @@ std::unique_ptr<CardModel> nestedRings(AppState& app, int rings)
 std::unique_ptr<CardModel> steppedOutline(AppState& app, int points)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     // Up in steps to the middle and down again, over a straight bottom side.
     const int steps = std::max(2, (points - 2) / 2);
     const double width = 180.0 / steps;
@@ -208,6 +220,7 @@ constexpr double kNanometre = 1e-6;
 std::unique_ptr<CardModel> shiftedCopies(AppState& app, int count)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     for (int i = 0; i < count; ++i) {
         const double dx = i * kNanometre;
         addFace(*model, PlaneKind::Vertical, 20, {{{-40 + dx, 10}, {40 + dx, 10}, {40 + dx, 60}, {-40 + dx, 60}}});
@@ -218,6 +231,7 @@ std::unique_ptr<CardModel> shiftedCopies(AppState& app, int count)
 std::unique_ptr<CardModel> sideBySideSlivers(AppState& app, int count)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     for (int i = 0; i < count; ++i) {
         const double x = i * kNanometre;
         addFace(*model, PlaneKind::Vertical, 20, {{{x, 10}, {x + kNanometre, 10}, {x + kNanometre, 60}, {x, 60}}});
@@ -228,6 +242,7 @@ std::unique_ptr<CardModel> sideBySideSlivers(AppState& app, int count)
 std::unique_ptr<CardModel> crossingSlivers(AppState& app, int count)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     // Every sliver is a long thin diamond through the middle, turned a little
     // further than the last, so that each crosses all the others.
     for (int i = 0; i < count; ++i) {
@@ -247,6 +262,7 @@ std::unique_ptr<CardModel> crossingSlivers(AppState& app, int count)
 std::unique_ptr<CardModel> turnedSquares(AppState& app, int count)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     for (int i = 0; i < count; ++i) {
         const double a = 0.001 * i;
         std::vector<Point2d> square;
@@ -262,6 +278,7 @@ std::unique_ptr<CardModel> turnedSquares(AppState& app, int count)
 std::unique_ptr<CardModel> zigZagTop(AppState& app, int points)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     std::vector<Point2d> outline{{-40, 10}, {40, 10}};
     outline.reserve(static_cast<std::size_t>(points) + 2);
     // Teeth a nanometre high, spread evenly from the right end to the left.
@@ -274,6 +291,7 @@ std::unique_ptr<CardModel> zigZagTop(AppState& app, int points)
 std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     std::mt19937 random(7);
     std::uniform_real_distribution<double> jitter(-2 * kNanometre, 2 * kNanometre);
     std::vector<Point2d> outline;
@@ -288,6 +306,7 @@ std::unique_ptr<CardModel> jitteredCorners(AppState& app, int points)
 std::unique_ptr<CardModel> comb(AppState& app, int teeth)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     constexpr double kWidth = 0.01;
     const double left = -kWidth * teeth;
     std::vector<Point2d> outline{{left, 10}, {-left, 10}};
@@ -309,6 +328,7 @@ std::unique_ptr<CardModel> comb(AppState& app, int teeth)
 std::unique_ptr<CardModel> combBothWays(AppState& app, int teeth)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     constexpr double kWidth = 0.01;
     const double side = 2 * kWidth * teeth;
     // A square from (-side/2, 10) with teeth along its right side going up,
@@ -341,6 +361,7 @@ namespace {
 std::unique_ptr<CardModel> fan(AppState& app, int slivers, double apart)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     // Each sliver takes the middle half of its share of the quarter turn.
     const Point2d corner{-90, 5};
     const double share = std::numbers::pi / 2 / slivers;
@@ -374,6 +395,7 @@ namespace {
 std::unique_ptr<CardModel> crossingStrips(AppState& app, int strips, bool interleaved)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     const int each = std::max(1, strips / 2);
     const double pitch = 180.0 / each;
     const auto lying = [&](int i) {
@@ -410,6 +432,7 @@ std::unique_ptr<CardModel> interleavedCrosshatch(AppState& app, int strips)
 std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount)
 {
     auto model = std::make_unique<CardModel>(app, kCardSize, kCardSize);
+    rebuildStructure(*model);
     // A tenth of the faces are steps on the back half of the sheet.
     const int steps = std::max(1, faceCount / 20);
     addSteps(*model, steps, 10.0, 90.0 / gridSide(steps));
@@ -426,7 +449,8 @@ std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount)
         return nullptr;
     const double lineHeight = 1.25 * emPixelsForPointSize(pointSize);
     // Curves sampled in steps of 1 mm, as the Input Text Shape dialog offers.
-    CFontOutlineGenerator text("", glyphs, *model, 1.0);
+    EditorState editor(*model);
+    CFontOutlineGenerator text("", glyphs, editor, 1.0);
 
     const std::u32string words = U"Happy birthday, dear Ada! The quick brown fox jumps over the lazy dog. ";
     const std::size_t target = model->designFaces.size() + static_cast<std::size_t>(std::max(0, textFaces));
@@ -444,13 +468,11 @@ std::unique_ptr<CardModel> textAndStaircase(AppState& app, int faceCount)
             if (depth > 195.0)
                 depth = std::fmod(depth, 195.0) + lineHeight * 0.5;
         }
-        model->editPlaneOffset = depth;
+        editor.editPlaneOffset = depth;
         text.addGlyph(*glyph, penX);
         penX += glyph->advance;
     }
-    model->clearSelection();
     app.editMode = EditMode::Polygon;
-    model->editPlaneKind = PlaneKind::Vertical;
     return model;
 }
 

@@ -6,6 +6,7 @@
 #include "BenchDesign.h"
 
 #include "check/DesignCheck.h"
+#include "structure/StructureDerivation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ void checkDesign(benchmark::State& state)
     auto model = benchDesign<Generator>(app, state);
     if (!model)
         return;
-    model->rebuildStructure();
+    rebuildStructure(*model);
     generatePattern(*model);
     std::size_t findings = 0;
     for (auto _ : state) {

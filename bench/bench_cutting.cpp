@@ -13,6 +13,7 @@
 #include "output/CutPaths.h"
 #include "output/CuttingJob.h"
 #include "output/CuttingOrder.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDir>
 
@@ -35,7 +36,7 @@ public:
 
 void measure(benchmark::State& state, CardModel& model, const CuttingOptions& options = {})
 {
-    model.rebuildStructure();
+    rebuildStructure(model);
     generatePattern(model);
     const std::vector<PatternSegment> lines = collectedLines(model, {});
     const Point2d home = pageCorner(model.cardWidth, model.cardHeight);

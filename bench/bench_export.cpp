@@ -7,6 +7,7 @@
 
 #include "model/AtomicFileWrite.h"
 #include "output/PatternFormats.h"
+#include "structure/StructureDerivation.h"
 
 #include <QTemporaryDir>
 
@@ -24,7 +25,7 @@ void exportSvg(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.svg");
     for (auto _ : state) {
-        model->rebuildStructure();
+        rebuildStructure(*model);
         generatePattern(*model);
         if (!writeFileAtomically(path, patternFileBytes(PatternFormat::Svg, *model))) {
             state.SkipWithError("writing the pattern failed");

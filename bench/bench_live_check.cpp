@@ -5,6 +5,7 @@
 #include "BenchDesign.h"
 
 #include "check/LiveDesignCheck.h"
+#include "structure/StructureDerivation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ void refreshAfterDerivation(benchmark::State& state)
     auto model = benchDesign<Generator>(app, state);
     if (!model)
         return;
-    model->rebuildStructure();
+    rebuildStructure(*model);
     LiveDesignCheck check;
     for (auto _ : state) {
         // As a new card would: the check runs again whatever it knew.
@@ -41,7 +42,7 @@ void refreshAfterOneFaceMoved(benchmark::State& state, bool warm)
     auto model = benchDesign<Generator>(app, state);
     if (!model)
         return;
-    model->rebuildStructure();
+    rebuildStructure(*model);
     LiveDesignCheck check;
     check.refresh(*model);
     Face& moved = *model->designFaces[model->designFaces.size() / 2];
@@ -54,7 +55,7 @@ void refreshAfterOneFaceMoved(benchmark::State& state, bool warm)
                 p.x += step;
         step = -step;
         moved.tessellate();
-        model->rebuildStructure();
+        rebuildStructure(*model);
         if (!warm)
             check.forget();
         state.ResumeTiming();

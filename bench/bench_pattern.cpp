@@ -8,6 +8,7 @@
 #include "output/PatternBitmap.h"
 #include "output/PatternFormats.h"
 #include "pattern/EdgeDataHolder.h"
+#include "structure/StructureDerivation.h"
 
 #include <QTemporaryDir>
 
@@ -21,7 +22,7 @@ std::unique_ptr<CardModel> derivedDesign(AppState& app, benchmark::State& state)
 {
     auto model = benchDesign<Generator>(app, state);
     if (model)
-        model->rebuildStructure();
+        rebuildStructure(*model);
     return model;
 }
 

@@ -3,6 +3,7 @@
 
 #include "editing/FacesFromOutlines.h"
 #include "BenchDesign.h"
+#include "structure/StructureDerivation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ void rebuild(benchmark::State& state)
     if (!model)
         return;
     for (auto _ : state) {
-        model->rebuildStructure();
+        rebuildStructure(*model);
         benchmark::DoNotOptimize(model->derivedFaces.data());
     }
     state.counters["derived"] = static_cast<double>(model->derivedFaces.size());
@@ -49,7 +50,7 @@ void addOneFace(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         model->designFaces.resize(before);
-        model->rebuildStructure();
+        rebuildStructure(*model);
         auto face = std::make_unique<Face>(last);
         state.ResumeTiming();
         addDesignFace(*model, std::move(face));
@@ -67,10 +68,10 @@ void checkCurrent(benchmark::State& state)
     auto model = benchDesign<Generator>(app, state);
     if (!model)
         return;
-    model->rebuildStructure();
+    rebuildStructure(*model);
     for (auto _ : state)
-        benchmark::DoNotOptimize(model->structureIsCurrent());
-    state.counters["current"] = model->structureIsCurrent() ? 1 : 0;
+        benchmark::DoNotOptimize(structureIsCurrent(*model));
+    state.counters["current"] = structureIsCurrent(*model) ? 1 : 0;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Builds the example designs with the same operations the drawing tools use
 // and saves them as design files: vornel-make-samples OUTPUT_FOLDER
 
+#include "editing/EditorState.h"
 #include "editing/FacesFromOutlines.h"
+#include "structure/StructureDerivation.h"
 #include "designfile/DesignFile.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
@@ -38,17 +40,18 @@ public:
 void draw(CardModel& model, EditMode mode, PlaneKind kind, double offset, const std::vector<Point2d>& outline)
 {
     model.app().editMode = mode;
-    model.editPlaneKind = kind;
-    model.editPlaneOffset = offset;
-    model.clearInputPoints();
+    EditorState editor(model);
+    editor.editPlaneKind = kind;
+    editor.editPlaneOffset = offset;
+    editor.clearInputPoints();
     for (const Point2d& p : outline) {
         const Point3d m = kind == PlaneKind::Vertical ? Point3d{p.x, offset, offset + p.y}
                                                       : Point3d{p.x, offset - p.y, offset};
-        model.inputPoints.push_back({m, modelToSheet(m)});
+        editor.inputPoints.push_back({m, modelToSheet(m)});
     }
-    model.pushSnapshot();
-    buildFaceFromInput(model);
-    model.clearInputPoints();
+    editor.pushSnapshot();
+    buildFaceFromInput(editor);
+    editor.clearInputPoints();
 }
 
 std::vector<Point2d> rect(double x0, double y0, double x1, double y1)
@@ -59,14 +62,13 @@ std::vector<Point2d> rect(double x0, double y0, double x1, double y1)
 void finish(CardModel& model)
 {
     model.app().editMode = EditMode::Polygon;
-    model.editPlaneKind = PlaneKind::Vertical;
-    model.editPlaneOffset = model.snapToGrid(model.cardHeight / 2);
 }
 
 // A top at height 20 and a front at depth 20, both 40 mm wide.
 std::unique_ptr<CardModel> boxStep(AppState& app)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     draw(*model, EditMode::Rectangle, PlaneKind::Horizontal, 20, rect(-20, 0, 20, 20));
     draw(*model, EditMode::Rectangle, PlaneKind::Vertical, 20, rect(-20, -20, 20, 0));
     finish(*model);
@@ -77,6 +79,7 @@ std::unique_ptr<CardModel> boxStep(AppState& app)
 std::unique_ptr<CardModel> staircase(AppState& app)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     for (int step = 0; step < 3; ++step) {
         const double depth = 30 - 10 * step;  // front of this step
         const double height = 10 + 10 * step; // its tread
@@ -93,6 +96,7 @@ std::unique_ptr<CardModel> staircase(AppState& app)
 std::unique_ptr<CardModel> house(AppState& app)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     draw(*model, EditMode::Rectangle, PlaneKind::Vertical, 30, rect(-30, -30, 30, 10));
     draw(*model, EditMode::Rectangle, PlaneKind::Horizontal, 40, rect(-30, 10, 30, 40));
     draw(*model, EditMode::Opening, PlaneKind::Vertical, 30, rect(6, -30, 18, -12));
@@ -106,6 +110,7 @@ std::unique_ptr<CardModel> house(AppState& app)
 std::unique_ptr<CardModel> gate(AppState& app)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     draw(*model, EditMode::Rectangle, PlaneKind::Vertical, 20, rect(-30, -20, 30, 10));
     draw(*model, EditMode::Rectangle, PlaneKind::Horizontal, 30, rect(-30, 10, 30, 30));
 

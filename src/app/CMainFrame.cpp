@@ -63,13 +63,13 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     initGlutOnce();
     setWindowIcon(toolbaricons::programIcon());
     // The start-up card is in place before anything looks at it.
-    workspace_.replaceModel(std::make_unique<CardModel>(workspace_.state, 160, 80));
+    workspace_.startNewCard(std::make_unique<CardModel>(workspace_.state, 160, 80));
     document_.markSaved(model());
 
     view_ = new CVornelView(workspace_, ui_, this);
     setCentralWidget(view_);
     editor_ = std::make_unique<EditController>(
-        workspace_.state, [this] { return workspace_.model.get(); }, view_->viewTransform(), view_->camera(), ui_);
+        workspace_.state, [this] { return workspace_.editor.get(); }, view_->viewTransform(), view_->camera(), ui_);
     watchedEditing_ = watchedEditing();
     view_->setEditingInput(watchedEditing_.get());
     view_->installEventFilter(this);

@@ -8,7 +8,7 @@
 #include "app/RecentFileList.h"
 #include "app/UpdateCheck.h"
 #include "app/dialogs/InputStringDialog.h"
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 
 #include <QMainWindow>
 #include <QUrl>
@@ -187,6 +187,8 @@ private:
     void schedulePointUnderMouse();
 
     CardModel& model() { return *workspace_.model; }
+    // What the editor holds of the current card: selection, edit plane, ...
+    EditorState& editorState() { return *workspace_.editor; }
 
     Workspace& workspace_;
     AppSettings& settings_;

@@ -3,7 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/QtUserInterface.h"
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "app/CardSizeEditDialog.h"
 
 #include "app/SizeChoices.h"
+#include "editing/DesignHistory.h"
 #include "model/UserInterface.h"
 
 #include <QComboBox>
@@ -65,7 +66,7 @@ void CCardSizeEditDialog::accept()
     CardModel& model = *workspace_.model;
     if ((width < model.cardWidth || height < model.cardHeight) && !ui_.askYesNo(strings::ModelMayDropOut))
         return;
-    model.resizeCard(width, height);
+    ::resizeCard(*workspace_.editor, width, height);
     endPreview();
     QDialog::accept();
 }

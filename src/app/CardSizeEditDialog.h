@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 
 #include <QDialog>
 

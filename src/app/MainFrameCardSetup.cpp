@@ -9,6 +9,7 @@
 #include "editing/EditController.h"
 #include "app/dialogs/AngleDialog.h"
 #include "resources/StringTable.h"
+#include "structure/StructureDerivation.h"
 
 
 void CMainFrame::setEditMode(EditMode mode)
@@ -32,25 +33,28 @@ void CMainFrame::showFinishedDesign()
     // Some edits leave the pieces to be derived later; the preview must show
     // them up to date.
     if (state.showInternalStructure)
-        model().rebuildStructure();
+        rebuildStructure(model());
     if (state.editMode == EditMode::SelectFaces || state.editMode == EditMode::MoveVertex)
         state.editMode = EditMode::Polygon;
     state.showInternalStructure = false;
-    model().clearSelection();
+    editorState().clearSelection();
 }
 
 void CMainFrame::scaleSelection()
 {
     CScaleDialog dialog(ui_, this);
     if (dialog.exec() == QDialog::Accepted)
-        ::scaleSelection(model(), dialog.percent() * 0.01);
+        ::scaleSelection(editorState(), dialog.percent() * 0.01);
 }
 
 void CMainFrame::chooseGridSize()
 {
     CGridSizeDialog dialog(static_cast<float>(model().baseGridSize), ui_, this);
     if (dialog.exec() == QDialog::Accepted)
+    {
         model().setGridSize(static_cast<double>(dialog.gridSize()));
+        editorState().snapEditPlaneToGrid();
+    }
 }
 
 void CMainFrame::openHelpPage()

@@ -9,6 +9,7 @@
 #include "app/CardSizeEditDialog.h"
 #include "app/CommandIds.h"
 #include "app/DesignCheckPanel.h"
+#include "editing/DesignHistory.h"
 #include "editing/EditPlaneSwitch.h"
 #include "app/dialogs/AngleDialog.h"
 #include "app/dialogs/ColorConfigDialog.h"
@@ -103,12 +104,12 @@ std::vector<Command> CMainFrame::editCommands()
     return {
         {.id = cmd::EditPlaneVertical, .menuPath = kEditPlaneSwitch, .text = tr("Vertical"),
          .commandString = tr("Switch the edit plane between vertical and horizontal\nVertical Edit Plane"),
-         .handler = [this] { switchEditPlane(model()); },
-         .checked = [this] { return model().editPlaneKind == PlaneKind::Vertical; }},
+         .handler = [this] { switchEditPlane(editorState()); },
+         .checked = [this] { return editorState().editPlaneKind == PlaneKind::Vertical; }},
         {.id = cmd::EditPlaneHorizontal, .menuPath = kEditPlaneSwitch, .text = tr("Horizontal"),
          .commandString = tr("Switch the edit plane between vertical and horizontal\nHorizontal Edit Plane"),
-         .handler = [this] { switchEditPlane(model()); },
-         .checked = [this] { return model().editPlaneKind == PlaneKind::Horizontal; }},
+         .handler = [this] { switchEditPlane(editorState()); },
+         .checked = [this] { return editorState().editPlaneKind == PlaneKind::Horizontal; }},
 
         {.id = cmd::ModePolygon, .menuPath = kEditMode, .text = tr("Polygon"),
          .commandString = tr("Draw a face point by point\nPolygon"),
@@ -164,7 +165,7 @@ std::vector<Command> CMainFrame::historyCommands()
          .commandString = tr("Take back the last change\nUndo"), .separatorBefore = true,
          .handler =
              [this] {
-                 model().undo();
+                 ::undo(editorState());
                  editor_->interruptDrags();
              },
          .enabled = [this] { return model().canUndo(); }},
@@ -172,7 +173,7 @@ std::vector<Command> CMainFrame::historyCommands()
          .commandString = tr("Do the undone change again\nRedo"),
          .handler =
              [this] {
-                 model().redo();
+                 ::redo(editorState());
                  editor_->interruptDrags();
              },
          .enabled = [this] { return model().canRedo(); }},
@@ -196,25 +197,25 @@ std::vector<Command> CMainFrame::historyCommands()
 // Text Shape and Undo, and work in every edit mode.
 std::vector<Command> CMainFrame::selectionCommands()
 {
-    const auto hasSelection = [this] { return !model().selectedFaces.empty(); };
-    const auto reorder = [this](OrderChange change) { return [this, change] { reorderSelection(model(), change); }; };
+    const auto hasSelection = [this] { return !editorState().selectedFaces.empty(); };
+    const auto reorder = [this](OrderChange change) { return [this, change] { reorderSelection(editorState(), change); }; };
     return {
         {.id = cmd::ScaleSelection, .menuPath = kEdit, .text = tr("&Scale Selected Polygons"),
          .commandString = tr("Enlarge or reduce the selected faces\nScale"), .handler = [this] { scaleSelection(); },
          .enabled = hasSelection},
         {.id = cmd::CopySelection, .menuPath = kEdit, .text = tr("&Copy Selected Polygons\tCtrl+C"),
          .keys = keys({QKeySequence("Ctrl+C")}), .commandString = tr("Copy the selected faces\nCopy"),
-         .separatorBefore = true, .handler = [this] { copySelection(model()); }, .enabled = hasSelection},
+         .separatorBefore = true, .handler = [this] { copySelection(editorState()); }, .enabled = hasSelection},
         {.id = cmd::CutSelection, .menuPath = kEdit, .text = tr("Cut Selected Polygons(&X)\tCtrl+X"),
          .keys = keys({QKeySequence("Ctrl+X")}), .commandString = tr("Copy the selected faces and remove them\nCut"),
-         .handler = [this] { cutSelection(model()); }, .enabled = hasSelection},
+         .handler = [this] { cutSelection(editorState()); }, .enabled = hasSelection},
         {.id = cmd::PastePolygons, .menuPath = kEdit, .text = tr("Paste Polygons(&V)\tCtrl+V"),
          .keys = keys({QKeySequence("Ctrl+V")}), .commandString = tr("Insert the copied faces\nPaste"),
-         .handler = [this] { pasteClipboard(model()); },
-         .enabled = [this] { return !model().clipboardFaces.empty(); }},
+         .handler = [this] { pasteClipboard(editorState()); },
+         .enabled = [this] { return !editorState().clipboardFaces.empty(); }},
         {.id = cmd::DeleteSelection, .menuPath = kEdit, .text = tr("&Delete Selected Polygons\tCtrl+D"),
          .keys = keys({QKeySequence("Ctrl+D")}), .commandString = tr("Remove the selected faces\nDelete"),
-         .handler = [this] { deleteSelection(model()); }, .enabled = hasSelection},
+         .handler = [this] { deleteSelection(editorState()); }, .enabled = hasSelection},
         {.id = cmd::MoveToTop, .menuPath = kChangeOrder, .text = tr("Move To Top"),
          .commandString = tr("Put the selected faces in front of all others\nMove To Top"),
          .handler = reorder(OrderChange::Top), .enabled = hasSelection},
@@ -275,14 +276,17 @@ std::vector<Command> CMainFrame::viewCommands()
          .enabled = [this] { return model().canMakeGridSmaller(); }},
         {.id = cmd::MakeGridLarger, .menuPath = kEditPlane, .text = tr("Make Grid &Larger\tCtrl+L"),
          .keys = keys({QKeySequence("Ctrl+L")}), .commandString = tr("Make Grid Larger\nMake Grid Larger"),
-         .handler = [this] { model().makeGridLarger(); },
+         .handler = [this] {
+             model().makeGridLarger();
+             editorState().snapEditPlaneToGrid();
+         },
          .enabled = [this] { return model().canMakeGridLarger(); }},
         {.id = cmd::HideEditPlane, .menuPath = kEditPlane, .text = tr("&Hide Edit Plane\tCtrl+H"),
          .keys = keys({QKeySequence("Ctrl+H")}), .commandString = tr("Hide or show the edit plane\nHide Edit Plane"),
          .handler =
              [this, &state] {
                  state.showEditPlane = !state.showEditPlane;
-                 model().clearInputPoints();
+                 editorState().clearInputPoints();
              },
          .checked = [&state] { return !state.showEditPlane; }},
     };

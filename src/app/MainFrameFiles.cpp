@@ -43,8 +43,9 @@ void CMainFrame::newFile()
     if (dialog.exec() != QDialog::Accepted)
         return;
     auto card = std::make_unique<CardModel>(workspace_.state, dialog.widthCm() * 10, dialog.heightCm() * 10);
-    card->setGridSize(dialog.gridMm());
-    workspace_.replaceModel(std::move(card));
+    workspace_.startNewCard(std::move(card));
+    model().setGridSize(dialog.gridMm());
+    workspace_.editor->snapEditPlaneToGrid();
     view_->resetView();
     document_.resetToUntitled();
     document_.markSaved(model());

@@ -8,9 +8,11 @@
 #include "app/WatchedEditingInput.h"
 #include "app/WorkProgressDialog.h"
 #include "designfile/DesignFile.h"
+#include "editing/DesignHistory.h"
 #include "editing/EditController.h"
 #include "model/WorkProgress.h"
 #include "view/render/CVornelView.h"
+#include "structure/StructureDerivation.h"
 
 bool CMainFrame::runWatched(const std::function<void()>& work)
 {
@@ -22,14 +24,14 @@ bool CMainFrame::runWatched(const std::function<void()>& work)
         // still watched, rather than by the next paint of the finished
         // design, which would keep the window from answering meanwhile.
         if (workspace_.model && !workspace_.state.showInternalStructure)
-            model().bringStructureUpToDate();
+            bringStructureUpToDate(model());
     } catch (const WorkCancelled&) {
         // The user stopped it: a change whose pieces were not derived goes
         // back, with its undo step, so that neither the design nor a redo
         // step holds a change the user did not let finish. Opening and
         // exporting catch their own stop and change nothing.
         editor_->interruptDrags();
-        model().withdrawUnderivedChange();
+        ::withdrawUnderivedChange(editorState());
         afterChange();
         view_->redraw();
         return false;

@@ -13,12 +13,12 @@ void CMainFrame::inputTextShape()
     if (dialog.exec() != QDialog::Accepted || dialog.text().isEmpty())
         return;
 
-    CardModel& card = model();
+    EditorState& editor = editorState();
     // Letters stand upright; the plane stays where it was.
-    if (card.editPlaneKind == PlaneKind::Horizontal)
-        card.editPlaneKind = PlaneKind::Vertical;
-    card.clearSelection();
-    card.clearInputPoints();
+    if (editor.editPlaneKind == PlaneKind::Horizontal)
+        editor.editPlaneKind = PlaneKind::Vertical;
+    editor.clearSelection();
+    editor.clearInputPoints();
     textShape_.lastTextFont = dialog.fontName();
     textShape_.lastTextSize = dialog.size();
 
@@ -31,8 +31,8 @@ void CMainFrame::inputTextShape()
         ui_.showMessage(tr("Error: Set Font Failed"));
 
     // One undo step takes back the whole text.
-    card.pushSnapshot();
-    CFontOutlineGenerator generator(dialog.text(), glyphs, card, dialog.segmentLength());
+    editor.pushSnapshot();
+    CFontOutlineGenerator generator(dialog.text(), glyphs, editor, dialog.segmentLength());
     if (generator.generate() == CFontOutlineGenerator::Outcome::GlyphMissing)
         ui_.showMessage(tr("Error: GetGlyphOutline Failed"));
 

@@ -10,6 +10,7 @@
 #include "model/PlainFileReading.h"
 #include "model/UserInterface.h"
 #include "model/WorkProgress.h"
+#include "structure/StructureDerivation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,14 +76,12 @@ std::unique_ptr<CardModel> readModel(const QString& path, AppState& app, UserInt
     placeImage(model->topImage, images.top, designFolder, ui);
     try {
         PieceBudget budget(kMaxPieces);
-        model->rebuildStructure();
+        rebuildStructure(*model);
     } catch (const TooManyPieces&) {
         failure = QCoreApplication::translate("DesignFile", "the design cuts the sheet into more than %1 pieces")
                       .arg(kMaxPieces);
         return nullptr;
     }
-    model->editPlaneKind = PlaneKind::Vertical;
-    model->editPlaneOffset = 0.0;
     return model;
 }
 

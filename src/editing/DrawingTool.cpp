@@ -23,67 +23,67 @@ InputPoint inputPointAt(const Point3d& p)
 
 bool DrawingTool::click(const EditContext& ctx, ClientPoint at, bool ctrl)
 {
-    CardModel& model = ctx.model;
+    EditorState& editor = ctx.editor;
     const EditMode mode = ctx.app.editMode;
-    const std::optional<Point3d> clicked = nextOutlinePoint(ctx.app, model, ctx.view, at, ctrl);
+    const std::optional<Point3d> clicked = nextOutlinePoint(ctx.app, editor, ctx.view, at, ctrl);
     if (!clicked)
         return false;
     const Point3d p = *clicked;
 
     if (mode == EditMode::Trim) {
-        model.inputPoints.push_back(inputPointAt(p));
+        editor.inputPoints.push_back(inputPointAt(p));
         trimRubberPoint_ = p;
-        if (model.inputPoints.size() == 2)
-            trimEditPlane(model);
+        if (editor.inputPoints.size() == 2)
+            trimEditPlane(editor);
         return true;
     }
-    if (mode == EditMode::Rectangle && model.inputPoints.size() == 2)
+    if (mode == EditMode::Rectangle && editor.inputPoints.size() == 2)
         return close(ctx, p);
-    if (model.inputPoints.size() >= 3
-        && (distance(p, model.inputPoints.front().model) < kSamePoint
-            || distance(p, model.inputPoints.back().model) < kSamePoint))
+    if (editor.inputPoints.size() >= 3
+        && (distance(p, editor.inputPoints.front().model) < kSamePoint
+            || distance(p, editor.inputPoints.back().model) < kSamePoint))
         return close(ctx, p);
     return addOutlinePoint(ctx, p);
 }
 
 bool DrawingTool::addOutlinePoint(const EditContext& ctx, const Point3d& p)
 {
-    CardModel& model = ctx.model;
-    for (const InputPoint& q : model.inputPoints) {
+    EditorState& editor = ctx.editor;
+    for (const InputPoint& q : editor.inputPoints) {
         if (distance(p, q.model) < kSamePoint) {
             ctx.ui.beep();
             return false;
         }
     }
     const InputPoint next = inputPointAt(p);
-    if (model.inputPoints.size() >= 3 && crossesInput(model, model.inputPoints.back().sheet, next.sheet))
+    if (editor.inputPoints.size() >= 3 && crossesInput(editor, editor.inputPoints.back().sheet, next.sheet))
         ctx.ui.beep();
     else
-        model.inputPoints.push_back(next);
+        editor.inputPoints.push_back(next);
     return true;
 }
 
 bool DrawingTool::close(const EditContext& ctx, const Point3d& p)
 {
-    CardModel& model = ctx.model;
-    if (crossesInput(model, model.inputPoints.back().sheet, model.inputPoints.front().sheet)) {
+    EditorState& editor = ctx.editor;
+    if (crossesInput(editor, editor.inputPoints.back().sheet, editor.inputPoints.front().sheet)) {
         ctx.ui.beep();
         return true;
     }
     if (ctx.app.editMode == EditMode::Rectangle) {
         // Three corners give the fourth.
-        const Point3d a = model.inputPoints[0].model;
-        const Point3d b = model.inputPoints[1].model;
-        model.inputPoints.push_back(inputPointAt(p));
-        model.inputPoints.push_back(inputPointAt({a.x + p.x - b.x, a.y + p.y - b.y, a.z + p.z - b.z}));
+        const Point3d a = editor.inputPoints[0].model;
+        const Point3d b = editor.inputPoints[1].model;
+        editor.inputPoints.push_back(inputPointAt(p));
+        editor.inputPoints.push_back(inputPointAt({a.x + p.x - b.x, a.y + p.y - b.y, a.z + p.z - b.z}));
     }
-    closeInput(model);
+    closeInput(editor);
     return true;
 }
 
 bool DrawingTool::followMouse(const EditContext& ctx, ClientPoint p)
 {
-    if (ctx.app.editMode != EditMode::Trim || ctx.model.inputPoints.empty())
+    if (ctx.app.editMode != EditMode::Trim || ctx.editor.inputPoints.empty())
         return false;
     if (const std::optional<Point3d> corner = ctx.pointOnEditPlane(p))
         trimRubberPoint_ = *corner;
@@ -93,36 +93,37 @@ bool DrawingTool::followMouse(const EditContext& ctx, ClientPoint p)
 bool DrawingTool::keyPressed(const EditContext& ctx, EditKey key, bool ctrl)
 {
     CardModel& model = ctx.model;
+    EditorState& editor = ctx.editor;
     AppState& app = ctx.app;
-    const bool vertical = model.editPlaneKind == PlaneKind::Vertical;
+    const bool vertical = editor.editPlaneKind == PlaneKind::Vertical;
     const double g = model.gridSize;
     const double w = ctx.halfWidth();
     const double h = model.cardHeight;
 
     switch (key) {
     case EditKey::Escape:
-        model.clearInputPoints();
+        editor.clearInputPoints();
         break;
     case EditKey::Space:
         if (ctrl)
             app.editMode = app.editMode == EditMode::Polygon ? EditMode::Opening : EditMode::Polygon;
         else
-            switchEditPlane(model);
+            switchEditPlane(editor);
         break;
     case EditKey::Up:
         // Up moves a vertical plane toward the back and a horizontal one up.
-        model.clearInputPoints();
-        if (vertical && model.editPlaneOffset > 0)
-            model.editPlaneOffset -= g;
-        else if (!vertical && model.editPlaneOffset < h)
-            model.editPlaneOffset += g;
+        editor.clearInputPoints();
+        if (vertical && editor.editPlaneOffset > 0)
+            editor.editPlaneOffset -= g;
+        else if (!vertical && editor.editPlaneOffset < h)
+            editor.editPlaneOffset += g;
         break;
     case EditKey::Down:
-        model.clearInputPoints();
-        if (vertical && model.editPlaneOffset < h)
-            model.editPlaneOffset += g;
-        else if (!vertical && model.editPlaneOffset > 0)
-            model.editPlaneOffset -= g;
+        editor.clearInputPoints();
+        if (vertical && editor.editPlaneOffset < h)
+            editor.editPlaneOffset += g;
+        else if (!vertical && editor.editPlaneOffset > 0)
+            editor.editPlaneOffset -= g;
         break;
     case EditKey::Left:
         // The mirror plane keeps two grid steps from the card's sides.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppState.h"
+#include "editing/EditorState.h"
 #include "model/CardModel.h"
 #include "model/UserInterface.h"
 #include "view/Camera.h"
@@ -17,6 +18,7 @@
 struct EditContext {
     AppState& app;
     CardModel& model;
+    EditorState& editor;
     const ViewTransform& view;
     const Camera& camera;
     UserInterface& ui;
@@ -27,7 +29,7 @@ struct EditContext {
     // the line of sight runs along the plane.
     std::optional<Point3d> pointOnEditPlane(ClientPoint p) const
     {
-        return view.mapToEditPlane(p.x, p.y, model);
+        return view.mapToEditPlane(p.x, p.y, editor.editPlaneKind, editor.editPlaneOffset, model.gridSize);
     }
     // Pixels between a client position and a model point's projection.
     double screenDistance(ClientPoint p, const Point3d& model) const

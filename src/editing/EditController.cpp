@@ -9,28 +9,28 @@ constexpr double kClickPixels = 9.0;
 
 } // namespace
 
-EditController::EditController(AppState& app, std::function<CardModel*()> currentModel, const ViewTransform& view,
+EditController::EditController(AppState& app, std::function<EditorState*()> currentEditor, const ViewTransform& view,
                                const Camera& camera, UserInterface& ui)
-    : app_(app), currentModel_(std::move(currentModel)), view_(view), camera_(camera), ui_(ui)
+    : app_(app), currentEditor_(std::move(currentEditor)), view_(view), camera_(camera), ui_(ui)
 {
 }
 
 std::optional<EditContext> EditController::context()
 {
-    CardModel* model = currentModel_();
-    if (!model)
+    EditorState* editor = currentEditor_();
+    if (!editor)
         return std::nullopt;
-    if (model != lastModel_) {
+    if (editor != lastEditor_) {
         // A new card: nothing the tools were holding belongs to it.
         handles_.release();
         drawing_ = DrawingTool();
         selection_ = SelectionTool();
         vertices_ = VertexTool();
         image_ = ImageTool();
-        lastModel_ = model;
+        lastEditor_ = editor;
     }
-    vertices_.dropStaleReferences(*model);
-    return EditContext{app_, *model, view_, camera_, ui_, pressPoint_};
+    vertices_.dropStaleReferences(editor->card());
+    return EditContext{app_, editor->card(), *editor, view_, camera_, ui_, pressPoint_};
 }
 
 void EditController::enterMode(EditMode mode)
@@ -39,24 +39,24 @@ void EditController::enterMode(EditMode mode)
     app_.editMode = mode;
     if (!ctx)
         return;
-    CardModel& model = ctx->model;
+    EditorState& editor = ctx->editor;
     switch (mode) {
     case EditMode::Polygon:
     case EditMode::Opening:
         // The outline stays: one begun as a polygon may close as an opening.
-        model.clearSelection();
+        editor.clearSelection();
         break;
     case EditMode::Rectangle:
-        model.clearInputPoints();
-        model.clearSelection();
+        editor.clearInputPoints();
+        editor.clearSelection();
         break;
     case EditMode::Trim:
-        model.clearInputPoints();
+        editor.clearInputPoints();
         app_.showInternalStructure = true;
         break;
     case EditMode::Subdivide:
         vertices_.forgetPicks();
-        model.clearInputPoints();
+        editor.clearInputPoints();
         [[fallthrough]];
     case EditMode::SelectFaces:
     case EditMode::MoveVertex:
@@ -67,7 +67,7 @@ void EditController::enterMode(EditMode mode)
     case EditMode::EditFrontImage:
     case EditMode::EditTopImage:
         image_.release();
-        model.clearSelection();
+        editor.clearSelection();
         break;
     }
 }
@@ -127,12 +127,12 @@ bool EditController::mouseLeft()
 
 std::optional<PointUnderMouse> EditController::pointUnderMouse() const
 {
-    const CardModel* model = currentModel_();
+    const EditorState* editor = currentEditor_();
     // A handle being dragged moves the plane; the mouse is not pointing at
     // a point to place then.
-    if (!hover_ || !model || model != lastModel_ || handles_.isDragging())
+    if (!hover_ || !editor || editor != lastEditor_ || handles_.isDragging())
         return std::nullopt;
-    return ::pointUnderMouse(app_, *model, view_, hover_->at, hover_->ctrl);
+    return ::pointUnderMouse(app_, *editor, view_, hover_->at, hover_->ctrl);
 }
 
 MoveResponse EditController::toolsFollowMouse(ClientPoint p, const PointerState& state)
@@ -198,7 +198,7 @@ bool EditController::releaseInDrawingModes(const EditContext& ctx, ClientPoint p
     if (clientDistance(p, pressPoint_) > kClickPixels)
         return selected;
     if (app_.editMode == EditMode::SelectFaces) {
-        pickFaceAt(ctx.model, view_, p, state.shift);
+        pickFaceAt(ctx.editor, view_, p, state.shift);
         return true;
     }
     return drawing_.click(ctx, p, state.ctrl) || selected;
@@ -243,13 +243,14 @@ bool EditController::followCtrl(bool ctrl)
 OverlayMarks EditController::overlayMarks() const
 {
     OverlayMarks marks;
-    const CardModel* model = currentModel_();
-    if (!model || model != lastModel_)
+    const EditorState* editor = currentEditor_();
+    if (!editor || editor != lastEditor_)
         return marks;
+    const CardModel& model = editor->card();
     marks.handleDrag = handles_.dragged();
     marks.trimRubberPoint = drawing_.trimRubberPoint();
-    marks.grabbedVertex = vertices_.grabbedPoint(*model);
-    marks.firstVertex = vertices_.firstPoint(*model);
+    marks.grabbedVertex = vertices_.grabbedPoint(model);
+    marks.firstVertex = vertices_.firstPoint(model);
     marks.vertexFace = vertices_.vertexFace();
     marks.rubberBand = selection_.rubberBand(pressPoint_);
     if (const std::optional<PointUnderMouse> under = pointUnderMouse()) {

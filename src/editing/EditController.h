@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/DrawingTool.h"
+#include "editing/EditorState.h"
 #include "editing/EditPlaneHandles.h"
 #include "editing/ImageTool.h"
 #include "editing/PointUnderMouse.h"
@@ -17,9 +18,9 @@
 // the frame's mappings and reaches the user only through the beep.
 class EditController : public EditingInput {
 public:
-    // `currentModel` gives the card in place at the moment of each event
-    // (New File and Open replace it).
-    EditController(AppState& app, std::function<CardModel*()> currentModel, const ViewTransform& view,
+    // `currentEditor` gives the editor state of the card in place at the
+    // moment of each event (New File and Open replace both).
+    EditController(AppState& app, std::function<EditorState*()> currentEditor, const ViewTransform& view,
                    const Camera& camera, UserInterface& ui);
 
     bool leftButtonPressed(ClientPoint p, const PointerState& state) override;
@@ -55,11 +56,11 @@ private:
     bool followCtrl(bool ctrl);
 
     AppState& app_;
-    std::function<CardModel*()> currentModel_;
+    std::function<EditorState*()> currentEditor_;
     const ViewTransform& view_;
     const Camera& camera_;
     UserInterface& ui_;
-    const CardModel* lastModel_ = nullptr;
+    const EditorState* lastEditor_ = nullptr;
     ClientPoint pressPoint_;
     // Where the mouse is over the view, with the Ctrl key that locks a
     // click to an axis; none once it has left.

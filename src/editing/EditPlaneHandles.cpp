@@ -33,13 +33,14 @@ double nearestOnRail(const EditContext& ctx, ClientPoint mouse, double first, do
 bool EditPlaneHandles::press(const EditContext& ctx, ClientPoint p)
 {
     const CardModel& model = ctx.model;
+    EditorState& editor = ctx.editor;
     const double w = ctx.halfWidth();
-    const double o = model.editPlaneOffset;
+    const double o = editor.editPlaneOffset;
     const auto near = [&](const Point3d& handle) { return ctx.screenDistance(p, handle) < kHandlePixels; };
 
     // Later tests win where handles overlap on the screen.
     PlaneHandle hit = PlaneHandle::None;
-    if (model.editPlaneKind == PlaneKind::Vertical) {
+    if (editor.editPlaneKind == PlaneKind::Vertical) {
         if (near({w, o, 0}))
             hit = PlaneHandle::VerticalRight;
         if (near({-w, o, 0}))
@@ -60,6 +61,7 @@ bool EditPlaneHandles::press(const EditContext& ctx, ClientPoint p)
 void EditPlaneHandles::drag(const EditContext& ctx, ClientPoint p)
 {
     CardModel& model = ctx.model;
+    EditorState& editor = ctx.editor;
     const double w = ctx.halfWidth();
     const double h = model.cardHeight;
     const double g = model.gridSize;
@@ -78,9 +80,9 @@ void EditPlaneHandles::drag(const EditContext& ctx, ClientPoint p)
     default: return;
     }
     const double offset = nearestOnRail(ctx, p, 0.0, h, g, placeAt);
-    if (offset != model.editPlaneOffset) {
+    if (offset != editor.editPlaneOffset) {
         // The outline being drawn belongs to the plane it was drawn on.
-        model.editPlaneOffset = offset;
-        model.clearInputPoints();
+        editor.editPlaneOffset = offset;
+        editor.clearInputPoints();
     }
 }

@@ -1,6 +1,7 @@
 #include "editing/EditPlaneSwitch.h"
 
-#include "model/CardModel.h"
+#include "editing/EditorState.h"
+#include "structure/StructureDerivation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,29 +27,30 @@ double roundToGrid(double position, double grid)
 
 } // namespace
 
-void switchEditPlane(CardModel& model)
+void switchEditPlane(EditorState& editor)
 {
-    model.clearInputPoints();
+    CardModel& model = editor.card();
+    editor.clearInputPoints();
     // The plane goes to a piece where it stands now, not where a move left
     // its old derivation.
-    model.bringStructureUpToDate();
-    if (model.editPlaneKind == PlaneKind::Horizontal) {
+    bringStructureUpToDate(model);
+    if (editor.editPlaneKind == PlaneKind::Horizontal) {
         if (const Face* face = lastRaisedFace(model, PlaneKind::Horizontal)) {
             double nearest = std::numeric_limits<double>::max();
             for (const auto& loop : face->loops)
                 for (const Point2d& p : loop->points)
                     nearest = std::min(nearest, face->offset - p.y);
-            model.editPlaneOffset = roundToGrid(std::max(nearest, 0.0), model.gridSize);
+            editor.editPlaneOffset = roundToGrid(std::max(nearest, 0.0), model.gridSize);
         }
-        model.editPlaneKind = PlaneKind::Vertical;
+        editor.editPlaneKind = PlaneKind::Vertical;
     } else {
         if (const Face* face = lastRaisedFace(model, PlaneKind::Vertical)) {
             double top = std::numeric_limits<double>::lowest();
             for (const auto& loop : face->loops)
                 for (const Point2d& p : loop->points)
                     top = std::max(top, face->offset + p.y);
-            model.editPlaneOffset = roundToGrid(top, model.gridSize);
+            editor.editPlaneOffset = roundToGrid(top, model.gridSize);
         }
-        model.editPlaneKind = PlaneKind::Horizontal;
+        editor.editPlaneKind = PlaneKind::Horizontal;
     }
 }

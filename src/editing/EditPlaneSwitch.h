@@ -1,6 +1,6 @@
 #pragma once
 
-class CardModel;
+class EditorState;
 
 // Turns the edit plane to the other kind. It moves to where the user most
 // likely wants to go on: from a horizontal plane to the depth of the nearest
@@ -8,4 +8,4 @@ class CardModel;
 // to the height of the top edge of the last vertical piece in front of the
 // back. Without such a piece only the kind changes. The outline being drawn
 // is dropped.
-void switchEditPlane(CardModel& model);
+void switchEditPlane(EditorState& editor);

@@ -4,10 +4,12 @@
 #include "editing/FaceOperations.h"
 
 #include "editing/FacesFromOutlines.h"
+#include "structure/StructureDerivation.h"
 
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -51,9 +53,10 @@ double scaledAbout(double c, double pivot, double factor)
 
 }  // namespace
 
-void moveSelection(CardModel& model, double dx, double dy, double dz)
+void moveSelection(EditorState& editor, double dx, double dy, double dz)
 {
-    for (Face* face : model.selectedFaces) {
+    CardModel& model = editor.card();
+    for (Face* face : editor.selectedFaces) {
         if (face->kind == PlaneKind::Horizontal)
             face->offset += dz;
         else
@@ -68,91 +71,99 @@ void moveSelection(CardModel& model, double dx, double dy, double dz)
         }
         face->tessellate();
     }
-    model.updateSelectionBounds();
+    editor.updateSelectionBounds();
     model.markChanged();
 }
 
-void moveSelectionByKey(CardModel& model, double dx, double dy, double dz)
+void moveSelectionByKey(EditorState& editor, double dx, double dy, double dz)
 {
-    if (model.selectedFaces.empty())
+    CardModel& model = editor.card();
+    if (editor.selectedFaces.empty())
         return;
-    const bool continuesRun = model.keyMoveRun && model.keyMoveRun->designState == model.designState() &&
-        model.keyMoveRun->faces == model.selectedFaces;
+    const bool continuesRun = editor.keyMoveRun && editor.keyMoveRun->designState == model.designState() &&
+        editor.keyMoveRun->faces == editor.selectedFaces;
     if (!continuesRun)
-        model.pushSnapshot();
-    moveSelection(model, dx, dy, dz);
-    model.keyMoveRun = CardModel::KeyMoveRun{model.designState(), model.selectedFaces};
+        editor.pushSnapshot();
+    moveSelection(editor, dx, dy, dz);
+    editor.keyMoveRun = EditorState::KeyMoveRun{model.designState(), editor.selectedFaces};
 }
 
-void saveSelectionState(CardModel& model)
+void saveSelectionState(EditorState& editor)
 {
-    for (Face* face : model.selectedFaces) {
-        face->savedOffset = face->offset;
+    editor.dragStart.clear();
+    for (Face* face : editor.selectedFaces) {
+        EditorState::SavedFace saved{face, face->offset, {}};
         for (const auto& loop : face->loops)
-            loop->savedPoints = loop->points;
+            saved.loops.push_back(loop->points);
+        editor.dragStart.push_back(std::move(saved));
     }
 }
 
-void restoreSelectionState(CardModel& model)
+void restoreSelectionState(EditorState& editor)
 {
-    for (Face* face : model.selectedFaces) {
-        face->offset = face->savedOffset;
-        for (const auto& loop : face->loops)
-            loop->points = loop->savedPoints;
+    for (const EditorState::SavedFace& saved : editor.dragStart) {
+        Face* face = saved.face;
+        face->offset = saved.offset;
+        for (std::size_t i = 0; i < face->loops.size() && i < saved.loops.size(); ++i)
+            face->loops[i].points = saved.loops[i];
         face->tessellate();
     }
-    model.updateSelectionBounds();
+    editor.updateSelectionBounds();
 }
 
-void copySelection(CardModel& model)
+void copySelection(EditorState& editor)
 {
-    if (model.selectedFaces.empty())
+    if (editor.selectedFaces.empty())
         return;
-    model.clipboardFaces.clear();
-    for (const Face* face : model.selectedFaces)
-        model.clipboardFaces.push_back(std::make_unique<Face>(*face));
+    editor.clipboardFaces.clear();
+    for (const Face* face : editor.selectedFaces)
+        editor.clipboardFaces.push_back(std::make_unique<Face>(*face));
 }
 
-void deleteSelection(CardModel& model)
+void deleteSelection(EditorState& editor)
 {
-    model.pushSnapshot();
+    CardModel& model = editor.card();
+    editor.pushSnapshot();
     std::erase_if(model.designFaces,
-                  [&model](const std::unique_ptr<Face>& face) { return contains(model.selectedFaces, face.get()); });
-    model.selectedFaces.clear();
-    model.rebuildStructure();
+                  [&editor](const std::unique_ptr<Face>& face) { return contains(editor.selectedFaces, face.get()); });
+    editor.selectedFaces.clear();
+    editor.dragStart.clear();
+    rebuildStructure(model);
 }
 
-void cutSelection(CardModel& model)
+void cutSelection(EditorState& editor)
 {
-    copySelection(model);
-    deleteSelection(model);
+    copySelection(editor);
+    deleteSelection(editor);
 }
 
-void pasteClipboard(CardModel& model)
+void pasteClipboard(EditorState& editor)
 {
-    model.pushSnapshot();
-    model.clearSelection();
+    CardModel& model = editor.card();
+    editor.pushSnapshot();
+    editor.clearSelection();
     std::vector<std::unique_ptr<Face>> copies;
-    for (const auto& source : model.clipboardFaces) {
-        auto copy = std::make_unique<Face>(*source);
-        copy->isSelected = true;
-        copies.push_back(std::move(copy));
+    for (const auto& source : editor.clipboardFaces) {
+        copies.push_back(std::make_unique<Face>(*source));
+        editor.selectedFaces.push_back(copies.back().get());
     }
-    // The pieces are derived once for all the copies.
+    // The pieces are derived once for all the copies. Those too thin to be
+    // added are left out of the selection when it is collected.
     addDesignFaces(model, std::move(copies));
-    model.collectSelection();
+    editor.collectSelection();
     // Off to one side, so the copies can be told from the faces they came
     // from.
-    moveSelection(model, model.gridSize, 0.0, 0.0);
+    moveSelection(editor, model.gridSize, 0.0, 0.0);
 }
 
-void reorderSelection(CardModel& model, OrderChange change)
+void reorderSelection(EditorState& editor, OrderChange change)
 {
-    model.pushSnapshot();
+    CardModel& model = editor.card();
+    editor.pushSnapshot();
 
-    for (const auto& face : model.designFaces)
-        face->orderMark = contains(model.selectedFaces, face.get());
-    const auto marked = [](const std::unique_ptr<Face>& face) { return face->orderMark; };
+    const std::unordered_set<const Face*> moving(editor.selectedFaces.begin(), editor.selectedFaces.end());
+    const auto isMoving = [&moving](const Face* face) { return moving.contains(face); };
+    const auto marked = [&isMoving](const std::unique_ptr<Face>& face) { return isMoving(face.get()); };
 
     const auto firstMarked = std::find_if(model.designFaces.begin(), model.designFaces.end(), marked);
     if (firstMarked != model.designFaces.end()) {
@@ -166,17 +177,17 @@ void reorderSelection(CardModel& model, OrderChange change)
         // With no unselected face beyond the selection in that direction,
         // there is nowhere to go. Nor does a step down pass under the card
         // sheet: the sheet would then cover the faces where they meet it.
-        const bool stuck = (change == OrderChange::Up && above->orderMark) ||
-            (change == OrderChange::Down && (below->orderMark || below->isBaseSheet));
+        const bool stuck = (change == OrderChange::Up && isMoving(above)) ||
+            (change == OrderChange::Down && (isMoving(below) || below->isBaseSheet));
         if (!stuck) {
             FaceList taken;
             for (auto& face : model.designFaces)
-                if (face->orderMark)
+                if (isMoving(face.get()))
                     taken.push_back(std::move(face));
             std::erase(model.designFaces, nullptr);
 
             FaceList block;
-            for (const Face* face : model.selectedFaces) {
+            for (const Face* face : editor.selectedFaces) {
                 const auto it = std::find_if(taken.begin(), taken.end(),
                                              [face](const std::unique_ptr<Face>& f) { return f && f.get() == face; });
                 if (it != taken.end())
@@ -210,15 +221,15 @@ void reorderSelection(CardModel& model, OrderChange change)
 
     // The faces stay selected, now in their new order, so that a second
     // step can follow the first.
-    model.collectSelection();
-    model.rebuildStructure();
+    editor.collectSelection();
+    rebuildStructure(model);
 }
 
-void scaleSelection(CardModel& model, double factor)
+void scaleSelection(EditorState& editor, double factor)
 {
-    model.pushSnapshot();
-    const Point3d pivot = bottomCentreInDesignPose(model.selectedFaces);
-    for (Face* face : model.selectedFaces) {
+    editor.pushSnapshot();
+    const Point3d pivot = bottomCentreInDesignPose(editor.selectedFaces);
+    for (Face* face : editor.selectedFaces) {
         if (face->kind == PlaneKind::Horizontal)
             face->offset = scaledAbout(face->offset, pivot.z, factor);
         else
@@ -232,5 +243,5 @@ void scaleSelection(CardModel& model, double factor)
         }
         face->tessellate();
     }
-    model.updateSelectionBounds();
+    editor.updateSelectionBounds();
 }

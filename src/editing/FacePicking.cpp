@@ -49,26 +49,25 @@ Face* findFaceAt(const CardModel& model, const ViewTransform& view, ClientPoint 
     return nearest;
 }
 
-void pickFaceAt(CardModel& model, const ViewTransform& view, ClientPoint p, bool shift)
+void pickFaceAt(EditorState& editor, const ViewTransform& view, ClientPoint p, bool shift)
 {
+    CardModel& model = editor.card();
     Face* hit = findFaceAt(model, view, p);
     if (hit) {
-        if (shift) {
-            hit->isSelected = !hit->isSelected;
-        } else {
-            model.clearSelection();
-            hit->isSelected = true;
-        }
-        model.collectSelection();
+        if (!shift)
+            editor.clearSelection();
+        editor.setSelected(*hit, !editor.isSelected(*hit));
+        editor.collectSelection();
     } else if (!shift) {
-        model.clearSelection();
+        editor.clearSelection();
     }
 }
 
-void selectInRectangle(CardModel& model, const ViewTransform& view, ClientPoint a, ClientPoint b, bool shift)
+void selectInRectangle(EditorState& editor, const ViewTransform& view, ClientPoint a, ClientPoint b, bool shift)
 {
+    CardModel& model = editor.card();
     if (!shift)
-        model.clearSelection();
+        editor.clearSelection();
     const double left = std::min(a.x, b.x);
     const double right = std::max(a.x, b.x);
     const double top = std::min(a.y, b.y);
@@ -91,7 +90,7 @@ void selectInRectangle(CardModel& model, const ViewTransform& view, ClientPoint 
                 break;
         }
         if (inside)
-            face->isSelected = true;
+            editor.setSelected(*face, true);
     }
-    model.collectSelection();
+    editor.collectSelection();
 }

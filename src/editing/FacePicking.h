@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CardModel.h"
+#include "editing/EditorState.h"
 #include "view/PointerInput.h"
 #include "view/ViewTransform.h"
 
@@ -14,8 +14,8 @@ Face* findFaceAt(const CardModel& model, const ViewTransform& view, ClientPoint 
 // A click in Select Faces: the face under it becomes the selection, or with
 // Shift joins or leaves it; a click on nothing clears the selection unless
 // Shift is held.
-void pickFaceAt(CardModel& model, const ViewTransform& view, ClientPoint p, bool shift);
+void pickFaceAt(EditorState& editor, const ViewTransform& view, ClientPoint p, bool shift);
 
 // Selects the faces lying wholly inside the rectangle between two client
 // positions (borders included); without Shift they replace the selection.
-void selectInRectangle(CardModel& model, const ViewTransform& view, ClientPoint a, ClientPoint b, bool shift);
+void selectInRectangle(EditorState& editor, const ViewTransform& view, ClientPoint a, ClientPoint b, bool shift);

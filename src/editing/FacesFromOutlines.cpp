@@ -4,7 +4,8 @@
 
 #include "editing/SegmentIntersection.h"
 #include "geometry/Clipping.h"
-#include "model/CardModel.h"
+#include "editing/EditorState.h"
+#include "structure/StructureDerivation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,11 +58,11 @@ bool runsClockwise(const std::vector<Point2d>& pts)
 
 }  // namespace
 
-bool crossesInput(const CardModel& model, const Point2d& a, const Point2d& b)
+bool crossesInput(const EditorState& editor, const Point2d& a, const Point2d& b)
 {
-    for (std::size_t i = 0; i + 1 < model.inputPoints.size(); ++i) {
-        const Point2d& q0 = model.inputPoints[i].sheet;
-        const Point2d& q1 = model.inputPoints[i + 1].sheet;
+    for (std::size_t i = 0; i + 1 < editor.inputPoints.size(); ++i) {
+        const Point2d& q0 = editor.inputPoints[i].sheet;
+        const Point2d& q1 = editor.inputPoints[i + 1].sheet;
         if (near(q0, a, kSharedEndTolerance) || near(q0, b, kSharedEndTolerance) || near(q1, a, kSharedEndTolerance) ||
             near(q1, b, kSharedEndTolerance))
             continue;
@@ -71,23 +72,24 @@ bool crossesInput(const CardModel& model, const Point2d& a, const Point2d& b)
     return false;
 }
 
-std::unique_ptr<Face> orientedFaceFromInput(const CardModel& model)
+std::unique_ptr<Face> orientedFaceFromInput(const EditorState& editor)
 {
     std::vector<Point2d> pts;
-    pts.reserve(model.inputPoints.size());
-    for (const InputPoint& ip : model.inputPoints)
+    pts.reserve(editor.inputPoints.size());
+    for (const InputPoint& ip : editor.inputPoints)
         pts.push_back(modelToSheet(ip.model));
     if (!runsClockwise(pts))
         std::reverse(pts.begin(), pts.end());
 
-    auto face = std::make_unique<Face>(model.editPlaneKind, model.editPlaneOffset);
+    auto face = std::make_unique<Face>(editor.editPlaneKind, editor.editPlaneOffset);
     face->loops.add(std::move(pts), false);
     return face;
 }
 
-BuiltFace buildFaceFromInput(CardModel& model)
+BuiltFace buildFaceFromInput(EditorState& editor)
 {
-    std::unique_ptr<Face> face = orientedFaceFromInput(model);
+    CardModel& model = editor.card();
+    std::unique_ptr<Face> face = orientedFaceFromInput(editor);
     Face* raw = face.get();
     switch (model.app().editMode) {
     case EditMode::Polygon:
@@ -100,18 +102,19 @@ BuiltFace buildFaceFromInput(CardModel& model)
     }
 }
 
-void closeInput(CardModel& model)
+void closeInput(EditorState& editor)
 {
-    model.pushSnapshot();
-    buildFaceFromInput(model);
+    CardModel& model = editor.card();
+    editor.pushSnapshot();
+    buildFaceFromInput(editor);
     if (model.app().mirrorEdit) {
-        for (InputPoint& p : model.inputPoints) {
+        for (InputPoint& p : editor.inputPoints) {
             p.model.x = 2 * model.mirrorAxisX - p.model.x;
             p.sheet = modelToSheet(p.model);
         }
-        buildFaceFromInput(model);
+        buildFaceFromInput(editor);
     }
-    model.clearInputPoints();
+    editor.clearInputPoints();
 }
 
 namespace {
@@ -130,7 +133,7 @@ bool appendTessellated(CardModel& model, std::unique_ptr<Face> face)
 void showNewPieces(CardModel& model)
 {
     if (model.app().editMode != EditMode::SelectFaces)
-        model.bringStructureUpToDate();
+        bringStructureUpToDate(model);
 }
 
 } // namespace
@@ -174,33 +177,34 @@ bool addOpeningFace(CardModel& model, std::unique_ptr<Face> face)
     return addDesignFace(model, std::move(face));
 }
 
-void trimEditPlane(CardModel& model)
+void trimEditPlane(EditorState& editor)
 {
-    if (model.inputPoints.size() < 2)
+    CardModel& model = editor.card();
+    if (editor.inputPoints.size() < 2)
         return;
-    const Point3d a = model.inputPoints[0].model;
-    const Point3d b = model.inputPoints[1].model;
-    model.inputPoints.clear();
+    const Point3d a = editor.inputPoints[0].model;
+    const Point3d b = editor.inputPoints[1].model;
+    editor.inputPoints.clear();
     for (const Point3d& corner : {a, Point3d{a.x, b.y, b.z}, b, Point3d{b.x, a.y, a.z}})
-        model.inputPoints.push_back({corner, modelToSheet(corner)});
+        editor.inputPoints.push_back({corner, modelToSheet(corner)});
 
-    model.pushSnapshot();
-    const std::unique_ptr<Face> cutter = orientedFaceFromInput(model);
-    model.inputPoints.clear();
+    editor.pushSnapshot();
+    const std::unique_ptr<Face> cutter = orientedFaceFromInput(editor);
+    editor.inputPoints.clear();
 
     std::vector<Face*> emptied;
     for (const auto& face : model.designFaces) {
-        if (face->kind != model.editPlaneKind || std::fabs(face->offset - model.editPlaneOffset) > kSamePlaneTolerance)
+        if (face->kind != editor.editPlaneKind || std::fabs(face->offset - editor.editPlaneOffset) > kSamePlaneTolerance)
             continue;
         face->loops = geom::difference(face->loops, cutter->loops);
         face->tessellate();
         if (face->triangles.empty())
             emptied.push_back(face.get());
     }
-    std::erase_if(model.selectedFaces,
+    std::erase_if(editor.selectedFaces,
                   [&](Face* f) { return std::find(emptied.begin(), emptied.end(), f) != emptied.end(); });
     std::erase_if(model.designFaces, [&](const std::unique_ptr<Face>& f) {
         return std::find(emptied.begin(), emptied.end(), f.get()) != emptied.end();
     });
-    model.rebuildStructure();
+    rebuildStructure(model);
 }

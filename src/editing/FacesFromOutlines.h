@@ -3,7 +3,7 @@
 // Turning a clicked outline into faces of a card's design, and the one way
 // any tool adds a design face.
 
-#include "model/CardModel.h"
+#include "editing/EditorState.h"
 
 #include <memory>
 #include <vector>
@@ -27,16 +27,16 @@ void addDesignFaces(CardModel& model, std::vector<std::unique_ptr<Face>> faces);
 // one reaches back from its bottom edge), appended and derived.
 bool addOpeningFace(CardModel& model, std::unique_ptr<Face> face);
 // The oriented face of the edit plane outlined by `inputPoints`, not added.
-std::unique_ptr<Face> orientedFaceFromInput(const CardModel& model);
+std::unique_ptr<Face> orientedFaceFromInput(const EditorState& editor);
 // Builds the face and adds it as the edit mode says (design face or
 // opening); other modes hand it back detached.
-BuiltFace buildFaceFromInput(CardModel& model);
+BuiltFace buildFaceFromInput(EditorState& editor);
 // Makes the clicked outline a face as the edit mode says, and while mirror
 // editing also its twin mirrored about `mirrorAxisX`, under one snapshot;
 // then the outline starts afresh.
-void closeInput(CardModel& model);
+void closeInput(EditorState& editor);
 // Cuts the rectangle spanned by the first two input points out of every
 // face on the edit plane.
-void trimEditPlane(CardModel& model);
+void trimEditPlane(EditorState& editor);
 // Whether the segment a-b crosses a side of the outline being drawn.
-bool crossesInput(const CardModel& model, const Point2d& a, const Point2d& b);
+bool crossesInput(const EditorState& editor, const Point2d& a, const Point2d& b);

@@ -5,7 +5,9 @@
 #include "editing/FontOutlineGenerator.h"
 
 #include "editing/SegmentIntersection.h"
+#include "editing/EditorState.h"
 #include "model/CardModel.h"
+#include "structure/StructureDerivation.h"
 
 #include <QList>
 
@@ -147,9 +149,9 @@ bool isHole(const std::vector<std::vector<Point2d>>& contours, std::size_t index
 
 } // namespace
 
-CFontOutlineGenerator::CFontOutlineGenerator(QString text, GlyphSource& glyphs, CardModel& model,
+CFontOutlineGenerator::CFontOutlineGenerator(QString text, GlyphSource& glyphs, EditorState& editor,
                                              double segmentLength)
-    : text_(std::move(text)), glyphs_(glyphs), model_(model), segmentLength_(segmentLength)
+    : text_(std::move(text)), glyphs_(glyphs), editor_(editor), model_(editor.card()), segmentLength_(segmentLength)
 {
 }
 
@@ -157,8 +159,8 @@ CFontOutlineGenerator::Outcome CFontOutlineGenerator::generate()
 {
     AppState& app = model_.app();
     const EditMode mode = app.editMode;
-    const PlaneKind kind = model_.editPlaneKind;
-    model_.clearInputPoints();
+    const PlaneKind kind = editor_.editPlaneKind;
+    editor_.clearInputPoints();
 
     Outcome outcome = Outcome::Done;
     double penX = 0.0;
@@ -178,11 +180,11 @@ CFontOutlineGenerator::Outcome CFontOutlineGenerator::generate()
     // a whole text: left selected, centred and in the derived structure,
     // with the edit plane as it was.
     app.editMode = mode;
-    model_.collectSelection();
-    moveSelection(model_, -penX / 2, 0, 0);
-    model_.rebuildStructure();
-    model_.updateSelectionBounds();
-    model_.editPlaneKind = kind;
+    editor_.collectSelection();
+    moveSelection(editor_, -penX / 2, 0, 0);
+    rebuildStructure(model_);
+    editor_.updateSelectionBounds();
+    editor_.editPlaneKind = kind;
     return outcome;
 }
 
@@ -204,35 +206,35 @@ void CFontOutlineGenerator::addGlyph(const GlyphOutline& outline, double penX)
     const auto addFace = [&](const std::vector<Point2d>& contour, auto toModel) {
         for (const Point2d& p : contour) {
             const Point3d m = toModel(p);
-            model_.inputPoints.push_back({m, modelToSheet(m)});
+            editor_.inputPoints.push_back({m, modelToSheet(m)});
         }
-        std::unique_ptr<Face> face = orientedFaceFromInput(model_);
+        std::unique_ptr<Face> face = orientedFaceFromInput(editor_);
         Face* added = face.get();
         if (addDesignFace(model_, std::move(face)))
-            added->isSelected = true;
-        model_.clearInputPoints();
+            editor_.selectedFaces.push_back(added);
+        editor_.clearInputPoints();
     };
 
     // The letter stands on the base with its baseline at height 0, at the
     // depth of the edit plane.
-    const double depth = model_.editPlaneOffset;
+    const double depth = editor_.editPlaneOffset;
     for (std::size_t i = 0; i < contours.size(); ++i) {
         if (holes[i])
             continue;
-        model_.editPlaneKind = PlaneKind::Vertical;
+        editor_.editPlaneKind = PlaneKind::Vertical;
         addFace(contours[i], [&](const Point2d& p) { return Point3d{penX + p.x, depth, p.y}; });
     }
 
     // A hole covers the same sheet area as on the letter but lies on the
     // base; coming after the letter in the design, it takes that area from
     // it, so the letter gets its hole and the paper inside stays down.
-    model_.editPlaneKind = PlaneKind::Horizontal;
-    model_.editPlaneOffset = 0.0;
+    editor_.editPlaneKind = PlaneKind::Horizontal;
+    editor_.editPlaneOffset = 0.0;
     for (std::size_t i = 0; i < contours.size(); ++i) {
         if (holes[i])
             addFace(contours[i], [&](const Point2d& p) { return Point3d{penX + p.x, depth - p.y, 0.0}; });
     }
-    model_.editPlaneOffset = depth;
+    editor_.editPlaneOffset = depth;
 }
 
 std::vector<Point2d> CFontOutlineGenerator::flatten(const OutlineContour& contour) const

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CardModel;
+class EditorState;
 
 // Turns a line of text into faces of the design: each letter stands on the
 // base at the depth of the edit plane, the holes of the letters (the inside
@@ -24,7 +25,7 @@ public:
     };
 
     // `segmentLength` (mm) is the shortest step along a curve.
-    CFontOutlineGenerator(QString text, GlyphSource& glyphs, CardModel& model, double segmentLength);
+    CFontOutlineGenerator(QString text, GlyphSource& glyphs, EditorState& editor, double segmentLength);
     virtual ~CFontOutlineGenerator() = default;
 
     // Adds the faces of the whole text, selected. Takes no snapshot: the
@@ -44,6 +45,7 @@ public:
 private:
     QString text_;
     GlyphSource& glyphs_;
+    EditorState& editor_;
     CardModel& model_;
     double segmentLength_;
 };

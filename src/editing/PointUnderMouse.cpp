@@ -10,10 +10,10 @@ namespace {
 
 // The clicked point on the axis of the last side: a side clearly longer
 // along the fold runs along it, any other (a tie too) runs across.
-Point3d lockToAxis(const CardModel& model, Point3d p)
+Point3d lockToAxis(const EditorState& editor, Point3d p)
 {
-    const Point3d& last = model.inputPoints.back().model;
-    const bool vertical = model.editPlaneKind == PlaneKind::Vertical;
+    const Point3d& last = editor.inputPoints.back().model;
+    const bool vertical = editor.editPlaneKind == PlaneKind::Vertical;
     double& across = vertical ? p.z : p.y;
     const double lastAcross = vertical ? last.z : last.y;
     if (std::abs(last.x - p.x) > std::abs(lastAcross - across))
@@ -46,30 +46,32 @@ QString millimetres(double v)
 
 } // namespace
 
-std::optional<Point3d> nextOutlinePoint(const AppState& app, const CardModel& model, const ViewTransform& view,
+std::optional<Point3d> nextOutlinePoint(const AppState& app, const EditorState& editor, const ViewTransform& view,
                                         ClientPoint p, bool ctrl)
 {
+    const CardModel& model = editor.card();
     if (!app.showEditPlane)
         return std::nullopt;
-    std::optional<Point3d> point = view.mapToEditPlane(p.x, p.y, model);
+    std::optional<Point3d> point = view.mapToEditPlane(p.x, p.y, editor.editPlaneKind, editor.editPlaneOffset, model.gridSize);
     if (!point)
         return std::nullopt;
-    if ((ctrl || app.editMode == EditMode::Rectangle) && !model.inputPoints.empty())
-        point = lockToAxis(model, *point);
+    if ((ctrl || app.editMode == EditMode::Rectangle) && !editor.inputPoints.empty())
+        point = lockToAxis(editor, *point);
     if (!insideCard(model, *point))
         return std::nullopt;
     return point;
 }
 
-std::optional<PointUnderMouse> pointUnderMouse(const AppState& app, const CardModel& model,
+std::optional<PointUnderMouse> pointUnderMouse(const AppState& app, const EditorState& editor,
                                                const ViewTransform& view, ClientPoint p, bool ctrl)
 {
+    const CardModel& model = editor.card();
     if (!placesPoints(app.editMode))
         return std::nullopt;
-    const std::optional<Point3d> point = nextOutlinePoint(app, model, view, p, ctrl);
+    const std::optional<Point3d> point = nextOutlinePoint(app, editor, view, p, ctrl);
     if (!point)
         return std::nullopt;
-    PointUnderMouse under{*point, model.editPlaneKind, std::nullopt};
+    PointUnderMouse under{*point, editor.editPlaneKind, std::nullopt};
     // Trim cuts the one rectangle; only outlines closed into faces get a twin.
     if (app.mirrorEdit && app.editMode != EditMode::Trim)
         under.mirroredX = 2 * model.mirrorAxisX - point->x;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/AppState.h"
-#include "model/CardModel.h"
+#include "editing/EditorState.h"
 #include "view/PointerInput.h"
 #include "view/ViewTransform.h"
 
@@ -15,7 +15,7 @@
 // would add nothing: the plane is hidden, the line of sight runs along it,
 // or the point lies outside the card. The clicks themselves go through this,
 // so whatever shows the point under the mouse shows what a click gives.
-std::optional<Point3d> nextOutlinePoint(const AppState& app, const CardModel& model, const ViewTransform& view,
+std::optional<Point3d> nextOutlinePoint(const AppState& app, const EditorState& editor, const ViewTransform& view,
                                         ClientPoint p, bool ctrl);
 
 // The point under the mouse as the status bar reads it out.
@@ -31,7 +31,7 @@ struct PointUnderMouse {
 // The point under the mouse in the tools that place points with a click
 // (Polygon, Rectangle, Opening and Trim); none in the other modes, which
 // pick faces, corners or pictures rather than grid points.
-std::optional<PointUnderMouse> pointUnderMouse(const AppState& app, const CardModel& model,
+std::optional<PointUnderMouse> pointUnderMouse(const AppState& app, const EditorState& editor,
                                                const ViewTransform& view, ClientPoint p, bool ctrl);
 
 // The status bar's words for the point, e.g.

@@ -2,6 +2,7 @@
 #include "editing/SelectionTool.h"
 
 #include "editing/FacePicking.h"
+#include "structure/StructureDerivation.h"
 
 namespace {
 
@@ -26,19 +27,19 @@ Point3d SelectionTool::axisVector(int axis)
 
 void SelectionTool::press(const EditContext& ctx, ClientPoint p)
 {
-    CardModel& model = ctx.model;
+    EditorState& editor = ctx.editor;
     // A click ends a run of key moves: the next key press is an undo step of
     // its own.
-    model.endKeyMoveRun();
+    editor.endKeyMoveRun();
     const double length = armLength(ctx);
     // The handle is there only while something is selected; where it stood
     // before, a press is an ordinary click.
-    for (int axis = 1; axis <= 3 && !model.selectedFaces.empty(); ++axis) {
-        if (ctx.screenDistance(p, along(model.selectionAnchor, axisVector(axis), length)) < kArmTipPixels) {
+    for (int axis = 1; axis <= 3 && !editor.selectedFaces.empty(); ++axis) {
+        if (ctx.screenDistance(p, along(editor.selectionAnchor, axisVector(axis), length)) < kArmTipPixels) {
             moveAxis_ = axis;
             moveChanged_ = false;
-            model.pushSnapshot();
-            saveSelectionState(model);
+            editor.pushSnapshot();
+            saveSelectionState(editor);
             return;
         }
     }
@@ -62,10 +63,11 @@ MoveResponse SelectionTool::mouseMoved(const EditContext& ctx, ClientPoint p, co
 void SelectionTool::dragHandle(const EditContext& ctx, ClientPoint p)
 {
     CardModel& model = ctx.model;
+    EditorState& editor = ctx.editor;
     const double length = armLength(ctx);
     const Point3d axis = axisVector(moveAxis_);
-    const WindowPoint origin = ctx.view.project(model.selectionAnchor);
-    const WindowPoint tip = ctx.view.project(along(model.selectionAnchor, axis, length));
+    const WindowPoint origin = ctx.view.project(editor.selectionAnchor);
+    const WindowPoint tip = ctx.view.project(along(editor.selectionAnchor, axis, length));
     const double sx = tip.x - origin.x;
     const double sy = tip.y - origin.y;
     const double squaredArm = sx * sx + sy * sy;
@@ -80,8 +82,8 @@ void SelectionTool::dragHandle(const EditContext& ctx, ClientPoint p)
     moveChanged_ = moved != 0.0;
     // Every step starts from where the drag began, so steps never add up
     // rounding.
-    restoreSelectionState(model);
-    moveSelection(model, axis.x * moved, axis.y * moved, axis.z * moved);
+    restoreSelectionState(editor);
+    moveSelection(editor, axis.x * moved, axis.y * moved, axis.z * moved);
 }
 
 bool SelectionTool::finishRubberBand(const EditContext& ctx, ClientPoint p, bool shift)
@@ -89,7 +91,7 @@ bool SelectionTool::finishRubberBand(const EditContext& ctx, ClientPoint p, bool
     if (!rubberBandActive_)
         return false;
     rubberBandActive_ = false;
-    selectInRectangle(ctx.model, ctx.view, ctx.pressPoint, p, shift);
+    selectInRectangle(ctx.editor, ctx.view, ctx.pressPoint, p, shift);
     return true;
 }
 
@@ -101,22 +103,23 @@ bool SelectionTool::finishHandleDrag(const EditContext& ctx)
     if (!moveChanged_)
         ctx.model.discardLastSnapshot();
     // The pieces follow once the drag is over, not at every step of it.
-    ctx.model.bringStructureUpToDate();
+    bringStructureUpToDate(ctx.model);
     return true;
 }
 
 bool SelectionTool::keyPressed(const EditContext& ctx, EditKey key)
 {
     CardModel& model = ctx.model;
+    EditorState& editor = ctx.editor;
     const double g = model.gridSize;
     switch (key) {
-    case EditKey::Left: moveSelectionByKey(model, -g, 0, 0); return true;
-    case EditKey::Right: moveSelectionByKey(model, g, 0, 0); return true;
-    case EditKey::Up: moveSelectionByKey(model, 0, -g, 0); return true;  // toward the back
-    case EditKey::Down: moveSelectionByKey(model, 0, g, 0); return true;
-    case EditKey::PageUp: moveSelectionByKey(model, 0, 0, g); return true;
-    case EditKey::PageDown: moveSelectionByKey(model, 0, 0, -g); return true;
-    case EditKey::Delete: deleteSelection(model); return true;
+    case EditKey::Left: moveSelectionByKey(editor, -g, 0, 0); return true;
+    case EditKey::Right: moveSelectionByKey(editor, g, 0, 0); return true;
+    case EditKey::Up: moveSelectionByKey(editor, 0, -g, 0); return true;  // toward the back
+    case EditKey::Down: moveSelectionByKey(editor, 0, g, 0); return true;
+    case EditKey::PageUp: moveSelectionByKey(editor, 0, 0, g); return true;
+    case EditKey::PageDown: moveSelectionByKey(editor, 0, 0, -g); return true;
+    case EditKey::Delete: deleteSelection(editor); return true;
     default: return false;
     }
 }
@@ -132,9 +135,9 @@ bool SelectionTool::keyReleased(const EditContext& ctx, EditKey key)
     case EditKey::PageDown:
         // A move is finished when its key comes up: the pieces follow then,
         // not at every repeat while the key is held.
-        if (ctx.model.structureIsCurrent())
+        if (structureIsCurrent(ctx.model))
             return false;
-        ctx.model.rebuildStructure();
+        rebuildStructure(ctx.model);
         return true;
     default:
         return false;

@@ -3,7 +3,8 @@
 #include "editing/VertexEditing.h"
 #include "editing/CornerCutting.h"
 
-#include "model/CardModel.h"
+#include "editing/EditorState.h"
+#include "structure/StructureDerivation.h"
 
 #include <algorithm>
 #include <iterator>
@@ -29,11 +30,12 @@ bool isValidVertex(const CardModel& model, const VertexRef& vertex)
         vertex.index < vertex.face->loops[vertex.loop].points.size();
 }
 
-void grabVertex(CardModel& model, const VertexRef& vertex, bool insertCopy)
+void grabVertex(EditorState& editor, const VertexRef& vertex, bool insertCopy)
 {
+    CardModel& model = editor.card();
     if (!isValidVertex(model, vertex))
         return;
-    model.pushSnapshot();
+    editor.pushSnapshot();
     // Only the outline gains corners this way; holes keep their shape.
     if (insertCopy && vertex.loop == 0) {
         std::vector<Point2d>& points = vertex.face->loops[0].points;
@@ -51,8 +53,9 @@ void moveVertex(CardModel& model, const VertexRef& vertex, const Point2d& to)
     vertex.face->tessellate();
 }
 
-void dropVertex(CardModel& model, const VertexRef& vertex, const Point2d& to)
+void dropVertex(EditorState& editor, const VertexRef& vertex, const Point2d& to)
 {
+    CardModel& model = editor.card();
     if (!isValidVertex(model, vertex))
         return;
     pointAt(vertex) = to;
@@ -60,18 +63,19 @@ void dropVertex(CardModel& model, const VertexRef& vertex, const Point2d& to)
     // A face folded flat keeps its loops with no triangles; the user can
     // still pull it open again.
     vertex.face->tessellate();
-    model.rebuildStructure();
+    rebuildStructure(model);
 }
 
-void subdivideBetween(CardModel& model, const VertexRef& first, const VertexRef& second)
+void subdivideBetween(EditorState& editor, const VertexRef& first, const VertexRef& second)
 {
+    CardModel& model = editor.card();
     // The undo step belongs to the face being rounded. A first vertex on no
     // face of the design leaves nothing the step could ever give back, so it
     // takes none; any other request, even one that changes nothing, takes
     // exactly one, as the user clicked twice on that face.
     if (!isDesignFace(model.designFaces, first.face))
         return;
-    model.pushSnapshot();
+    editor.pushSnapshot();
 
     const bool bothOnOutline = isValidVertex(model, first) && isValidVertex(model, second) &&
         second.face == first.face && first.loop == 0 && second.loop == 0;
@@ -81,5 +85,5 @@ void subdivideBetween(CardModel& model, const VertexRef& first, const VertexRef&
     std::vector<Point2d>& points = first.face->loops[0].points;
     points = cutCorners(points, first.index, second.index);
     first.face->tessellate();
-    model.rebuildStructure();
+    rebuildStructure(model);
 }

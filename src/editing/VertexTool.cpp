@@ -8,10 +8,10 @@ namespace {
 constexpr double kVertexPixels = 16.0;
 constexpr double kSamePlane = 1e-5;
 
-bool liesOnEditPlane(const CardModel& model, const Face& face)
+bool liesOnEditPlane(const EditorState& editor, const Face& face)
 {
-    return !face.isBaseSheet && face.kind == model.editPlaneKind
-           && std::abs(face.offset - model.editPlaneOffset) <= kSamePlane;
+    return !face.isBaseSheet && face.kind == editor.editPlaneKind
+           && std::abs(face.offset - editor.editPlaneOffset) <= kSamePlane;
 }
 
 } // namespace
@@ -23,7 +23,7 @@ std::optional<VertexRef> VertexTool::pickVertex(const EditContext& ctx, ClientPo
     std::optional<VertexRef> best;
     double bestDistance = kVertexPixels;
     for (const auto& face : model.designFaces) {
-        if (!liesOnEditPlane(model, *face) || (onlyFace && face.get() != onlyFace))
+        if (!liesOnEditPlane(ctx.editor, *face) || (onlyFace && face.get() != onlyFace))
             continue;
         for (std::size_t l = 0; l < face->loops.size(); ++l) {
             const auto& points = face->loops[l].points;
@@ -48,7 +48,7 @@ bool VertexTool::press(const EditContext& ctx, ClientPoint p, bool ctrl)
         return false;
     }
     vertexFace_ = grabbedVertex_->face;
-    grabVertex(ctx.model, *grabbedVertex_, ctrl);
+    grabVertex(ctx.editor, *grabbedVertex_, ctrl);
     return true;
 }
 
@@ -73,7 +73,7 @@ bool VertexTool::drop(const EditContext& ctx, ClientPoint p)
     // Where the plane cannot be hit the corner stays where it followed to.
     const std::optional<Point3d> at = ctx.pointOnEditPlane(p);
     const Point2d to = at ? modelToSheet(*at) : vertex.face->loops[vertex.loop].points[vertex.index];
-    dropVertex(ctx.model, vertex, to);
+    dropVertex(ctx.editor, vertex, to);
     return true;
 }
 
@@ -90,7 +90,7 @@ bool VertexTool::choose(const EditContext& ctx, ClientPoint p)
     const std::optional<VertexRef> second = pickVertex(ctx, p, vertexFace_);
     if (!second)
         return false;
-    subdivideBetween(ctx.model, *firstVertex_, *second);
+    subdivideBetween(ctx.editor, *firstVertex_, *second);
     firstVertex_.reset();
     vertexFace_ = nullptr;
     return true;

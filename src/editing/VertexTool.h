@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/EditContext.h"
+#include "editing/VertexEditing.h"
 
 // Move Vertex and Subdivide Between 2 Points: both work on the corners of
 // the design faces lying on the edit plane. Move Vertex drags one corner

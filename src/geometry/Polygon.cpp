@@ -11,19 +11,6 @@ Polygon::Polygon(std::vector<Point2d> pts, bool hole)
 {
 }
 
-Polygon::Polygon(const Polygon& other)
-    : points(other.points), isHole(other.isHole)
-{
-}
-
-Polygon& Polygon::operator=(const Polygon& other)
-{
-    points = other.points;
-    savedPoints.clear();
-    isHole = other.isHole;
-    return *this;
-}
-
 Polygons::Polygons(const Polygons& other)
 {
     loops_.reserve(other.loops_.size());

@@ -15,14 +15,10 @@ public:
     explicit Polygon(std::vector<Point2d> pts, bool hole = false);
     virtual ~Polygon() = default;
 
-    // A copy keeps the points and the hole flag; the drag backup is not
-    // carried over.
-    Polygon(const Polygon& other);
-    Polygon& operator=(const Polygon& other);
+    Polygon(const Polygon& other) = default;
+    Polygon& operator=(const Polygon& other) = default;
 
     std::vector<Point2d> points;
-    // Copy of `points` taken when a selection drag begins.
-    std::vector<Point2d> savedPoints;
     bool isHole = false;
 };
 

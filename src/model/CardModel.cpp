@@ -19,15 +19,16 @@ CardModel::CardModel(AppState& app, int width, int height)
     const double halfWidth = width / 2;  // the card width is even
     designFaces.push_back(makeBaseFace(halfWidth, height));
     designFaces.push_back(makeBackFace(halfWidth, height));
-    rebuildStructure();
-
-    editPlaneKind = PlaneKind::Vertical;
-    editPlaneOffset = snapToGrid(height / 2);
     mirrorAxisX = 0.0;
     app_.mirrorEdit = false;
 }
 
 CardModel::~CardModel() = default;
+
+void CardModel::keepDerivationRecord(std::unique_ptr<DerivationRecord> record)
+{
+    derivedFrom_ = std::move(record);
+}
 
 std::uint64_t CardModel::structureGeneration() const
 {
@@ -52,48 +53,7 @@ void CardModel::setGridSize(double g)
     baseGridSize = g;
     gridSize = g;
     gridLevel = 0;
-    editPlaneOffset = snapToGrid(editPlaneOffset);
     markChanged();
-}
-
-void CardModel::clearSelection()
-{
-    for (const auto& face : designFaces)
-        face->isSelected = false;
-    selectedFaces.clear();
-}
-
-void CardModel::collectSelection()
-{
-    selectedFaces.clear();
-    for (const auto& face : designFaces)
-        if (face->isSelected)
-            selectedFaces.push_back(face.get());
-    updateSelectionBounds();
-}
-
-void CardModel::updateSelectionBounds()
-{
-    constexpr double big = std::numeric_limits<double>::max();
-    Point3d lo{big, big, big};
-    Point3d hi{-big, -big, -big};
-    for (const Face* face : selectedFaces) {
-        for (const auto& loop : face->loops) {
-            for (const Point2d& p : loop->points) {
-                const Point3d m = face->sheetToModel(p, app_.openingAngle);
-                lo = {std::min(lo.x, m.x), std::min(lo.y, m.y), std::min(lo.z, m.z)};
-                hi = {std::max(hi.x, m.x), std::max(hi.y, m.y), std::max(hi.z, m.z)};
-            }
-        }
-    }
-    selectionMin = lo;
-    selectionMax = hi;
-    selectionAnchor = {(hi.x + lo.x) * 0.5, hi.y, hi.z};
-}
-
-Point3d CardModel::selectionBottomCentre() const
-{
-    return {(selectionMin.x + selectionMax.x) * 0.5, selectionMin.y, selectionMin.z};
 }
 
 std::unique_ptr<Face> makeBaseFace(double halfWidth, double height)

@@ -7,6 +7,7 @@
 #include "model/Snapshot.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,27 +16,19 @@ struct PatternEdge;
 
 using FaceList = std::vector<std::unique_ptr<Face>>;
 
-// One corner of a design face: the face, the loop and the point's index in
-// it. It names the corner by position, so it stays valid while the point
-// moves, and a copy inserted after it leaves it on the same corner.
-struct VertexRef {
-    Face* face = nullptr;
-    std::size_t loop = 0;
-    std::size_t index = 0;
+// Positions in `designFaces`: which faces the editor had selected when a
+// state of the history was taken, brought back with that state.
+using FacePositions = std::vector<std::size_t>;
 
-    friend bool operator==(const VertexRef&, const VertexRef&) = default;
-};
-
-// Where the Change Order commands put the selected faces in the design list.
-enum class OrderChange { Top, Up, Down, Bottom };
-
-// The design being edited: the user's faces, the pop-up pieces derived from
-// them, the edit history and everything the editing tools work on.
+// The design of one card: its size and grid, the user's faces, the pop-up
+// pieces derived from them (by the structure layer), the pattern last made
+// of them, the reference pictures and the history of the design.
 class CardModel {
 public:
-    // An empty model for a design file reader to fill.
+    // An empty card for a design file reader to fill.
     explicit CardModel(AppState& app);
-    // A new card of the given size in mm (width even) with its base and back.
+    // A new card of the given size in mm (width even) with its base and back;
+    // its pieces are not derived yet.
     CardModel(AppState& app, int width, int height);
     ~CardModel();
     CardModel(const CardModel&) = delete;
@@ -43,38 +36,15 @@ public:
 
     AppState& app() const { return app_; }
 
-    // --- grid and edit plane
+    // --- grid
     int snapToGrid(double v) const;
     void setGridSize(double g);
 
-    // --- selection
-    // Refills `selectedFaces` from the faces' flags, in design order, and
-    // updates the selection box.
-    void collectSelection();
-    void updateSelectionBounds();
-    Point3d selectionBottomCentre() const;
-    // Unmarks every design face and empties `selectedFaces`; the selection
-    // box keeps its last values.
-    void clearSelection();
-    // The next key move of the selection starts a run of its own.
-    void endKeyMoveRun() { keyMoveRun.reset(); }
-
-    void clearInputPoints() { inputPoints.clear(); }
-
     // --- structure
-    // Derives the physical pieces (`derivedFaces`) from `designFaces`.
-    void rebuildStructure();
-    // Whether `derivedFaces` were derived from the design faces and the card
-    // as they stand. Moves, drags and scaling of the selection and the shift
-    // of a paste change faces without deriving, to stay quick while the user
-    // works; whatever shows or writes the pieces asks first.
-    bool structureIsCurrent() const;
-    // Derives the pieces again when they are not current. When they stand
-    // derived from the design faces but the last (one face was appended),
-    // that face is inserted into them alone (it takes its area from the
-    // pieces it reaches and joins those of its plane); otherwise all is
-    // derived anew.
-    void bringStructureUpToDate();
+    // What `derivedFaces` were derived from, kept by the structure layer
+    // (structure/StructureDerivation.h); none before the first derivation.
+    DerivationRecord* derivationRecord() const { return derivedFrom_.get(); }
+    void keepDerivationRecord(std::unique_ptr<DerivationRecord> record);
     // A number for the derived pieces as they stand: every derivation, whole
     // or of one appended face, gives a new one (0 before the first).
     std::uint64_t structureGeneration() const;
@@ -89,26 +59,31 @@ public:
     void markChanged() { designState_ = ++lastDesignState_; }
 
     // --- edit history
-    // Every change that takes an undo step also counts as a change.
-    void pushSnapshot();
+    // Every change that takes an undo step also counts as a change. The
+    // step keeps the positions of the faces selected before the change.
+    void pushSnapshot(FacePositions selected = {});
     void discardLastSnapshot();
-    // A history step whose derivation is stopped (WorkCancelled) leaves
-    // the design, the pieces and both stacks as they were.
-    void undo();
-    void redo();
-    // After a change whose derivation was stopped: when the design is no
-    // longer what the pieces were derived from, it goes back to the last
-    // snapshot, and that snapshot is withdrawn as if never taken, so no redo
-    // step brings the stopped change back. The pieces stand as they were.
-    void withdrawUnderivedChange();
+    // Undo or redo: the design becomes the last state of that stack and
+    // `derive` makes its pieces; returned is the selection that state had.
+    // `selectedNow` goes with the state left behind. When `derive` is
+    // stopped (WorkCancelled), the design and both stacks stay as they were
+    // and the stop passes on.
+    FacePositions undo(const FacePositions& selectedNow, const std::function<void()>& derive);
+    FacePositions redo(const FacePositions& selectedNow, const std::function<void()>& derive);
+    // After a change whose derivation was stopped: the design goes back to
+    // the last snapshot, and that snapshot is withdrawn as if never taken,
+    // so no redo step brings the stopped change back. Returned is the
+    // selection the snapshot had; none when there was no snapshot.
+    std::optional<FacePositions> withdrawLastChange();
     bool canUndo() const { return !undoStack.empty(); }
     bool canRedo() const { return !redoStack.empty(); }
     static constexpr std::size_t kHistoryLimit = 10;
 
     // --- card set-up
-    // Replaces the base and the back with ones of the new size; the user's
-    // faces stay where they are.
-    void resizeCard(int width, int height);
+    // Takes an undo step and replaces the base and the back with ones of the
+    // new size; the user's faces stay where they are. The pieces are left to
+    // be derived.
+    void resizeCard(int width, int height, FacePositions selected = {});
     bool canMakeGridLarger() const;
     bool canMakeGridSmaller() const;
     void makeGridLarger();
@@ -116,16 +91,8 @@ public:
 
     FaceList designFaces;
     FaceList derivedFaces;
-    FaceList clipboardFaces;
-    std::vector<Face*> selectedFaces;
-    std::vector<InputPoint> inputPoints;
-    PlaneKind editPlaneKind = PlaneKind::Vertical;
-    double editPlaneOffset = 0.0;
     std::vector<std::unique_ptr<Snapshot>> undoStack;  // oldest first
     std::vector<std::unique_ptr<Snapshot>> redoStack;  // oldest first
-    Point3d selectionMin;
-    Point3d selectionMax;
-    Point3d selectionAnchor;
     std::vector<std::unique_ptr<PatternEdge>> patternEdges;
     ReferenceImage frontImage;
     ReferenceImage topImage;
@@ -135,22 +102,15 @@ public:
     double baseGridSize = 0.0;
     double gridSize = 0.0;
     double mirrorAxisX = 0.0;
-    // The design as the last key move of the selection left it, and the
-    // faces it moved: a run of such moves is one undo step.
-    struct KeyMoveRun {
-        std::uint64_t designState = 0;
-        std::vector<Face*> faces;
-    };
-    std::optional<KeyMoveRun> keyMoveRun;
 
 private:
-    std::unique_ptr<Snapshot> takeSnapshot() const;
+    std::unique_ptr<Snapshot> takeSnapshot(FacePositions selected) const;
     void restoreSnapshot(const Snapshot& snapshot);
-    void afterHistoryStep();
     // Undo or redo: the design becomes the last state of `from`, and the
     // one it leaves goes onto `to`.
-    void stepThroughHistory(std::vector<std::unique_ptr<Snapshot>>& from,
-                            std::vector<std::unique_ptr<Snapshot>>& to);
+    FacePositions stepThroughHistory(std::vector<std::unique_ptr<Snapshot>>& from,
+                                     std::vector<std::unique_ptr<Snapshot>>& to, const FacePositions& selectedNow,
+                                     const std::function<void()>& derive);
 
     // The history the last snapshot pushed out: its oldest entry beyond the
     // limit and the redo steps.

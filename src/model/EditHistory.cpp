@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-std::unique_ptr<Snapshot> CardModel::takeSnapshot() const
+std::unique_ptr<Snapshot> CardModel::takeSnapshot(FacePositions selected) const
 {
     auto snapshot = std::make_unique<Snapshot>();
     snapshot->faces.reserve(designFaces.size());
@@ -15,16 +15,17 @@ std::unique_ptr<Snapshot> CardModel::takeSnapshot() const
     snapshot->cardWidth = cardWidth;
     snapshot->cardHeight = cardHeight;
     snapshot->designState = designState_;
+    snapshot->selectedFaces = std::move(selected);
     return snapshot;
 }
 
-void CardModel::pushSnapshot()
+void CardModel::pushSnapshot(FacePositions selected)
 {
     // What the push pushes out is kept until the next push, so that a
     // snapshot taken for a change that never happened (a press on the move
     // handle without a move) can be withdrawn without a trace.
     droppedBySnapshot_ = {};
-    undoStack.push_back(takeSnapshot());
+    undoStack.push_back(takeSnapshot(std::move(selected)));
     if (undoStack.size() > kHistoryLimit) {
         droppedBySnapshot_.oldest = std::move(undoStack.front());
         undoStack.erase(undoStack.begin());
@@ -52,72 +53,58 @@ void CardModel::discardLastSnapshot()
 
 void CardModel::restoreSnapshot(const Snapshot& snapshot)
 {
-    // The selection may point at faces that are about to go.
-    selectedFaces.clear();
     designFaces.clear();
     for (const auto& face : snapshot.faces)
         designFaces.push_back(std::make_unique<Face>(*face));
     designState_ = snapshot.designState;
-
-    if (snapshot.cardWidth != cardWidth || snapshot.cardHeight != cardHeight) {
-        cardWidth = snapshot.cardWidth;
-        cardHeight = snapshot.cardHeight;
-        editPlaneOffset = std::min(editPlaneOffset, static_cast<double>(cardHeight));
-        editPlaneOffset = snapToGrid(editPlaneOffset);
-    }
+    cardWidth = snapshot.cardWidth;
+    cardHeight = snapshot.cardHeight;
 }
 
-void CardModel::afterHistoryStep()
+FacePositions CardModel::stepThroughHistory(std::vector<std::unique_ptr<Snapshot>>& from,
+                                            std::vector<std::unique_ptr<Snapshot>>& to,
+                                            const FacePositions& selectedNow, const std::function<void()>& derive)
 {
-    if (app_.editMode == EditMode::SelectFaces)
-        collectSelection();
-    rebuildStructure();
-}
-
-void CardModel::stepThroughHistory(std::vector<std::unique_ptr<Snapshot>>& from,
-                                   std::vector<std::unique_ptr<Snapshot>>& to)
-{
-    std::unique_ptr<Snapshot> now = takeSnapshot();
+    std::unique_ptr<Snapshot> now = takeSnapshot(selectedNow);
     std::unique_ptr<Snapshot> state = std::move(from.back());
     from.pop_back();
     restoreSnapshot(*state);
     try {
-        afterHistoryStep();
+        derive();
     } catch (const WorkCancelled&) {
         // The pieces were not touched: the design and the stacks go back to
         // what they derive from.
         restoreSnapshot(*now);
         from.push_back(std::move(state));
-        if (app_.editMode == EditMode::SelectFaces)
-            collectSelection();
         throw;
     }
     droppedBySnapshot_ = {};
+    FacePositions selected = state->selectedFaces;
     to.push_back(std::move(now));
+    return selected;
 }
 
-void CardModel::undo()
+FacePositions CardModel::undo(const FacePositions& selectedNow, const std::function<void()>& derive)
 {
     if (undoStack.empty())
-        return;
-    stepThroughHistory(undoStack, redoStack);
-    clearInputPoints();
+        return selectedNow;
+    return stepThroughHistory(undoStack, redoStack, selectedNow, derive);
 }
 
-void CardModel::redo()
+FacePositions CardModel::redo(const FacePositions& selectedNow, const std::function<void()>& derive)
 {
     if (redoStack.empty())
-        return;
+        return selectedNow;
     // No limit here: the two stacks together never hold more than the limit.
-    stepThroughHistory(redoStack, undoStack);
+    return stepThroughHistory(redoStack, undoStack, selectedNow, derive);
 }
 
-void CardModel::withdrawUnderivedChange()
+std::optional<FacePositions> CardModel::withdrawLastChange()
 {
-    if (structureIsCurrent() || undoStack.empty())
-        return;
+    if (undoStack.empty())
+        return std::nullopt;
+    FacePositions selected = undoStack.back()->selectedFaces;
     restoreSnapshot(*undoStack.back());
     discardLastSnapshot();
-    if (app_.editMode == EditMode::SelectFaces)
-        collectSelection();
+    return selected;
 }

@@ -26,7 +26,6 @@ Face::Face(const Face& other)
       loops(other.loops),
       kind(other.kind),
       offset(other.offset),
-      isSelected(other.isSelected),
       isBaseSheet(other.isBaseSheet)
 {
 }

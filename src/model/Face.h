@@ -16,9 +16,8 @@ Point3d sheetToModel(PlaneKind kind, double offset, const Point2d& p, int openin
 class Face {
 public:
     Face(PlaneKind kind, double offset);
-    // A deep copy of the loops and triangles with the plane, the selection
-    // and the sheet flag; pattern links, the drag backup and the reorder
-    // mark stay behind.
+    // A deep copy of the loops and triangles with the plane and the sheet
+    // flag; the pattern links stay behind.
     Face(const Face& other);
     Face& operator=(const Face&) = delete;
     virtual ~Face() = default;
@@ -38,8 +37,5 @@ public:
     std::vector<PatternEdge*> edges;  // records owned by the model
     PlaneKind kind;
     double offset;
-    double savedOffset = 0.0;
-    bool isSelected = false;
-    bool orderMark = false;
     bool isBaseSheet = false;
 };

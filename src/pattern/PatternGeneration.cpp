@@ -19,6 +19,7 @@
 #include "model/PatternEdge.h"
 #include "model/WorkProgress.h"
 #include "pattern/CellLists.h"
+#include "structure/StructureDerivation.h"
 
 #include <algorithm>
 #include <array>
@@ -445,7 +446,7 @@ private:
 
 void generatePattern(CardModel& model)
 {
-    model.bringStructureUpToDate();
+    bringStructureUpToDate(model);
     generatePatternOfPieces(model);
 }
 

@@ -34,47 +34,54 @@ FaceList derivePieces(const FaceList& designFaces, int cardWidth, int cardHeight
 namespace {
 
 // Only the structure layer makes the card's record, always of this type.
-structure::DerivationSource& sourceOf(DerivationRecord& record)
+const structure::DerivationSource* sourceOf(const CardModel& card)
 {
-    return static_cast<structure::DerivationSource&>(record);
+    return static_cast<const structure::DerivationSource*>(card.derivationRecord());
+}
+
+structure::DerivationSource* sourceOf(CardModel& card)
+{
+    return static_cast<structure::DerivationSource*>(card.derivationRecord());
 }
 
 }  // namespace
 
-void CardModel::rebuildStructure()
+void rebuildStructure(CardModel& card)
 {
     // Watched work makes the pieces aside first, so that stopping it leaves
     // the pieces and the record of what they were made from as they were;
     // unwatched work lets the old pieces go first and peaks lower.
     if (!WatchedWork::current())
-        derivedFaces.clear();
-    FaceList pieces = structure::derivePieces(designFaces, cardWidth, cardHeight);
-    derivedFaces = std::move(pieces);
-    if (!derivedFrom_)
-        derivedFrom_ = std::make_unique<structure::DerivationSource>();
-    sourceOf(*derivedFrom_).record(designFaces, cardWidth, cardHeight, derivedFaces);
+        card.derivedFaces.clear();
+    FaceList pieces = structure::derivePieces(card.designFaces, card.cardWidth, card.cardHeight);
+    card.derivedFaces = std::move(pieces);
+    if (!card.derivationRecord())
+        card.keepDerivationRecord(std::make_unique<structure::DerivationSource>());
+    sourceOf(card)->record(card.designFaces, card.cardWidth, card.cardHeight, card.derivedFaces);
 }
 
-bool CardModel::structureIsCurrent() const
+bool structureIsCurrent(const CardModel& card)
 {
-    return derivedFrom_ && sourceOf(*derivedFrom_).isCurrent(designFaces, cardWidth, cardHeight, derivedFaces);
+    const structure::DerivationSource* source = sourceOf(card);
+    return source && source->isCurrent(card.designFaces, card.cardWidth, card.cardHeight, card.derivedFaces);
 }
 
-void CardModel::bringStructureUpToDate()
+void bringStructureUpToDate(CardModel& card)
 {
-    if (structureIsCurrent())
+    if (structureIsCurrent(card))
         return;
-    if (!derivedFrom_ || !sourceOf(*derivedFrom_).isOneFaceBehind(designFaces, cardWidth, cardHeight, derivedFaces)) {
-        rebuildStructure();
+    structure::DerivationSource* source = sourceOf(card);
+    if (!source || !source->isOneFaceBehind(card.designFaces, card.cardWidth, card.cardHeight, card.derivedFaces)) {
+        rebuildStructure(card);
         return;
     }
     // The one face is the one step: asked before the pieces are touched, so
     // that stopping here leaves them whole.
     reportProgress(WorkStage::DerivingPieces, 0, 1);
-    structure::DerivedPieces pieces(cardWidth, cardHeight, derivedFaces.size() + 1);
-    pieces.adopt(std::move(derivedFaces));
+    structure::DerivedPieces pieces(card.cardWidth, card.cardHeight, card.derivedFaces.size() + 1);
+    pieces.adopt(std::move(card.derivedFaces));
     pieces.keepTrianglesCurrent(true);
-    pieces.insert(*designFaces.back());
-    derivedFaces = pieces.release();
-    sourceOf(*derivedFrom_).recordAppended(designFaces, derivedFaces);
+    pieces.insert(*card.designFaces.back());
+    card.derivedFaces = pieces.release();
+    source->recordAppended(card.designFaces, card.derivedFaces);
 }

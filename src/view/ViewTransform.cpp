@@ -1,6 +1,5 @@
 #include "view/ViewTransform.h"
 
-#include "model/CardModel.h"
 
 #include <cmath>
 
@@ -42,16 +41,16 @@ PickRay ViewTransform::unproject(double wx, double wy) const
             toPoint(toModel * Vec4{ndcX, ndcY, 0.0, 1.0})};
 }
 
-std::optional<Point3d> ViewTransform::mapToEditPlane(int px, int py,
-                                                     const CardModel& model) const
+std::optional<Point3d> ViewTransform::mapToEditPlane(int px, int py, PlaneKind planeKind, double planeOffset,
+                                                     double gridSize) const
 {
     if (frame_.viewport.width <= 0 || frame_.viewport.height <= 0)
         return std::nullopt;
     const PickRay ray = unproject(px, frame_.viewport.height - py);
     const Point3d& a = ray.farPoint;
     const Point3d& b = ray.midPoint;
-    const bool vertical = model.editPlaneKind == PlaneKind::Vertical;
-    const double o = model.editPlaneOffset;
+    const bool vertical = planeKind == PlaneKind::Vertical;
+    const double o = planeOffset;
 
     // Along the ray only the plane's own axis matters: depth for a vertical
     // plane, height for a horizontal one.
@@ -67,7 +66,7 @@ std::optional<Point3d> ViewTransform::mapToEditPlane(int px, int py,
     // x rounds to the nearest grid line; the coordinate within the plane is
     // truncated toward zero after adding half a step, which only differs
     // below the fold, outside the card.
-    const double g = model.gridSize;
+    const double g = gridSize;
     Point3d snapped;
     snapped.x = g * std::floor(hit.x / g + 0.5);
     if (vertical) {

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class CardModel;
-
 // The window area the frame was drawn into, in client pixels.
 struct Viewport {
     int x = 0;
@@ -50,10 +48,12 @@ public:
     WindowPoint project(const Point3d& p) const;
     // `wx`, `wy` are window coordinates with the origin at the bottom-left.
     PickRay unproject(double wx, double wy) const;
-    // The grid point of the model's edit plane under the client position
-    // (px, py), origin top-left. No point when the line of sight runs along
-    // the plane or no frame has been drawn yet: the caller ignores the event.
-    std::optional<Point3d> mapToEditPlane(int px, int py, const CardModel& model) const;
+    // The point of the grid of `gridSize` mm on the edit plane (of the kind,
+    // at the offset) under the client position (px, py), origin top-left. No
+    // point when the line of sight runs along the plane or no frame has been
+    // drawn yet: the caller ignores the event.
+    std::optional<Point3d> mapToEditPlane(int px, int py, PlaneKind planeKind, double planeOffset,
+                                          double gridSize) const;
 
 private:
     ViewFrame frame_;

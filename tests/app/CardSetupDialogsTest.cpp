@@ -1,6 +1,7 @@
 // New File, Size of Base Sheet and Grid Setting, driven from the window.
 
 #include "MainFrameFixture.h"
+#include "editing/DesignHistory.h"
 
 #include "app/CardSizeDialog.h"
 #include "app/CardSizeEditDialog.h"
@@ -14,7 +15,7 @@
 
 TEST_F(MainFrameTest, NewFileOffersTheCurrentSizeAndBuildsTheChosenCard)
 {
-    model().resizeCard(200, 80);
+    resizeCard(editorState(), 200, 80);
     frame->document().setPath("/somewhere/old.vnl");
     answerNextDialog<CCardSizeDialog>([](CCardSizeDialog& dialog) {
         EXPECT_EQ(dialog.widthList()->currentText(), "20");
@@ -30,7 +31,7 @@ TEST_F(MainFrameTest, NewFileOffersTheCurrentSizeAndBuildsTheChosenCard)
     EXPECT_EQ(model().cardWidth, 50);
     EXPECT_EQ(model().cardHeight, 200);
     EXPECT_EQ(model().gridSize, 20);
-    EXPECT_EQ(model().editPlaneOffset, 100);
+    EXPECT_EQ(editorState().editPlaneOffset, 100);
     EXPECT_FALSE(model().canUndo());
     EXPECT_EQ(shownTitle(), "No Title - Vornel");
     EXPECT_TRUE(frame->document().path().isEmpty());

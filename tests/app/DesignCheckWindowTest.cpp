@@ -82,8 +82,8 @@ protected:
     void drawLooseSquare()
     {
         trigger(cmd::ModeRectangle);
-        ASSERT_EQ(model().editPlaneKind, PlaneKind::Vertical);
-        ASSERT_DOUBLE_EQ(model().editPlaneOffset, kSquareDepth);
+        ASSERT_EQ(editorState().editPlaneKind, PlaneKind::Vertical);
+        ASSERT_DOUBLE_EQ(editorState().editPlaneOffset, kSquareDepth);
         clickAt({-10, kSquareDepth, 10});
         clickAt({10, kSquareDepth, 10});
         clickAt({10, kSquareDepth, 30});

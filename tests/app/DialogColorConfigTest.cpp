@@ -30,7 +30,7 @@ class DialogColorConfigTest : public ::testing::Test {
 protected:
     DialogColorConfigTest()
     {
-        workspace.model = std::make_unique<CardModel>(workspace.state);
+        workspace.replaceModel(std::make_unique<CardModel>(workspace.state));
         workspace.model->frontImage.pixels = whiteBlock(4);
         workspace.model->topImage.pixels = whiteBlock(4);
     }

@@ -37,8 +37,8 @@ TEST_F(DrawingEndToEndTest, TheBoxStepDrawnWithTheMouseSavesOpensAndExportsLikeT
     press(Qt::Key_Space);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    ASSERT_EQ(model().editPlaneKind, PlaneKind::Horizontal);
-    ASSERT_DOUBLE_EQ(model().editPlaneOffset, 20);
+    ASSERT_EQ(editorState().editPlaneKind, PlaneKind::Horizontal);
+    ASSERT_DOUBLE_EQ(editorState().editPlaneOffset, 20);
     clickAt({-20, 20, 20});
     clickAt({20, 20, 20});
     clickAt({20, 0, 20});
@@ -48,8 +48,8 @@ TEST_F(DrawingEndToEndTest, TheBoxStepDrawnWithTheMouseSavesOpensAndExportsLikeT
     press(Qt::Key_Space);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    ASSERT_EQ(model().editPlaneKind, PlaneKind::Vertical);
-    ASSERT_DOUBLE_EQ(model().editPlaneOffset, 20);
+    ASSERT_EQ(editorState().editPlaneKind, PlaneKind::Vertical);
+    ASSERT_DOUBLE_EQ(editorState().editPlaneOffset, 20);
     clickAt({-20, 20, 0});
     clickAt({20, 20, 0});
     clickAt({20, 20, 20});
@@ -72,14 +72,16 @@ TEST_F(DrawingEndToEndTest, TheBoxStepDrawnWithTheMouseSavesOpensAndExportsLikeT
 
     // The same design made by the model's own operations.
     AppState app;
-    CardModel built(app, 160, 80);
+    testing_support::NewCard builtMade(app, 160, 80);
+    CardModel& built = builtMade.card;
+    EditorState& builtEditor = builtMade.editor;
     built.app().editMode = EditMode::Rectangle;
-    const auto rectangle = [&built](PlaneKind kind, double offset, std::initializer_list<Point3d> corners) {
-        built.editPlaneKind = kind;
-        built.editPlaneOffset = offset;
+    const auto rectangle = [&builtEditor](PlaneKind kind, double offset, std::initializer_list<Point3d> corners) {
+        builtEditor.editPlaneKind = kind;
+        builtEditor.editPlaneOffset = offset;
         for (const Point3d& p : corners)
-            built.inputPoints.push_back({p, modelToSheet(p)});
-        closeInput(built);
+            builtEditor.inputPoints.push_back({p, modelToSheet(p)});
+        closeInput(builtEditor);
     };
     rectangle(PlaneKind::Horizontal, 20, {{-20, 20, 20}, {20, 20, 20}, {20, 0, 20}, {-20, 0, 20}});
     rectangle(PlaneKind::Vertical, 20, {{-20, 20, 0}, {20, 20, 0}, {20, 20, 20}, {-20, 20, 20}});
@@ -130,7 +132,7 @@ TEST_F(DrawingEndToEndTest, SelectFacesShowsARubberBandAndPicksWithTheMouse)
     EXPECT_EQ(bands[0]->geometry(), QRect(from, to).normalized());
     QTest::mouseRelease(&frame->view(), Qt::LeftButton, Qt::NoModifier, to);
     EXPECT_FALSE(bands[0]->isVisible());
-    ASSERT_EQ(model().selectedFaces.size(), 1u);
+    ASSERT_EQ(editorState().selectedFaces.size(), 1u);
     EXPECT_TRUE(enabled(cmd::CopySelection));
 
     // The Delete key of the view removes it.
@@ -145,10 +147,10 @@ TEST_F(DrawingEndToEndTest, AFaceMovedByKeysHandleOrScaleIsExportedWhereItStands
     ASSERT_EQ(model().designFaces.size(), 4u);
     trigger(cmd::ModeSelectFaces);
     clickAt({0, 20, 10});  // the box's front
-    ASSERT_EQ(model().selectedFaces.size(), 1u);
+    ASSERT_EQ(editorState().selectedFaces.size(), 1u);
 
     const auto dragHandleRight = [&] {
-        const Point3d anchor = model().selectionAnchor;
+        const Point3d anchor = editorState().selectionAnchor;
         const double arm = model().cardWidth * 0.1 / frame->view().camera().scale;
         const QPoint tip = onScreen({anchor.x + arm, anchor.y, anchor.z});
         const QPoint to = onScreen({anchor.x + arm + 25, anchor.y, anchor.z});
@@ -179,9 +181,9 @@ TEST_F(DrawingEndToEndTest, AFaceMovedByKeysHandleOrScaleIsExportedWhereItStands
     int step = 0;
     for (const auto& m : moves) {
         SCOPED_TRACE(m.name);
-        const double leftBefore = model().selectionMin.x;
+        const double leftBefore = editorState().selectionMin.x;
         m.move();
-        ASSERT_NE(model().selectionMin.x, leftBefore);
+        ASSERT_NE(editorState().selectionMin.x, leftBefore);
 
         const QString exported = configFolder.filePath(QString("moved-%1.svg").arg(step));
         answerFileDialogWith(exported);
@@ -216,23 +218,23 @@ TEST_F(DrawingEndToEndTest, UndoAfterATrimAndTwoArrowPressesTakesBackOnlyThePres
 
     // A window trimmed into the back.
     trigger(cmd::ModeTrim);
-    for (int i = 0; i < 20 && model().editPlaneOffset > 0; ++i)
+    for (int i = 0; i < 20 && editorState().editPlaneOffset > 0; ++i)
         press(Qt::Key_Up);
-    ASSERT_EQ(model().editPlaneOffset, 0);
+    ASSERT_EQ(editorState().editPlaneOffset, 0);
     clickAt({40, 0, 50});
     clickAt({60, 0, 70});
     ASSERT_NEAR(backArea(), 160 * 80 - 20 * 20, 1e-6);
 
     trigger(cmd::ModeSelectFaces);
     clickAt({0, 20, 10});  // the box's front
-    ASSERT_EQ(model().selectedFaces.size(), 1u);
+    ASSERT_EQ(editorState().selectedFaces.size(), 1u);
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    ASSERT_DOUBLE_EQ(model().selectionMin.x, 0);
+    ASSERT_DOUBLE_EQ(editorState().selectionMin.x, 0);
 
     trigger(cmd::Undo);
     EXPECT_NEAR(backArea(), 160 * 80 - 20 * 20, 1e-6);
-    EXPECT_DOUBLE_EQ(model().selectionMin.x, -20);
+    EXPECT_DOUBLE_EQ(editorState().selectionMin.x, -20);
     trigger(cmd::Undo);
     EXPECT_NEAR(backArea(), 160 * 80, 1e-6);
 }

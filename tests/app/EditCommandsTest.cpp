@@ -82,8 +82,8 @@ protected:
     void select(std::initializer_list<Face*> faces)
     {
         for (Face* face : faces)
-            face->isSelected = true;
-        model().collectSelection();
+            editorState().setSelected(*face, true);
+        editorState().collectSelection();
     }
 
     void expectEnabled(bool selectionCommands, bool paste)
@@ -162,7 +162,7 @@ TEST_F(EditCommandsTest, SelectionCommandsChangeTheDesignOrderAndTheHistory)
 
         trigger(c.command);
         EXPECT_EQ(designOrder(), c.order);
-        EXPECT_EQ(model().clipboardFaces.size(), c.clipboard);
+        EXPECT_EQ(editorState().clipboardFaces.size(), c.clipboard);
         EXPECT_EQ(historySize(), c.undoSteps);
         if (c.undoSteps > 0) {
             trigger(cmd::Undo);
@@ -211,10 +211,10 @@ TEST_F(EditCommandsTest, PasteAddsSelectedCopiesOneGridStepToTheRight)
         const Face& pasted = *model().designFaces.back();
         expectSheetBox(pasted, {10, 0, 20, 10});
         EXPECT_EQ(pasted.offset, 20);
-        EXPECT_TRUE(pasted.isSelected);
-        EXPECT_EQ(model().selectedFaces, std::vector<Face*>{model().designFaces.back().get()});
+        EXPECT_TRUE(editorState().isSelected(pasted));
+        EXPECT_EQ(editorState().selectedFaces, std::vector<Face*>{model().designFaces.back().get()});
         if (c.originalStays) {
-            EXPECT_FALSE(original.isSelected);
+            EXPECT_FALSE(editorState().isSelected(original));
         }
         // Copy leaves the history alone; Cut and Paste take a step each.
         EXPECT_EQ(historySize(), historyBefore + (c.originalStays ? 1 : 2));
@@ -233,8 +233,8 @@ TEST_F(EditCommandsTest, ScaleDialogScalesTheSelectionAboutTheBottomOfItsBox)
     Face& floor = appendRect(model(), PlaneKind::Horizontal, 20, 0, 0, 10, 10);
     Face& wall = appendRect(model(), PlaneKind::Vertical, 30, 0, -10, 10, 0);
     select({&floor, &wall});
-    expectNear(model().selectionMin, {0, 10, 20});
-    expectNear(model().selectionMax, {10, 30, 30});
+    expectNear(editorState().selectionMin, {0, 10, 20});
+    expectNear(editorState().selectionMax, {10, 30, 30});
 
     answerNextDialog<CScaleDialog>([](CScaleDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Change size");
@@ -252,8 +252,8 @@ TEST_F(EditCommandsTest, ScaleDialogScalesTheSelectionAboutTheBottomOfItsBox)
 
     EXPECT_NEAR(floor.offset, 20, 1e-9);
     EXPECT_NEAR(wall.offset, 50, 1e-9);
-    expectNear(model().selectionMin, {-5, 10, 20});
-    expectNear(model().selectionMax, {15, 50, 40});
+    expectNear(editorState().selectionMin, {-5, 10, 20});
+    expectNear(editorState().selectionMax, {15, 50, 40});
     EXPECT_EQ(historySize(), 1u);
 
     // The last value is not offered again, and Cancel changes nothing.
@@ -316,14 +316,14 @@ TEST_F(EditCommandsTest, EachModeStartsWithWhatItNeeds)
         createFrame();
         Face& face = addLetteredFace('A');
         select({&face});
-        setInputFromSheet(model(), {{0, 0}, {10, 0}});
+        setInputFromSheet(editorState(), {{0, 0}, {10, 0}});
         frame->angleDialog().show();
         workspace->state.openingAngle = 40;
         workspace->state.mirrorEdit = true;
 
         trigger(c.command);
-        EXPECT_EQ(model().inputPoints.size(), c.keepsOutline ? 2u : 0u);
-        EXPECT_EQ(face.isSelected, !c.clearsSelection);
+        EXPECT_EQ(editorState().inputPoints.size(), c.keepsOutline ? 2u : 0u);
+        EXPECT_EQ(editorState().isSelected(face), !c.clearsSelection);
         EXPECT_EQ(enabled(cmd::CopySelection), !c.clearsSelection);
         EXPECT_EQ(workspace->state.openingAngle, c.designPosition ? 90 : 40);
         EXPECT_EQ(frame->angleDialog().isVisible(), !c.designPosition);

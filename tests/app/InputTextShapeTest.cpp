@@ -141,8 +141,8 @@ TEST_F(InputTextShapeTest, TheDialogClosesOnlyForASizeAndASegmentLengthInRange)
 // centred across the card and selected; one undo takes the text back.
 TEST_F(InputTextShapeTest, TheTextIsCentredSelectedAndTakesOneUndoStep)
 {
-    model().editPlaneKind = PlaneKind::Horizontal;
-    model().editPlaneOffset = 30;
+    editorState().editPlaneKind = PlaneKind::Horizontal;
+    editorState().editPlaneOffset = 30;
     workspace->state.openingAngle = 60;
     const std::size_t history = model().undoStack.size();
 
@@ -150,7 +150,7 @@ TEST_F(InputTextShapeTest, TheTextIsCentredSelectedAndTakesOneUndoStep)
 
     const std::vector<Face*> faces = textFaces();
     ASSERT_EQ(faces.size(), 4u);  // two letters, each with its hole
-    EXPECT_EQ(model().selectedFaces, faces);
+    EXPECT_EQ(editorState().selectedFaces, faces);
     double left = std::numeric_limits<double>::max();
     double right = std::numeric_limits<double>::lowest();
     for (const Face* face : faces) {
@@ -168,8 +168,8 @@ TEST_F(InputTextShapeTest, TheTextIsCentredSelectedAndTakesOneUndoStep)
     EXPECT_EQ(faces[0]->kind, PlaneKind::Vertical);
     EXPECT_EQ(faces[0]->offset, 30);
 
-    EXPECT_EQ(model().editPlaneKind, PlaneKind::Vertical);
-    EXPECT_EQ(model().editPlaneOffset, 30);
+    EXPECT_EQ(editorState().editPlaneKind, PlaneKind::Vertical);
+    EXPECT_EQ(editorState().editPlaneOffset, 30);
     EXPECT_EQ(workspace->state.editMode, EditMode::SelectFaces);
     EXPECT_TRUE(workspace->state.showInternalStructure);
     EXPECT_EQ(workspace->state.openingAngle, 60);
@@ -179,7 +179,7 @@ TEST_F(InputTextShapeTest, TheTextIsCentredSelectedAndTakesOneUndoStep)
 
     trigger(cmd::Undo);
     EXPECT_EQ(textFaces().size(), 0u);
-    EXPECT_TRUE(model().selectedFaces.empty());
+    EXPECT_TRUE(editorState().selectedFaces.empty());
 }
 
 // The font and size of a text are offered for the next one; a text left

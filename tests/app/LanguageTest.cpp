@@ -26,6 +26,7 @@
 #include "support/ModelBuilders.h"
 #include "support/OtherPrograms.h"
 #include "view/Camera.h"
+#include "structure/StructureDerivation.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -338,9 +339,9 @@ TEST_F(LanguageCommandTest, TheLanguageInUseOrCancelChangesNothing)
 
 TEST_F(LanguageCommandTest, AModifiedDesignIsOfferedForSavingAndCancelKeepsTheProgramRunning)
 {
-    model().pushSnapshot();
+    editorState().pushSnapshot();
     testing_support::appendRect(model(), PlaneKind::Vertical, 20, -10, -10, 10, 10);
-    model().rebuildStructure();
+    rebuildStructure(model());
     ui.saveAnswers = {SaveChoice::Cancel};
     chooseLanguage(language::kJapanese);
     EXPECT_EQ(ui.saveQuestions.size(), 1);
@@ -388,9 +389,9 @@ TEST_F(LanguageCommandTest, TheNewInstanceIsHandedTheDesignAsItsFileHoldsIt)
             answerFileDialogWith(saved);
             trigger(cmd::SaveAs);
         }
-        model().pushSnapshot();
+        editorState().pushSnapshot();
         testing_support::appendRect(model(), PlaneKind::Vertical, 20, -10, -10, 10, 10);
-        model().rebuildStructure();
+        rebuildStructure(model());
         answerFileDialogWith(configFolder.filePath(c.typedName));
         ui.saveAnswers = {c.answer};
 

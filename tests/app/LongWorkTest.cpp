@@ -11,6 +11,7 @@
 #include "app/WorkProgressDialog.h"
 #include "support/SlowDesign.h"
 #include "view/render/CVornelView.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,7 +139,7 @@ TEST_F(LongWorkTest, CancelWhileExportingWritesNothingAndKeepsAnEarlierFile)
     trigger(cmd::InternalStructure);
     ASSERT_TRUE(workspace->state.showInternalStructure);
     model().designFaces[5]->offset += 10;
-    ASSERT_FALSE(model().structureIsCurrent());
+    ASSERT_FALSE(structureIsCurrent(model()));
 
     const QString outputs = configFolder.filePath(QStringLiteral("out"));
     ASSERT_TRUE(QDir().mkpath(outputs));
@@ -171,7 +172,7 @@ TEST_F(LongWorkTest, CancelWhileWritingAFileForACuttingMachineKeepsAnEarlierFile
     // dialog; a stopped derivation leaves them to be derived by the next.
     trigger(cmd::InternalStructure);
     model().designFaces[5]->offset += 10;
-    ASSERT_FALSE(model().structureIsCurrent());
+    ASSERT_FALSE(structureIsCurrent(model()));
     const QString outputs = configFolder.filePath(QStringLiteral("out"));
     ASSERT_TRUE(QDir().mkpath(outputs));
     const struct {
@@ -217,8 +218,8 @@ TEST_F(LongWorkTest, CancelWhileAChangeDerivesUndoesTheChangeAndLeavesNoRedoStep
     const QString title = shownTitle();
 
     trigger(cmd::ModeSelectFaces);
-    model().designFaces[7]->isSelected = true;
-    model().collectSelection();
+    editorState().setSelected(*model().designFaces[7], true);
+    editorState().collectSelection();
     ASSERT_TRUE(enabled(cmd::DeleteSelection));
     CancelWhenShown canceller(frame->view());
     trigger(cmd::DeleteSelection);
@@ -227,7 +228,7 @@ TEST_F(LongWorkTest, CancelWhileAChangeDerivesUndoesTheChangeAndLeavesNoRedoStep
     EXPECT_EQ(model().designFaces.size(), faces);
     EXPECT_EQ(model().designState(), state);
     EXPECT_EQ(piecesOf(model()), pieces);
-    EXPECT_TRUE(model().structureIsCurrent());
+    EXPECT_TRUE(structureIsCurrent(model()));
     EXPECT_FALSE(model().canUndo());
     EXPECT_FALSE(model().canRedo());
     EXPECT_FALSE(enabled(cmd::Undo));

@@ -1,6 +1,7 @@
 // When commands are enabled and checked, and what the state switches do.
 
 #include "MainFrameFixture.h"
+#include "editing/DesignHistory.h"
 
 #include "app/CommandIds.h"
 #include "app/dialogs/AngleDialog.h"
@@ -21,7 +22,7 @@ TEST_F(MainFrameTest, UndoAndRedoFollowTheHistory)
 {
     EXPECT_FALSE(enabled(cmd::Undo));
     EXPECT_FALSE(enabled(cmd::Redo));
-    model().resizeCard(200, 80);
+    resizeCard(editorState(), 200, 80);
     EXPECT_TRUE(enabled(cmd::Undo));
     trigger(cmd::Undo);
     EXPECT_EQ(model().cardWidth, 160);
@@ -33,7 +34,7 @@ TEST_F(MainFrameTest, UndoAndRedoFollowTheHistory)
 
 TEST_F(MainFrameTest, GridCommandsStopAtTheirLimitsAndRefreshTheStatusBar)
 {
-    workspace->replaceModel(std::make_unique<CardModel>(workspace->state, 50, 50));
+    workspace->startNewCard(std::make_unique<CardModel>(workspace->state, 50, 50));
     const double larger[] = {20, 40};
     for (const double grid : larger) {
         ASSERT_TRUE(enabled(cmd::MakeGridLarger));
@@ -116,18 +117,18 @@ TEST_F(MainFrameTest, BothEditPlaneItemsSwitchToTheOtherKind)
 {
     EXPECT_TRUE(checked(cmd::EditPlaneVertical));
     trigger(cmd::EditPlaneVertical);
-    EXPECT_EQ(model().editPlaneKind, PlaneKind::Horizontal);
+    EXPECT_EQ(editorState().editPlaneKind, PlaneKind::Horizontal);
     EXPECT_TRUE(checked(cmd::EditPlaneHorizontal));
     EXPECT_FALSE(checked(cmd::EditPlaneVertical));
     trigger(cmd::EditPlaneVertical);
-    EXPECT_EQ(model().editPlaneKind, PlaneKind::Vertical);
+    EXPECT_EQ(editorState().editPlaneKind, PlaneKind::Vertical);
 }
 
 TEST_F(MainFrameTest, HideEditPlaneDropsTheOutlineBeingDrawn)
 {
-    model().inputPoints.push_back(InputPoint{});
+    editorState().inputPoints.push_back(InputPoint{});
     trigger(cmd::HideEditPlane);
     EXPECT_FALSE(workspace->state.showEditPlane);
     EXPECT_TRUE(checked(cmd::HideEditPlane));
-    EXPECT_TRUE(model().inputPoints.empty());
+    EXPECT_TRUE(editorState().inputPoints.empty());
 }

@@ -11,6 +11,7 @@
 #include "resources/StringTable.h"
 #include "support/ModelBuilders.h"
 #include "support/SampleDesigns.h"
+#include "structure/StructureDerivation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,9 +146,9 @@ TEST_F(MainFrameTest, SavingAnUntitledCardMakesItThatFileWithTheDesignExtension)
     EXPECT_EQ(frame->recentFiles().files(), QStringList{path});
 
     // The next Save writes the change there without a dialog.
-    model().pushSnapshot();
+    editorState().pushSnapshot();
     testing_support::appendRect(model(), PlaneKind::Vertical, 20, -10, -10, 10, 10);
-    model().rebuildStructure();
+    rebuildStructure(model());
     fileDialog = {};
     answerFileDialogWith(configFolder.filePath("elsewhere.vnl"));
     trigger(cmd::Save);
@@ -344,9 +345,9 @@ TEST_F(MainFrameTest, InTheRealDialogMyboxIsSavedAsMyboxVnlAndTheNextSaveAsksNot
         }
     });
     guard.start(0);
-    model().pushSnapshot();
+    editorState().pushSnapshot();
     testing_support::appendRect(model(), PlaneKind::Vertical, 20, -10, -10, 10, 10);
-    model().rebuildStructure();
+    rebuildStructure(model());
     trigger(cmd::Save);
     EXPECT_EQ(storedFaceCount(path), 3u);
 }

@@ -9,7 +9,7 @@
 #include "app/FileChooser.h"
 #include "app/SettingsStore.h"
 #include "support/RecordingUserInterface.h"
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,6 +128,7 @@ protected:
     }
 
     CardModel& model() { return *workspace->model; }
+    EditorState& editorState() { return *workspace->editor; }
 
     // The caption as the window manager shows it: "*" marks unsaved changes.
     QString shownTitle() const

@@ -1,12 +1,14 @@
 // Export Pattern after the file name was chosen, and its two small dialogs.
 
 #include "app/BMPSizeDialog.h"
+#include "support/ModelBuilders.h"
 #include "app/FileChooser.h"
 #include "app/OutLineDialog.h"
 #include "app/PatternClipboard.h"
 #include "model/CardModel.h"
 #include "resources/StringTable.h"
 #include "support/RecordingUserInterface.h"
+#include "structure/StructureDerivation.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,8 +34,9 @@ TEST(PatternOutput, TheExtensionChoosesTheFormat)
 {
     QTemporaryDir folder;
     AppState app;
-    CardModel model(app, 160, 80);
-    model.rebuildStructure();
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    rebuildStructure(model);
     const PatternOutputQuestions ask{[] { return std::optional<unsigned>(1u << 2); },
                                      [] { return std::optional<BitmapChoice>(BitmapChoice{400, false}); }};
     const struct {
@@ -66,7 +69,8 @@ TEST(PatternOutput, CancellingTheQuestionsLeavesTheDiskAlone)
 {
     QTemporaryDir folder;
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     RecordingUserInterface ui;
     const PatternOutputQuestions cancel{[] { return std::optional<unsigned>(); },
                                         [] { return std::optional<BitmapChoice>(); }};
@@ -87,8 +91,9 @@ TEST(PatternOutput, CancellingTheQuestionsLeavesTheDiskAlone)
 TEST(PatternOutput, ClipboardGetsTheBitmapUnlessCancelled)
 {
     AppState app;
-    CardModel model(app, 100, 50);
-    model.rebuildStructure();
+    testing_support::NewCard modelMade(app, 100, 50);
+    CardModel& model = modelMade.card;
+    rebuildStructure(model);
     RecordingUserInterface ui;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("before");

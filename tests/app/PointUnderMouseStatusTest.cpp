@@ -98,8 +98,8 @@ protected:
 
 TEST_F(PointUnderMouseStatusTest, HoveringTheEditPlaneReadsOutAndRingsThePointAClickPlaces)
 {
-    ASSERT_EQ(model().editPlaneKind, PlaneKind::Vertical);
-    ASSERT_DOUBLE_EQ(model().editPlaneOffset, 40);
+    ASSERT_EQ(editorState().editPlaneKind, PlaneKind::Vertical);
+    ASSERT_DOUBLE_EQ(editorState().editPlaneOffset, 40);
     ASSERT_EQ(prompt(), strings::text(strings::StatusPrompt));
 
     // A little beside the grid point: the point it snaps to is read out.
@@ -111,7 +111,7 @@ TEST_F(PointUnderMouseStatusTest, HoveringTheEditPlaneReadsOutAndRingsThePointAC
     // Space turns the plane under the mouse that stands still.
     QTest::keyClick(&frame->view(), Qt::Key_Space);
     QApplication::processEvents();
-    ASSERT_EQ(model().editPlaneKind, PlaneKind::Horizontal);
+    ASSERT_EQ(editorState().editPlaneKind, PlaneKind::Horizontal);
     EXPECT_TRUE(prompt().endsWith("(horizontal plane at height 40 mm)")) << prompt().toStdString();
 
     hoverAt({-19, 31, 40});
@@ -120,8 +120,8 @@ TEST_F(PointUnderMouseStatusTest, HoveringTheEditPlaneReadsOutAndRingsThePointAC
 
     // The click there places the point read out.
     QTest::mouseClick(&frame->view(), Qt::LeftButton, Qt::NoModifier, onScreen({-19, 31, 40}));
-    ASSERT_EQ(model().inputPoints.size(), 1u);
-    EXPECT_EQ(model().inputPoints.back().model, (Point3d{-20, 30, 40}));
+    ASSERT_EQ(editorState().inputPoints.size(), 1u);
+    EXPECT_EQ(editorState().inputPoints.back().model, (Point3d{-20, 30, 40}));
 
     // Off the card the prompt comes back.
     hoverAt({-95, 30, 40});
@@ -163,13 +163,14 @@ TEST_F(PointUnderMouseStatusTest, AZoomUnderAStillMouseReadsOutThePointNowUnderI
     QApplication::sendEvent(&frame->view(), &wheel);
     frame->view().grabFrame();
     QApplication::processEvents();
-    const std::optional<Point3d> under = frame->view().viewTransform().mapToEditPlane(still.x(), still.y(), model());
+    const std::optional<Point3d> under = frame->view().viewTransform().mapToEditPlane(
+        still.x(), still.y(), editorState().editPlaneKind, editorState().editPlaneOffset, model().gridSize);
     ASSERT_TRUE(under);
     ASSERT_NE(under->x, 20);
     EXPECT_TRUE(prompt().startsWith(QString("x %1 ").arg(under->x))) << prompt().toStdString();
 
     // A click there places what the status bar now says.
     QTest::mouseClick(&frame->view(), Qt::LeftButton, Qt::NoModifier, still);
-    ASSERT_EQ(model().inputPoints.size(), 1u);
-    EXPECT_EQ(model().inputPoints.back().model, *under);
+    ASSERT_EQ(editorState().inputPoints.size(), 1u);
+    EXPECT_EQ(editorState().inputPoints.back().model, *under);
 }

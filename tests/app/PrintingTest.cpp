@@ -11,6 +11,7 @@
 #include "support/ModelBuilders.h"
 #include "support/PrintedLines.h"
 #include "support/RenderedPdf.h"
+#include "structure/StructureDerivation.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -97,8 +98,9 @@ TEST(PrintedPage, TheSheetLiesWhereTheScaleAndMarginPutIt)
         QPrinter printer(QPrinter::HighResolution);
         printToPdf(printer, pdf, c.paper);
         AppState app;
-        CardModel model(app, c.width, c.height);
-        model.rebuildStructure();
+        testing_support::NewCard modelMade(app, c.width, c.height);
+        CardModel& model = modelMade.card;
+        rebuildStructure(model);
 
         ASSERT_EQ(printPatternPage(printer, model, c.settings, "card"), PrintOutcome::Printed);
 
@@ -116,9 +118,10 @@ TEST(PrintedPage, FlipMirrorsLeftAndRight)
     // are cuts 20 mm long, 50 and 70 mm in from the sheet's left edge, or
     // from its right edge when flipped.
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     appendRect(model, PlaneKind::Horizontal, 20, -30, 20, -10, 40);
-    model.rebuildStructure();
+    rebuildStructure(model);
     QTemporaryDir folder;
     const double left = kPageMarginMm + 15;
     const struct {
@@ -147,7 +150,8 @@ TEST(PrintedPage, MarginsThatLeaveNoRoomPrintNothing)
     // 50 mm margins on a postcard leave nothing to fit the sheet into; a
     // scale below zero would turn the sheet about the corner, off the paper.
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     QTemporaryDir folder;
     const QString pdf = folder.filePath("none.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -189,7 +193,8 @@ TEST(PageLegend, StaysOffTheSheetInsideTheMarginsAndLeavesOutWhatFindsNoRoom)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         AppState app;
-        CardModel model(app, c.width, c.height);
+        testing_support::NewCard modelMade(app, c.width, c.height);
+        CardModel& model = modelMade.card;
         const double k = *printScale(model, c.settings, c.printableMm);
         const QRectF sheet = printedSheetMm(model, c.settings, k);
         const PageLegendContent content{"step", c.width, c.height, k, c.lineFilter};

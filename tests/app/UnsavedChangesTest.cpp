@@ -8,6 +8,7 @@
 #include "resources/StringTable.h"
 #include "support/ModelBuilders.h"
 #include "support/SampleDesigns.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -43,9 +44,9 @@ protected:
 
     void changeDesign()
     {
-        model().pushSnapshot();
+        editorState().pushSnapshot();
         testing_support::appendRect(model(), PlaneKind::Vertical, 20, -10, -10, 10, 10);
-        model().rebuildStructure();
+        rebuildStructure(model());
         frame->commands().updateStates();
         trigger(cmd::MakeGridSmaller);  // any command brings the caption up to date
     }

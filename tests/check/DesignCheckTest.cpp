@@ -9,6 +9,7 @@
 #include "support/RecordingUserInterface.h"
 
 #include "DesignGenerators.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDir>
 
@@ -90,13 +91,14 @@ using Design = std::function<std::unique_ptr<CardModel>(AppState&)>;
 std::unique_ptr<CardModel> card(AppState& app, const std::vector<std::tuple<PlaneKind, double, geom::Polygons>>& faces)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     for (const auto& [kind, offset, loops] : faces) {
         auto face = std::make_unique<Face>(kind, offset);
         for (const auto& loop : loops)
             face->addLoop(loop->points, loop->isHole);
         appendFace(*model, std::move(face));
     }
-    model->rebuildStructure();
+    rebuildStructure(*model);
     return model;
 }
 
@@ -118,11 +120,13 @@ geom::Polygons ring(double x0, double y0, double x1, double y1, double hx0, doub
 std::unique_ptr<CardModel> text(AppState& app, const QString& letters, double depth)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     FreeTypeGlyphSource glyphs("DejaVu Sans", 30);
     if (glyphs.status() != FreeTypeGlyphSource::Status::Ready)
         return nullptr;
-    model->editPlaneOffset = depth;
-    if (CFontOutlineGenerator(letters, glyphs, *model, 1.0).generate() != CFontOutlineGenerator::Outcome::Done)
+    EditorState editor(*model);
+    editor.editPlaneOffset = depth;
+    if (CFontOutlineGenerator(letters, glyphs, editor, 1.0).generate() != CFontOutlineGenerator::Outcome::Done)
         return nullptr;
     return model;
 }
@@ -494,7 +498,7 @@ TEST(DesignCheck, HostileDesignsGiveSoundFindings)
         SCOPED_TRACE(design.name);
         AppState app;
         auto model = design.generator(app, design.size);
-        model->rebuildStructure();
+        rebuildStructure(*model);
         const auto findings = checked(*model);
         const double half = model->cardWidth / 2.0;
         for (const check::Finding& f : findings) {

@@ -1,6 +1,7 @@
 #include "check/LiveDesignCheck.h"
 
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,11 @@ namespace {
 std::unique_ptr<CardModel> looseSquareCard(AppState& app, bool swinging = false)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     appendRect(*model, PlaneKind::Vertical, 40, -10, -30, 10, -10);
     if (swinging)
         appendRect(*model, PlaneKind::Vertical, 30, 20, -30, 40, -10);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     return model;
 }
 
@@ -47,7 +49,7 @@ TEST(LiveDesignCheck, ChecksAgainOnlyAfterADerivationOrAChangeOfWidth)
     // A move without deriving leaves the pieces as they were checked.
     model->designFaces.back()->offset = 50;
     EXPECT_FALSE(check.refresh(*model));
-    model->rebuildStructure();
+    rebuildStructure(*model);
     EXPECT_TRUE(check.refresh(*model));
 
     check.setMinimumWidth(2.0);
@@ -113,13 +115,13 @@ TEST(LiveDesignCheck, APickedFindingStaysPickedWhileItIsFoundAgain)
     check.select(1);
 
     // The same design derived again: the same finding.
-    model->rebuildStructure();
+    rebuildStructure(*model);
     ASSERT_TRUE(check.refresh(*model));
     EXPECT_EQ(check.selected(), std::optional<std::size_t>(1));
 
     // The picked swinging square taken away: nothing is picked.
     model->designFaces.pop_back();
-    model->rebuildStructure();
+    rebuildStructure(*model);
     ASSERT_TRUE(check.refresh(*model));
     EXPECT_EQ(check.findings().size(), 1u);
     EXPECT_EQ(check.selected(), std::nullopt);
@@ -133,10 +135,11 @@ TEST(LiveDesignCheck, RemembersThinPaperOnlyForTheCardAndWidthChecked)
     AppState app;
     // A step whose top is 0.5 mm deep, and a square beside it.
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     appendRect(*model, PlaneKind::Horizontal, 20, -20, 19.5, 20, 20);
     appendRect(*model, PlaneKind::Vertical, 0.5, -20, -0.5, 20, 19.5);
     appendRect(*model, PlaneKind::Vertical, 40, 30, -30, 50, -10);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     const auto thinCount = [](const LiveDesignCheck& check) {
         return std::count_if(check.findings().begin(), check.findings().end(),
                              [](const check::Finding& f) { return f.kind == check::FindingKind::TooThin; });
@@ -154,7 +157,7 @@ TEST(LiveDesignCheck, RemembersThinPaperOnlyForTheCardAndWidthChecked)
         for (Point2d& p : loop->points)
             p.x -= 5;
     model->designFaces.back()->tessellate();
-    model->rebuildStructure();
+    rebuildStructure(*model);
     ASSERT_TRUE(check.refresh(*model));
     EXPECT_LT(check.thinPaperMemo().searches() - searched, model->derivedFaces.size());
     LiveDesignCheck fresh;

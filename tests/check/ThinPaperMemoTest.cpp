@@ -6,6 +6,7 @@
 #include "support/RecordingUserInterface.h"
 
 #include "DesignGenerators.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDir>
 
@@ -52,10 +53,11 @@ std::unique_ptr<CardModel> sample(AppState& app, const char* file)
 std::unique_ptr<CardModel> neckCard(AppState& app, double neck)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     appendFace(*model, makeFace(H, 20, {{-23, 10}, {23, 10}, {23, 20}, {3, 20}, {3, 10 + neck}, {-3, 10 + neck},
                                         {-3, 20}, {-23, 20}}));
     appendRect(*model, V, 10, -23, -10, 23, 10);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     return model;
 }
 
@@ -66,7 +68,7 @@ void moveFace(CardModel& model, std::size_t index, double dx)
         for (Point2d& p : loop->points)
             p.x += dx;
     face.tessellate();
-    model.rebuildStructure();
+    rebuildStructure(model);
 }
 
 using Design = std::function<std::unique_ptr<CardModel>(AppState&)>;
@@ -99,12 +101,12 @@ TEST(ThinPaperMemo, MemoisedCheckFindsWhatThePlainCheckFinds)
         {"a face added",
          [](CardModel& model, check::CheckSettings&) {
              appendRect(model, V, 25, -5, -20, -4.5, -10);
-             model.rebuildStructure();
+             rebuildStructure(model);
          }},
         {"a face deleted",
          [](CardModel& model, check::CheckSettings&) {
              model.designFaces.erase(model.designFaces.begin() + static_cast<std::ptrdiff_t>(model.designFaces.size() / 2));
-             model.rebuildStructure();
+             rebuildStructure(model);
          }},
         {"the width changed", [](CardModel&, check::CheckSettings& settings) { settings.minimumWidth = 2.5; }},
     };
@@ -114,7 +116,7 @@ TEST(ThinPaperMemo, MemoisedCheckFindsWhatThePlainCheckFinds)
             AppState app;
             auto model = design.design(app);
             ASSERT_TRUE(model) << "the design could not be made";
-            model->rebuildStructure();
+            rebuildStructure(*model);
             check::CheckSettings settings;
             check::ThinPaperMemo memo;
             generatePatternOfPieces(*model);
@@ -156,7 +158,7 @@ TEST(ThinPaperMemo, ChangedPieceIsSearchedAgain)
             if (std::abs(p.y - 10.7) < 1e-9)
                 p.y = 10.5;
     top.tessellate();
-    model->rebuildStructure();
+    rebuildStructure(*model);
     generatePatternOfPieces(*model);
     const std::size_t searchedBefore = memo.searches();
     findings = check::checkDesign(*model, {}, &memo);
@@ -173,7 +175,7 @@ TEST(ThinPaperMemo, KeepsOnlyTheLastCheck)
     AppState app;
     auto large = bench_designs::textAndStaircase(app, 120);
     ASSERT_TRUE(large);
-    large->rebuildStructure();
+    rebuildStructure(*large);
     generatePatternOfPieces(*large);
     check::ThinPaperMemo memo;
     check::checkDesign(*large, {}, &memo);

@@ -5,6 +5,7 @@
 #include "model/CardModel.h"
 #include "support/ModelBuilders.h"
 #include "support/RecordingUserInterface.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,10 @@ protected:
         if (c.sampleName)
             return samplePath(c.sampleName);
         AppState app;
-        CardModel model(app, 160, 80);
+        testing_support::NewCard modelMade(app, 160, 80);
+        CardModel& model = modelMade.card;
         c.draw(model);
-        model.rebuildStructure();
+        rebuildStructure(model);
         const QString path = dir.filePath(QStringLiteral("design.vnl"));
         RecordingUserInterface ui;
         EXPECT_TRUE(writeDesign(model, path, ui));
@@ -160,10 +162,11 @@ TEST(CheckCliMinimumWidth, DecidesWhatIsTooThin)
 {
     QTemporaryDir dir;
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     appendRect(model, PlaneKind::Horizontal, 20, -20, 19.5, 20, 20);
     appendRect(model, PlaneKind::Vertical, 0.5, -20, -0.5, 20, 19.5);
-    model.rebuildStructure();
+    rebuildStructure(model);
     const QString path = dir.filePath(QStringLiteral("strip.vnl"));
     RecordingUserInterface ui;
     ASSERT_TRUE(writeDesign(model, path, ui));

@@ -1,4 +1,5 @@
 #include "pattern/PatternGeneration.h"
+#include "support/ModelBuilders.h"
 #include "ExporterRun.h"
 
 #include "designfile/DesignFile.h"
@@ -98,7 +99,8 @@ TEST_F(ExportCli, ABitmapTooLargeIsRefusedNotMade)
     // A narrow, tall card: at 1600 pixels wide its bitmap would be 673,100
     // pixels high.
     AppState app;
-    CardModel tall(app, 2, 426);
+    testing_support::NewCard tallMade(app, 2, 426);
+    CardModel& tall = tallMade.card;
     RecordingUserInterface quiet;
     ASSERT_TRUE(writeDesign(tall, out("tall.vnl"), quiet));
     const RunResult r = runExporter({out("tall.vnl"), out("tall.bmp"), "--width", "1600"});
@@ -196,7 +198,8 @@ TEST_F(ExportCli, APdfIsThePrintedPageOnTheChosenPaper)
     // and bottom cut edges. The page has no margins of its own, so the
     // sheet's top edge lies the margin below the paper's.
     AppState app;
-    CardModel card(app, 160, 80);
+    testing_support::NewCard cardMade(app, 160, 80);
+    CardModel& card = cardMade.card;
     RecordingUserInterface quiet;
     ASSERT_TRUE(writeDesign(card, out("card.vnl"), quiet));
     constexpr int dpi = 100;

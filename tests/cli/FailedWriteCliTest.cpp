@@ -3,6 +3,7 @@
 // message names the path and the system's reason.
 
 #include "ExporterRun.h"
+#include "support/ModelBuilders.h"
 
 #include "designfile/DesignFile.h"
 #include "support/RecordingUserInterface.h"
@@ -219,7 +220,8 @@ TEST_F(NoPlainFileInput, IsLeftOutAsAPictureAndThePatternIsWritten)
     ASSERT_TRUE(picture.save(path("real.png")));
     AppState app;
     RecordingUserInterface quiet;
-    CardModel card(app, 160, 80);
+    testing_support::NewCard cardMade(app, 160, 80);
+    CardModel& card = cardMade.card;
     ASSERT_TRUE(card.frontImage.load(path("real.png"), quiet));
     card.frontImage.width = 40;
     card.frontImage.height = 40;

@@ -1,4 +1,5 @@
 #include "designfile/ByteOrder.h"
+#include "support/ModelBuilders.h"
 #include "designfile/DesignFile.h"
 
 #include "DesignFileTesting.h"
@@ -241,11 +242,13 @@ TEST_F(DamagedDesignFileTest, FilesThatAreNoDesignsSayWhy)
 
 TEST_F(DamagedDesignFileTest, RefusedFileLeavesTheCurrentDesignAlone)
 {
-    CardModel current(app, 100, 60);
-    current.designFaces[1]->isSelected = true;
-    current.collectSelection();
+    testing_support::NewCard currentMade(app, 100, 60);
+    CardModel& current = currentMade.card;
+    EditorState& currentEditor = currentMade.editor;
+    currentEditor.setSelected(*current.designFaces[1], true);
+    currentEditor.collectSelection();
     current.makeGridSmaller();
-    current.editPlaneOffset = 20;
+    currentEditor.editPlaneOffset = 20;
     app.mirrorEdit = true;
     const std::size_t derived = current.derivedFaces.size();
 
@@ -254,10 +257,10 @@ TEST_F(DamagedDesignFileTest, RefusedFileLeavesTheCurrentDesignAlone)
 
     EXPECT_EQ(current.designFaces.size(), 2u);
     EXPECT_EQ(current.derivedFaces.size(), derived);
-    EXPECT_EQ(current.selectedFaces.size(), 1u);
+    EXPECT_EQ(currentEditor.selectedFaces.size(), 1u);
     EXPECT_EQ(current.cardWidth, 100);
     EXPECT_EQ(current.gridLevel, 1);
-    EXPECT_EQ(current.editPlaneOffset, 20.0);
+    EXPECT_EQ(currentEditor.editPlaneOffset, 20.0);
     EXPECT_FALSE(current.frontImage.hasImage());
     EXPECT_TRUE(app.mirrorEdit);
 }

@@ -1,4 +1,5 @@
 #include "designfile/DesignFile.h"
+#include "structure/StructureDerivation.h"
 
 #include "DesignFileTesting.h"
 #include "support/ModelBuilders.h"
@@ -27,6 +28,7 @@ protected:
     std::unique_ptr<CardModel> awkwardDesign()
     {
         auto card = std::make_unique<CardModel>(app, 120, 90);
+        rebuildStructure(*card);
         auto& raised = testing_support::appendFace(
             *card, testing_support::makeFace(PlaneKind::Horizontal, 0.1 + 0.2,
                                              {{-1.0 / 3.0, -0.0}, {std::nextafter(40.0, 50.0), 1e-300},
@@ -78,8 +80,6 @@ TEST_F(DesignFileRoundTripTest, KeepsTheDesignAndStartsEditingAfresh)
     EXPECT_EQ(read->gridLevel, 0);
     EXPECT_EQ(read->baseGridSize, 10.0);
     EXPECT_EQ(read->gridSize, 10.0);
-    EXPECT_EQ(read->editPlaneKind, PlaneKind::Vertical);
-    EXPECT_EQ(read->editPlaneOffset, 0.0);
     EXPECT_FALSE(read->canUndo());
     EXPECT_FALSE(read->canRedo());
     EXPECT_FALSE(app.mirrorEdit);

@@ -1,4 +1,5 @@
 #include "designfile/DesignFile.h"
+#include "support/ModelBuilders.h"
 
 #include "DesignFileTesting.h"
 #include "support/RecordingUserInterface.h"
@@ -179,7 +180,8 @@ TEST_F(DesignFileWriterTest, PictureWithOverlongPathIsLeftOutAndReported)
     pixels.fill(Qt::red);
     ASSERT_TRUE(pixels.save(picture));
 
-    CardModel card(app, 160, 80);
+    testing_support::NewCard cardMade(app, 160, 80);
+    CardModel& card = cardMade.card;
     ASSERT_TRUE(card.frontImage.load(picture, ui));
     card.frontImage.width = 40;
     card.frontImage.height = 40;

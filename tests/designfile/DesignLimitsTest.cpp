@@ -93,7 +93,8 @@ TEST(DesignLimits, DesignsBeyondAnyCardAreRefusedWithTheReason)
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
         AppState app;
-        CardModel design(app, 160, 80);
+        testing_support::NewCard designMade(app, 160, 80);
+        CardModel& design = designMade.card;
         testing_support::appendRect(design, PlaneKind::Vertical, 20, -10, -10, 10, 10);
         c.change(design);
         RecordingUserInterface ui;
@@ -116,7 +117,8 @@ TEST(DesignLimits, DesignsBeyondAnyCardAreRefusedWithTheReason)
 TEST(DesignLimits, TheWholeDesignHasABoundToo)
 {
     AppState app;
-    CardModel design(app, 160, 80);
+    testing_support::NewCard designMade(app, 160, 80);
+    CardModel& design = designMade.card;
     // Eleven faces at the bound of one face each.
     for (int i = 0; i < 11; ++i) {
         auto face = std::make_unique<Face>(PlaneKind::Vertical, 10 + i);

@@ -36,7 +36,8 @@ TEST(LostFaces, AFaceWithNoAreaLeftIsNamedOnceWhenTheDesignIsRead)
     for (const LostCase& c : cases) {
         SCOPED_TRACE(c.name);
         AppState app;
-        CardModel design(app, 160, 80);
+        testing_support::NewCard designMade(app, 160, 80);
+        CardModel& design = designMade.card;
         auto face = std::make_unique<Face>(PlaneKind::Vertical, 20);
         for (const auto& loop : c.loops)
             face->loops.add(loop, false);

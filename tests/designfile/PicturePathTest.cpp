@@ -1,4 +1,5 @@
 #include "designfile/DesignFile.h"
+#include "support/ModelBuilders.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QDir>
@@ -21,7 +22,8 @@ TEST(PicturePath, RelativePathIsFoundBesideTheDesign)
 
     AppState app;
     RecordingUserInterface ui;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     ASSERT_TRUE(model.frontImage.load(picture, ui));
     model.frontImage.path = QStringLiteral("trace.png");
     model.frontImage.width = 40;

@@ -21,7 +21,8 @@ namespace {
 QString savedDesign(const QTemporaryDir& dir)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     for (int i = 0; i < 5; ++i)
         appendRect(model, PlaneKind::Vertical, 10 + 10 * i, -60 + 20 * i, 0, -45 + 20 * i, 30);
     RecordingUserInterface ui;

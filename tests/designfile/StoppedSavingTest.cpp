@@ -25,7 +25,8 @@ TEST(StoppedSaving, AStopAtAnyReportKeepsTheEarlierFileAndSaysNothing)
     for (const int faces : {3, 15000}) {
         SCOPED_TRACE(std::to_string(faces) + " faces");
         AppState app;
-        CardModel model(app, 200, 200);
+        testing_support::NewCard modelMade(app, 200, 200);
+        CardModel& model = modelMade.card;
         for (int i = 0; i < faces; ++i) {
             const double x = -90 + (i % 90) * 2;
             appendRect(model, PlaneKind::Vertical, 10 + i % 50, x, 0, x + 1.5, 10 + i % 20);

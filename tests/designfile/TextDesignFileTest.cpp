@@ -48,8 +48,6 @@ TEST_F(TextDesignFileTest, ReadsCardGridAndFaces)
     EXPECT_EQ(card->cardHeight, 80);
     EXPECT_EQ(card->baseGridSize, 16.0);  // no "initGridSize"
     EXPECT_EQ(card->gridSize, 16.0);
-    EXPECT_EQ(card->editPlaneKind, PlaneKind::Vertical);
-    EXPECT_EQ(card->editPlaneOffset, 0.0);
     EXPECT_FALSE(card->derivedFaces.empty());
 
     ASSERT_EQ(card->designFaces.size(), 3u);

@@ -34,18 +34,18 @@ TEST_P(ClosingTest, ClickingAnEndAgainClosesTheOutlineAndAMiddlePointBeeps)
     const ClosingCase& c = GetParam();
     const Point3d corners[] = {onPlane(0, 40), onPlane(20, 40), onPlane(10, 60)};
     clickAll({corners[0], corners[1], corners[2]});
-    ASSERT_EQ(model->inputPoints.size(), 3u);
+    ASSERT_EQ(editorState->inputPoints.size(), 3u);
 
     click(corners[c.clickedPoint]);
     if (c.closes) {
         ASSERT_EQ(userFaces().size(), 1u);
         EXPECT_TRUE(samePointSet(pointsOf(*userFaces()[0]), {{0, 0}, {20, 0}, {10, 20}}));
-        EXPECT_TRUE(model->inputPoints.empty());
+        EXPECT_TRUE(editorState->inputPoints.empty());
         EXPECT_EQ(model->undoStack.size(), 1u);
         EXPECT_EQ(ui.beeps, 0);
     } else {
         EXPECT_TRUE(userFaces().empty());
-        EXPECT_EQ(model->inputPoints.size(), 3u);
+        EXPECT_EQ(editorState->inputPoints.size(), 3u);
         EXPECT_EQ(ui.beeps, 1);
     }
 }
@@ -60,7 +60,7 @@ TEST_F(EditorTest, ASecondClickOnTheFirstPointBeepsAndAddsNothing)
     click(onPlane(0, 40));
     EXPECT_FALSE(click(onPlane(0, 40)));
     EXPECT_EQ(ui.beeps, 1);
-    EXPECT_EQ(model->inputPoints.size(), 1u);
+    EXPECT_EQ(editorState->inputPoints.size(), 1u);
 }
 
 TEST_F(EditorTest, ClicksOutsideTheCardOrOnAHiddenPlaneAddNothingSilently)
@@ -69,7 +69,7 @@ TEST_F(EditorTest, ClicksOutsideTheCardOrOnAHiddenPlaneAddNothingSilently)
     EXPECT_FALSE(click(onPlane(0, -20)));  // below the base
     app.showEditPlane = false;
     EXPECT_FALSE(click(onPlane(0, 40)));
-    EXPECT_TRUE(model->inputPoints.empty());
+    EXPECT_TRUE(editorState->inputPoints.empty());
     EXPECT_EQ(ui.beeps, 0);
 }
 
@@ -78,14 +78,14 @@ TEST_F(EditorTest, ASideCrossingTheOutlineBeepsAndSoDoesACrossingClosingSide)
     clickAll({onPlane(0, 40), onPlane(20, 40), onPlane(20, 60), onPlane(0, 60)});
     click(onPlane(10, 30));  // back across the first side
     EXPECT_EQ(ui.beeps, 1);
-    EXPECT_EQ(model->inputPoints.size(), 4u);
+    EXPECT_EQ(editorState->inputPoints.size(), 4u);
 
     key(EditKey::Escape);
     clickAll({onPlane(0, 40), onPlane(20, 40), onPlane(0, 60), onPlane(20, 60)});
-    ASSERT_EQ(model->inputPoints.size(), 4u);
+    ASSERT_EQ(editorState->inputPoints.size(), 4u);
     click(onPlane(20, 60));  // the closing side would cut the bow
     EXPECT_EQ(ui.beeps, 2);
-    EXPECT_EQ(model->inputPoints.size(), 4u);
+    EXPECT_EQ(editorState->inputPoints.size(), 4u);
     EXPECT_TRUE(userFaces().empty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(EditorTest, ThreeClicksMakeARectangleAndACollinearThirdMakesOnlyAnUndoSte
     clickAll({onPlane(0, 40), onPlane(20, 40), onPlane(30, 40)});
     EXPECT_EQ(userFaces().size(), 1u);
     EXPECT_EQ(model->undoStack.size(), 2u);
-    EXPECT_TRUE(model->inputPoints.empty());
+    EXPECT_TRUE(editorState->inputPoints.empty());
 }
 
 TEST_F(EditorTest, OpeningsStandOnThePerpendicularPlaneAtTheirEdge)
@@ -117,8 +117,8 @@ TEST_F(EditorTest, OpeningsStandOnThePerpendicularPlaneAtTheirEdge)
 
     // On the horizontal plane at height 40, depths 10 to 30: a riser at 10.
     key(EditKey::Space);
-    ASSERT_EQ(model->editPlaneKind, PlaneKind::Horizontal);
-    ASSERT_DOUBLE_EQ(model->editPlaneOffset, 40);
+    ASSERT_EQ(editorState->editPlaneKind, PlaneKind::Horizontal);
+    ASSERT_DOUBLE_EQ(editorState->editPlaneOffset, 40);
     clickAll({onPlane(0, 10), onPlane(20, 10), onPlane(20, 30), onPlane(0, 30), onPlane(0, 10)});
     ASSERT_EQ(userFaces().size(), 2u);
     EXPECT_EQ(userFaces()[1]->kind, PlaneKind::Vertical);
@@ -127,7 +127,7 @@ TEST_F(EditorTest, OpeningsStandOnThePerpendicularPlaneAtTheirEdge)
 
 TEST_F(EditorTest, TrimCutsItsRectangleOutOfTheFacesOnThePlane)
 {
-    while (model->editPlaneOffset > 0)
+    while (editorState->editPlaneOffset > 0)
         key(EditKey::Up);
     editor.enterMode(EditMode::Trim);
     EXPECT_TRUE(app.showInternalStructure);
@@ -142,7 +142,7 @@ TEST_F(EditorTest, TrimCutsItsRectangleOutOfTheFacesOnThePlane)
     ASSERT_TRUE(back.isBaseSheet);
     EXPECT_NEAR(testing_support::faceArea(back), 160 * 80 - 20 * 20, 1e-6);
     EXPECT_EQ(model->undoStack.size(), 1u);
-    EXPECT_TRUE(model->inputPoints.empty());
+    EXPECT_TRUE(editorState->inputPoints.empty());
 }
 
 TEST_F(EditorTest, MirrorEditingAddsTheTwinUnderTheSameUndoStep)
@@ -173,12 +173,12 @@ TEST_P(AxisLockTest, CtrlKeepsTheNewSideOnTheLongerAxisAndATieGoesAcross)
 {
     useCamera(800, 600, 30.0, 2.0);
     model->setGridSize(1);
-    model->editPlaneOffset = 40;
+    editorState->editPlaneOffset = 40;
     click(onPlane(0, 0));
     const AxisLockCase& c = GetParam();
     click(onPlane(c.clicked.x, c.clicked.y), true);
-    ASSERT_EQ(model->inputPoints.size(), 2u);
-    EXPECT_EQ(model->inputPoints[1].model, onPlane(c.placed.x, c.placed.y));
+    ASSERT_EQ(editorState->inputPoints.size(), 2u);
+    EXPECT_EQ(editorState->inputPoints[1].model, onPlane(c.placed.x, c.placed.y));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, AxisLockTest,
@@ -194,11 +194,11 @@ TEST_F(EditorTest, PlaneHandlesSlideTheEditPlaneAndTheMirror)
     EXPECT_EQ(editor.overlayMarks().handleDrag, PlaneHandle::VerticalRight);
     const MoveResponse moved = editor.mouseMoved(at({80, 20, 0}), withKeys(false, false, true));
     EXPECT_TRUE(moved.editingDrag);
-    EXPECT_DOUBLE_EQ(model->editPlaneOffset, 20);
-    EXPECT_TRUE(model->inputPoints.empty());
+    EXPECT_DOUBLE_EQ(editorState->editPlaneOffset, 20);
+    EXPECT_TRUE(editorState->inputPoints.empty());
     EXPECT_TRUE(editor.leftButtonReleased(at({80, 20, 0}), withKeys(false, false)));
     EXPECT_EQ(editor.overlayMarks().handleDrag, PlaneHandle::None);
-    EXPECT_TRUE(model->inputPoints.empty());  // the release adds no point
+    EXPECT_TRUE(editorState->inputPoints.empty());  // the release adds no point
 
     app.mirrorEdit = true;
     drag(at({0, 80, 0}), at({30, 80, 0}));
@@ -209,21 +209,21 @@ TEST_F(EditorTest, KeysMoveAndTurnThePlaneAndTheMirrorAndToggleTheMode)
 {
     click(onPlane(0, 40));
     EXPECT_TRUE(key(EditKey::Down));  // toward the front
-    EXPECT_DOUBLE_EQ(model->editPlaneOffset, 50);
-    EXPECT_TRUE(model->inputPoints.empty());
-    while (model->editPlaneOffset > 0)
+    EXPECT_DOUBLE_EQ(editorState->editPlaneOffset, 50);
+    EXPECT_TRUE(editorState->inputPoints.empty());
+    while (editorState->editPlaneOffset > 0)
         key(EditKey::Up);
     click(onPlane(0, 40));
     key(EditKey::Up);  // already at the back: only the outline goes
-    EXPECT_DOUBLE_EQ(model->editPlaneOffset, 0);
-    EXPECT_TRUE(model->inputPoints.empty());
+    EXPECT_DOUBLE_EQ(editorState->editPlaneOffset, 0);
+    EXPECT_TRUE(editorState->inputPoints.empty());
 
     key(EditKey::Space);
-    EXPECT_EQ(model->editPlaneKind, PlaneKind::Horizontal);
+    EXPECT_EQ(editorState->editPlaneKind, PlaneKind::Horizontal);
     key(EditKey::Down);  // a horizontal plane at the base stays there
-    EXPECT_DOUBLE_EQ(model->editPlaneOffset, 0);
+    EXPECT_DOUBLE_EQ(editorState->editPlaneOffset, 0);
     key(EditKey::Up);
-    EXPECT_DOUBLE_EQ(model->editPlaneOffset, 10);
+    EXPECT_DOUBLE_EQ(editorState->editPlaneOffset, 10);
 
     // The mirror plane keeps two grid steps from the side.
     newCard(150, 80);
@@ -245,9 +245,9 @@ TEST_F(EditorTest, KeysMoveAndTurnThePlaneAndTheMirrorAndToggleTheMode)
     click(onPlane(0, 40));
     key(EditKey::Space, true);
     EXPECT_EQ(app.editMode, EditMode::Polygon);
-    EXPECT_EQ(model->inputPoints.size(), 1u);
+    EXPECT_EQ(editorState->inputPoints.size(), 1u);
     EXPECT_TRUE(key(EditKey::Escape));
-    EXPECT_TRUE(model->inputPoints.empty());
+    EXPECT_TRUE(editorState->inputPoints.empty());
 }
 
 TEST_F(EditorTest, ARightClickTakesBackTheLastPointOnlyOutsideAPendingSubdivision)

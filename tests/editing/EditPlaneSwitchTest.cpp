@@ -1,6 +1,7 @@
 #include "editing/EditPlaneSwitch.h"
 
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +32,23 @@ TEST(EditPlaneSwitch, MovesToTheLastRaisedPieceOfTheOldKind)
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
         AppState app;
-        CardModel model(app, 160, 80);
+        testing_support::NewCard modelMade(app, 160, 80);
+        CardModel& model = modelMade.card;
+        EditorState& editor = modelMade.editor;
         model.setGridSize(5);
         if (c.withPiece) {
             appendRect(model, PlaneKind::Horizontal, 40, -10, 0, 10, 27.5);
             appendRect(model, PlaneKind::Vertical, 20, 30, 0, 50, 12.5);
-            model.rebuildStructure();
+            rebuildStructure(model);
         }
-        model.editPlaneKind = c.from;
-        model.editPlaneOffset = c.startOffset;
-        model.inputPoints.push_back(InputPoint{});
+        editor.editPlaneKind = c.from;
+        editor.editPlaneOffset = c.startOffset;
+        editor.inputPoints.push_back(InputPoint{});
 
-        switchEditPlane(model);
+        switchEditPlane(editor);
 
-        EXPECT_NE(model.editPlaneKind, c.from);
-        EXPECT_DOUBLE_EQ(model.editPlaneOffset, c.expectedOffset);
-        EXPECT_TRUE(model.inputPoints.empty());
+        EXPECT_NE(editor.editPlaneKind, c.from);
+        EXPECT_DOUBLE_EQ(editor.editPlaneOffset, c.expectedOffset);
+        EXPECT_TRUE(editor.inputPoints.empty());
     }
 }

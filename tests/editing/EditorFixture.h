@@ -5,6 +5,7 @@
 // by projecting model points through that frame.
 
 #include "editing/EditController.h"
+#include "support/ModelBuilders.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,9 @@ protected:
 
     void newCard(int width, int height)
     {
-        model = std::make_unique<CardModel>(app, width, height);
+        card = std::make_unique<testing_support::NewCard>(app, width, height);
+        model = &card->card;
+        editorState = &card->editor;
         newFrame();
     }
 
@@ -45,8 +48,8 @@ protected:
     // (height on a vertical plane, depth on a horizontal one).
     Point3d onPlane(double x, double across) const
     {
-        const double o = model->editPlaneOffset;
-        return model->editPlaneKind == PlaneKind::Vertical ? Point3d{x, o, across} : Point3d{x, across, o};
+        const double o = editorState->editPlaneOffset;
+        return editorState->editPlaneKind == PlaneKind::Vertical ? Point3d{x, o, across} : Point3d{x, across, o};
     }
 
     static PointerState withKeys(bool ctrl, bool shift, bool leftDown = false)
@@ -93,11 +96,13 @@ protected:
     }
 
     AppState app;
-    std::unique_ptr<CardModel> model = std::make_unique<CardModel>(app, 160, 80);
+    std::unique_ptr<testing_support::NewCard> card = std::make_unique<testing_support::NewCard>(app, 160, 80);
+    CardModel* model = &card->card;
+    EditorState* editorState = &card->editor;
     Camera camera;
     ViewTransform view;
     RecordingUserInterface ui;
-    EditController editor{app, [this] { return model.get(); }, view, camera, ui};
+    EditController editor{app, [this] { return editorState; }, view, camera, ui};
 };
 
 // The sheet points of a loop, for comparing with expected outlines.

@@ -1,5 +1,7 @@
 #include "editing/FaceOperations.h"
+#include "editing/DesignHistory.h"
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +47,14 @@ protected:
     Face& addSelected(PlaneKind kind, double offset, double x0, double y0, double x1, double y1)
     {
         Face& face = appendRect(model, kind, offset, x0, y0, x1, y1);
-        face.isSelected = true;
+        editor.setSelected(face, true);
         return face;
     }
 
     AppState app;
-    CardModel model{app, 160, 80};
+    testing_support::NewCard modelMade{app, 160, 80};
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
 };
 
 TEST_F(FaceOperations, MoveShiftsTheSelectionInSpaceWithoutAnUndoStep)
@@ -69,22 +73,24 @@ TEST_F(FaceOperations, MoveShiftsTheSelectionInSpaceWithoutAnUndoStep)
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " by " << c.by.x << "," << c.by.y << ","
                                         << c.by.z);
         AppState state;
-        CardModel m(state, 160, 80);
+        testing_support::NewCard mMade(state, 160, 80);
+        CardModel& m = mMade.card;
+        EditorState& mEditor = mMade.editor;
         const double start = 20;
         Face& face = appendRect(m, c.kind, start, 0, 0, 10, 10);
-        face.isSelected = true;
-        m.collectSelection();
+        editor.setSelected(face, true);
+        mEditor.collectSelection();
         const std::vector<Point3d> before = designPosePoints(face);
-        const Point3d boxBefore = m.selectionMin;
+        const Point3d boxBefore = mEditor.selectionMin;
 
-        moveSelection(m, c.by.x, c.by.y, c.by.z);
+        moveSelection(mEditor, c.by.x, c.by.y, c.by.z);
 
         EXPECT_EQ(face.offset, start + c.offsetChange);
         const std::vector<Point3d> after = designPosePoints(face);
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i)
             expectNear(after[i], {before[i].x + c.by.x, before[i].y + c.by.y, before[i].z + c.by.z});
-        expectNear(m.selectionMin, {boxBefore.x + c.by.x, boxBefore.y + c.by.y, boxBefore.z + c.by.z});
+        expectNear(mEditor.selectionMin, {boxBefore.x + c.by.x, boxBefore.y + c.by.y, boxBefore.z + c.by.z});
         // The triangles went with the outline.
         EXPECT_DOUBLE_EQ(triangleArea(face), 100.0);
         EXPECT_EQ(xRange(face).first, c.by.x);
@@ -96,17 +102,17 @@ TEST_F(FaceOperations, DragStepsStartFromTheSavedStateAndDoNotAccumulate)
 {
     Face& face = addSelected(PlaneKind::Vertical, 30, 0, 0, 10, 10);
     const std::vector<Point2d> start = face.loops[0].points;
-    model.collectSelection();
+    editor.collectSelection();
 
-    saveSelectionState(model);
-    moveSelection(model, 0, 10, 0);
-    restoreSelectionState(model);
+    saveSelectionState(editor);
+    moveSelection(editor, 0, 10, 0);
+    restoreSelectionState(editor);
     EXPECT_EQ(face.offset, 30);
     EXPECT_EQ(face.loops[0].points, start);
 
-    moveSelection(model, 0, 5, 0);
-    restoreSelectionState(model);
-    moveSelection(model, 0, 5, 0);
+    moveSelection(editor, 0, 5, 0);
+    restoreSelectionState(editor);
+    moveSelection(editor, 0, 5, 0);
     EXPECT_EQ(face.offset, 35);  // not 40: the second step started from the save
 }
 
@@ -114,61 +120,61 @@ TEST_F(FaceOperations, ClearSelectionUnmarksEveryFaceButKeepsTheBox)
 {
     addSelected(PlaneKind::Vertical, 30, 0, 0, 10, 10);
     addSelected(PlaneKind::Horizontal, 20, 0, 0, 10, 10);
-    model.collectSelection();
-    const Point3d min = model.selectionMin;
-    const Point3d anchor = model.selectionAnchor;
+    editor.collectSelection();
+    const Point3d min = editor.selectionMin;
+    const Point3d anchor = editor.selectionAnchor;
 
-    model.clearSelection();
+    editor.clearSelection();
 
-    EXPECT_TRUE(model.selectedFaces.empty());
+    EXPECT_TRUE(editor.selectedFaces.empty());
     EXPECT_TRUE(std::none_of(model.designFaces.begin(), model.designFaces.end(),
-                             [](const auto& face) { return face->isSelected; }));
-    EXPECT_EQ(model.selectionMin, min);
-    EXPECT_EQ(model.selectionAnchor, anchor);
+                             [this](const auto& face) { return editor.isSelected(*face); }));
+    EXPECT_EQ(editor.selectionMin, min);
+    EXPECT_EQ(editor.selectionAnchor, anchor);
 }
 
 TEST_F(FaceOperations, CopyReplacesTheClipboardWithIndependentCopiesAndNoUndoStep)
 {
-    model.clipboardFaces.push_back(makeRect(PlaneKind::Vertical, 5, 0, 0, 1, 1));
+    editor.clipboardFaces.push_back(makeRect(PlaneKind::Vertical, 5, 0, 0, 1, 1));
     Face& low = addSelected(PlaneKind::Vertical, 30, 0, 0, 10, 10);
     appendRect(model, PlaneKind::Vertical, 40, 20, 0, 30, 10);
     addSelected(PlaneKind::Horizontal, 20, 40, 0, 50, 10);
-    model.collectSelection();
+    editor.collectSelection();
 
-    copySelection(model);
+    copySelection(editor);
 
-    ASSERT_EQ(model.clipboardFaces.size(), 2u);
-    EXPECT_EQ(model.clipboardFaces[0]->offset, 30);
-    EXPECT_EQ(model.clipboardFaces[1]->offset, 20);
+    ASSERT_EQ(editor.clipboardFaces.size(), 2u);
+    EXPECT_EQ(editor.clipboardFaces[0]->offset, 30);
+    EXPECT_EQ(editor.clipboardFaces[1]->offset, 20);
     EXPECT_EQ(model.designFaces.size(), 5u);
     EXPECT_TRUE(model.undoStack.empty());
 
     const std::vector<Point2d> copied = low.loops[0].points;
     low.loops[0].points[0] = {-50, -50};
-    EXPECT_EQ(model.clipboardFaces[0]->loops[0].points, copied);
+    EXPECT_EQ(editor.clipboardFaces[0]->loops[0].points, copied);
 
     // Copying nothing keeps what the clipboard holds.
-    model.clearSelection();
-    copySelection(model);
-    EXPECT_EQ(model.clipboardFaces.size(), 2u);
+    editor.clearSelection();
+    copySelection(editor);
+    EXPECT_EQ(editor.clipboardFaces.size(), 2u);
 }
 
 TEST_F(FaceOperations, CutMovesTheSelectionToTheClipboardInOneUndoStep)
 {
     Face& kept = appendRect(model, PlaneKind::Vertical, 40, 20, 0, 30, 10);
     addSelected(PlaneKind::Vertical, 30, 0, 0, 10, 10);
-    model.collectSelection();
+    editor.collectSelection();
 
-    cutSelection(model);
+    cutSelection(editor);
 
-    ASSERT_EQ(model.clipboardFaces.size(), 1u);
-    EXPECT_EQ(model.clipboardFaces[0]->offset, 30);
+    ASSERT_EQ(editor.clipboardFaces.size(), 1u);
+    EXPECT_EQ(editor.clipboardFaces[0]->offset, 30);
     ASSERT_EQ(model.designFaces.size(), 3u);
     EXPECT_EQ(model.designFaces.back().get(), &kept);
-    EXPECT_TRUE(model.selectedFaces.empty());
+    EXPECT_TRUE(editor.selectedFaces.empty());
     EXPECT_EQ(model.undoStack.size(), 1u);
 
-    model.undo();
+    undo(editor);
     EXPECT_EQ(model.designFaces.size(), 4u);
 }
 
@@ -182,18 +188,20 @@ TEST_F(FaceOperations, DeleteRemovesTheSelectionAndRebuildsEvenWhenNothingIsSele
     for (const Case& c : {Case{"selection", true, 3}, Case{"nothing selected", false, 4}}) {
         SCOPED_TRACE(c.name);
         AppState state;
-        CardModel m(state, 160, 80);
+        testing_support::NewCard mMade(state, 160, 80);
+        CardModel& m = mMade.card;
+        EditorState& mEditor = mMade.editor;
         appendRect(m, PlaneKind::Vertical, 40, 20, 0, 30, 10);
-        appendRect(m, PlaneKind::Vertical, 30, 0, 0, 10, 10).isSelected = c.select;
-        m.collectSelection();
-        m.rebuildStructure();
+        editor.setSelected(appendRect(m, PlaneKind::Vertical, 30, 0, 0, 10, 10), c.select);
+        mEditor.collectSelection();
+        rebuildStructure(m);
         const std::size_t piecesBefore = m.derivedFaces.size();
         m.derivedFaces.clear();
 
-        deleteSelection(m);
+        deleteSelection(mEditor);
 
         EXPECT_EQ(m.designFaces.size(), c.facesLeft);
-        EXPECT_TRUE(m.selectedFaces.empty());
+        EXPECT_TRUE(mEditor.selectedFaces.empty());
         EXPECT_EQ(m.undoStack.size(), 1u);
         EXPECT_EQ(m.derivedFaces.empty(), false);
         EXPECT_EQ(m.derivedFaces.size() < piecesBefore, c.select);
@@ -204,37 +212,37 @@ TEST_F(FaceOperations, PasteAddsSelectedCopiesOneGridStepToTheRight)
 {
     model.setGridSize(5);
     Face& original = addSelected(PlaneKind::Vertical, 30, 0, 0, 10, 10);
-    model.collectSelection();
-    copySelection(model);
+    editor.collectSelection();
+    copySelection(editor);
 
     for (std::size_t paste = 1; paste <= 2; ++paste) {
         SCOPED_TRACE(paste);
-        pasteClipboard(model);
+        pasteClipboard(editor);
 
         ASSERT_EQ(model.designFaces.size(), 3 + paste);
         Face& copy = *model.designFaces.back();
-        EXPECT_EQ(model.selectedFaces, std::vector<Face*>{&copy});
-        EXPECT_TRUE(copy.isSelected);
+        EXPECT_EQ(editor.selectedFaces, std::vector<Face*>{&copy});
+        EXPECT_TRUE(editor.isSelected(copy));
         EXPECT_EQ(copy.offset, 30);
         EXPECT_EQ(xRange(copy), (std::pair{5.0, 15.0}));
         EXPECT_EQ(model.undoStack.size(), paste);
-        EXPECT_EQ(model.clipboardFaces.size(), 1u);
-        EXPECT_EQ(xRange(*model.clipboardFaces[0]), (std::pair{0.0, 10.0}));
+        EXPECT_EQ(editor.clipboardFaces.size(), 1u);
+        EXPECT_EQ(xRange(*editor.clipboardFaces[0]), (std::pair{0.0, 10.0}));
     }
-    EXPECT_FALSE(original.isSelected);
-    EXPECT_FALSE(model.designFaces[3]->isSelected);
+    EXPECT_FALSE(editor.isSelected(original));
+    EXPECT_FALSE(editor.isSelected(*model.designFaces[3]));
     EXPECT_EQ(xRange(*model.designFaces[3]), (std::pair{5.0, 15.0}));  // stacked, not shifted twice
 }
 
 TEST_F(FaceOperations, PasteDropsClipboardFacesWithoutArea)
 {
-    model.clipboardFaces.push_back(makeFace(PlaneKind::Vertical, 30, {{0, 0}, {5, 0}, {10, 0}}));
-    model.clipboardFaces.push_back(makeRect(PlaneKind::Vertical, 30, 0, 0, 10, 10));
+    editor.clipboardFaces.push_back(makeFace(PlaneKind::Vertical, 30, {{0, 0}, {5, 0}, {10, 0}}));
+    editor.clipboardFaces.push_back(makeRect(PlaneKind::Vertical, 30, 0, 0, 10, 10));
 
-    pasteClipboard(model);
+    pasteClipboard(editor);
 
     ASSERT_EQ(model.designFaces.size(), 3u);
-    EXPECT_EQ(model.selectedFaces, std::vector<Face*>{model.designFaces.back().get()});
+    EXPECT_EQ(editor.selectedFaces, std::vector<Face*>{model.designFaces.back().get()});
     EXPECT_EQ(model.undoStack.size(), 1u);
 }
 
@@ -251,12 +259,12 @@ public:
             std::unique_ptr<Face> face = name == "base"   ? makeBaseFace(80, 80)
                                          : name == "back" ? makeBackFace(80, 80)
                                                           : makeRect(PlaneKind::Vertical, 10, left, 0, left + 5, 5);
-            face->isSelected = name.front() == 'S';
+            editor.setSelected(*face, name.front() == 'S');
             names_[face.get()] = name;
             model.designFaces.push_back(std::move(face));
             left += 10;
         }
-        model.collectSelection();
+        editor.collectSelection();
     }
 
     Names order() const
@@ -269,6 +277,7 @@ public:
 
     AppState app;
     CardModel model{app};
+    EditorState editor{model};
 
 private:
     std::map<const Face*, std::string> names_;
@@ -302,9 +311,10 @@ TEST(ReorderSelection, MovesTheSelectionAsOneBlock)
         SCOPED_TRACE(c.name);
         NamedDesign design(c.design);
         CardModel& m = design.model;
-        const std::vector<Face*> selected = m.selectedFaces;
+        EditorState& mEditor = design.editor;
+        const std::vector<Face*> selected = mEditor.selectedFaces;
 
-        reorderSelection(m, c.change);
+        reorderSelection(mEditor, c.change);
 
         EXPECT_EQ(design.order(), c.expected);
         EXPECT_EQ(m.undoStack.size(), 1u);
@@ -312,10 +322,10 @@ TEST(ReorderSelection, MovesTheSelectionAsOneBlock)
         // Still selected, listed in their new order, ready for the next step.
         std::vector<Face*> inNewOrder;
         for (const auto& face : m.designFaces)
-            if (face->isSelected)
+            if (mEditor.isSelected(*face))
                 inNewOrder.push_back(face.get());
-        EXPECT_EQ(m.selectedFaces, inNewOrder);
-        EXPECT_EQ(m.selectedFaces.size(), selected.size());
+        EXPECT_EQ(mEditor.selectedFaces, inNewOrder);
+        EXPECT_EQ(mEditor.selectedFaces.size(), selected.size());
     }
 }
 
@@ -328,15 +338,18 @@ TEST(ScaleSelection, KeepsTheBottomCentreOfTheSelectionAtAnyOpeningAngle)
         SCOPED_TRACE(angle);
         AppState state;
         state.openingAngle = angle;
-        CardModel m(state, 160, 80);
+        testing_support::NewCard mMade(state, 160, 80);
+        CardModel& m = mMade.card;
+        EditorState& mEditor = mMade.editor;
         Face& flat = appendRect(m, PlaneKind::Horizontal, 20, 0, 0, 10, 10);
         Face& upright = appendRect(m, PlaneKind::Vertical, 30, 0, -10, 10, 0);
-        flat.isSelected = upright.isSelected = true;
-        m.collectSelection();
+        mEditor.setSelected(flat, true);
+        mEditor.setSelected(upright, true);
+        mEditor.collectSelection();
         const std::vector<Point2d> flatBefore = flat.loops[0].points;
         const std::vector<Point2d> uprightBefore = upright.loops[0].points;
 
-        scaleSelection(m, factor);
+        scaleSelection(mEditor, factor);
 
         EXPECT_DOUBLE_EQ(flat.offset, 20);
         EXPECT_DOUBLE_EQ(upright.offset, 50);
@@ -353,7 +366,7 @@ TEST(ScaleSelection, KeepsTheBottomCentreOfTheSelectionAtAnyOpeningAngle)
         }
         EXPECT_EQ(m.undoStack.size(), 1u);
         if (angle == 90)
-            expectNear(m.selectionBottomCentre(), pivot);
+            expectNear(mEditor.selectionBottomCentre(), pivot);
     }
 }
 

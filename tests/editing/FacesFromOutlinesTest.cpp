@@ -1,4 +1,5 @@
 #include "editing/FacesFromOutlines.h"
+#include "editing/DesignHistory.h"
 #include "support/ModelBuilders.h"
 
 #include "geometry/Clipping.h"
@@ -17,9 +18,9 @@ class FacesFromOutlines : public testing::Test {
 protected:
     void drawOn(PlaneKind kind, double offset, const Points& sheetPoints)
     {
-        model.editPlaneKind = kind;
-        model.editPlaneOffset = offset;
-        setInputFromSheet(model, sheetPoints);
+        editor.editPlaneKind = kind;
+        editor.editPlaneOffset = offset;
+        setInputFromSheet(editor, sheetPoints);
     }
 
     // The derived piece on the given plane, if there is exactly one.
@@ -36,7 +37,9 @@ protected:
     }
 
     AppState app;
-    CardModel model{app, 160, 80};
+    testing_support::NewCard modelMade{app, 160, 80};
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
 };
 
 TEST_F(FacesFromOutlines, OutlinesAreStoredClockwiseWhicheverWayTheyWereDrawn)
@@ -62,7 +65,7 @@ TEST_F(FacesFromOutlines, OutlinesAreStoredClockwiseWhicheverWayTheyWereDrawn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         drawOn(PlaneKind::Vertical, 30, c.drawn);
-        BuiltFace built = buildFaceFromInput(model);
+        BuiltFace built = buildFaceFromInput(editor);
         ASSERT_TRUE(built.detached);
         ASSERT_EQ(built.detached->loops.size(), 1u);
         EXPECT_EQ(built.detached->loops[0].points, c.stored);
@@ -90,19 +93,21 @@ TEST_F(FacesFromOutlines, EditModeDecidesWhatBecomesOfTheFace)
         SCOPED_TRACE(static_cast<int>(c.mode));
         AppState state;
         state.editMode = c.mode;
-        CardModel m(state, 160, 80);
-        m.editPlaneOffset = 30;
-        setInputFromSheet(m, {{0, 5}, {10, 5}, {10, 15}, {0, 15}});
+        testing_support::NewCard mMade(state, 160, 80);
+        CardModel& m = mMade.card;
+        EditorState& mEditor = mMade.editor;
+        mEditor.editPlaneOffset = 30;
+        setInputFromSheet(mEditor, {{0, 5}, {10, 5}, {10, 15}, {0, 15}});
 
-        BuiltFace built = buildFaceFromInput(m);
-        EXPECT_EQ(m.inputPoints.size(), 4u);  // left for the caller to clear
+        BuiltFace built = buildFaceFromInput(mEditor);
+        EXPECT_EQ(mEditor.inputPoints.size(), 4u);  // left for the caller to clear
         const Face* face = c.added ? built.added : built.detached.get();
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(built.added != nullptr, c.added);
         EXPECT_EQ(built.detached != nullptr, !c.added);
         EXPECT_EQ(face->kind, c.kind);
         EXPECT_EQ(face->offset, c.offset);
-        EXPECT_FALSE(face->isSelected);
+        EXPECT_FALSE(editor.isSelected(*face));
         if (c.added) {
             ASSERT_EQ(m.designFaces.size(), 3u);
             EXPECT_EQ(m.designFaces.back().get(), face);
@@ -131,7 +136,7 @@ TEST_F(FacesFromOutlines, OpeningTurnsOntoThePerpendicularPlaneAtTheNearEdge)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         drawOn(c.drawnKind, c.drawnOffset, {{-10, c.vLow}, {10, c.vLow}, {10, c.vHigh}, {-10, c.vHigh}});
-        const Face* opening = buildFaceFromInput(model).added;
+        const Face* opening = buildFaceFromInput(editor).added;
         ASSERT_NE(opening, nullptr);
         EXPECT_EQ(opening->kind, c.kind);
         EXPECT_EQ(opening->offset, c.offset);
@@ -146,11 +151,11 @@ TEST_F(FacesFromOutlines, OpeningLeavesAWindowInTheFaceItWasDrawnOn)
 {
     app.editMode = EditMode::Polygon;
     drawOn(PlaneKind::Vertical, 20, {{-30, 0}, {30, 0}, {30, 40}, {-30, 40}});
-    ASSERT_NE(buildFaceFromInput(model).added, nullptr);
+    ASSERT_NE(buildFaceFromInput(editor).added, nullptr);
 
     app.editMode = EditMode::Opening;
     drawOn(PlaneKind::Vertical, 20, {{-10, 10}, {10, 10}, {10, 20}, {-10, 20}});
-    ASSERT_NE(buildFaceFromInput(model).added, nullptr);
+    ASSERT_NE(buildFaceFromInput(editor).added, nullptr);
 
     const Face* wall = pieceOn(PlaneKind::Vertical, 20);
     ASSERT_NE(wall, nullptr);
@@ -170,7 +175,7 @@ TEST_F(FacesFromOutlines, DegenerateOutlinesAreRefusedWithoutAChange)
         SCOPED_TRACE(static_cast<int>(mode));
         app.editMode = mode;
         drawOn(PlaneKind::Vertical, 30, {{0, 0}, {10, 0}, {20, 0}});  // third click on the line
-        BuiltFace built = buildFaceFromInput(model);
+        BuiltFace built = buildFaceFromInput(editor);
         EXPECT_EQ(built.added, nullptr);
         EXPECT_EQ(built.detached, nullptr);
         EXPECT_EQ(model.designFaces.size(), 2u);
@@ -188,10 +193,8 @@ TEST_F(FacesFromOutlines, AddDesignFaceInSelectFacesDoesNotRebuild)
 {
     app.editMode = EditMode::SelectFaces;
     auto face = makeRect(PlaneKind::Vertical, 20, -10, 0, 10, 10);
-    face->isSelected = true;  // a pasted copy keeps its flag
     ASSERT_TRUE(addDesignFace(model, std::move(face)));
     EXPECT_EQ(model.designFaces.size(), 3u);
-    EXPECT_TRUE(model.designFaces.back()->isSelected);
     EXPECT_EQ(model.derivedFaces.size(), 2u);
 }
 
@@ -201,14 +204,14 @@ protected:
     {
         app.editMode = EditMode::Trim;
         drawOn(PlaneKind::Vertical, depth, {a, b});
-        trimEditPlane(model);
+        trimEditPlane(editor);
     }
 };
 
 TEST_F(Trim, CutsTheSheetFaceOnItsPlane)
 {
     trim(0, {-20, 10}, {20, 30});
-    EXPECT_TRUE(model.inputPoints.empty());
+    EXPECT_TRUE(editor.inputPoints.empty());
     EXPECT_EQ(model.undoStack.size(), 1u);
     ASSERT_EQ(model.designFaces.size(), 2u);
     const Face& back = *model.designFaces[1];
@@ -221,7 +224,7 @@ TEST_F(Trim, CutsTheSheetFaceOnItsPlane)
     ASSERT_NE(piece, nullptr);
     EXPECT_NEAR(faceArea(*piece), 160 * 80 - 40 * 20, 1e-6);
 
-    model.undo();
+    undo(editor);
     EXPECT_NEAR(faceArea(*model.designFaces[1]), 160 * 80, 1e-6);
 }
 
@@ -230,8 +233,8 @@ TEST_F(Trim, RemovesFacesItCoversAndSparesOtherPlanes)
     appendRect(model, PlaneKind::Vertical, 20, -10, 0, 10, 10);
     appendRect(model, PlaneKind::Vertical, 20, 30, 0, 50, 10);
     appendRect(model, PlaneKind::Vertical, 30, -10, 0, 10, 10);
-    model.designFaces[2]->isSelected = true;
-    model.collectSelection();
+    editor.setSelected(*model.designFaces[2], true);
+    editor.collectSelection();
 
     trim(20, {-20, -5}, {20, 15});
     ASSERT_EQ(model.designFaces.size(), 4u);
@@ -239,7 +242,7 @@ TEST_F(Trim, RemovesFacesItCoversAndSparesOtherPlanes)
     EXPECT_NEAR(faceArea(*model.designFaces[2]), 200, 1e-6);
     EXPECT_EQ(model.designFaces[3]->offset, 30.0);
     EXPECT_NEAR(faceArea(*model.designFaces[3]), 200, 1e-6);
-    EXPECT_TRUE(model.selectedFaces.empty());  // no pointer to the removed face
+    EXPECT_TRUE(editor.selectedFaces.empty());  // no pointer to the removed face
     EXPECT_EQ(model.undoStack.size(), 1u);
 }
 
@@ -254,16 +257,16 @@ TEST_F(Trim, ZeroWidthRectangleCutsNothing)
 
 TEST_F(FacesFromOutlines, CrossesInputIgnoresSidesSharingAnEnd)
 {
-    setInputFromSheet(model, {{0, 0}, {20, 0}, {10, 15}});
-    EXPECT_FALSE(crossesInput(model, {10, 15}, {0, 0}));  // closing the triangle
-    EXPECT_TRUE(crossesInput(model, {10, 15}, {10, -5}));
+    setInputFromSheet(editor, {{0, 0}, {20, 0}, {10, 15}});
+    EXPECT_FALSE(crossesInput(editor, {10, 15}, {0, 0}));  // closing the triangle
+    EXPECT_TRUE(crossesInput(editor, {10, 15}, {10, -5}));
 
     // Bow-tie: the last side would cross the first.
-    setInputFromSheet(model, {{0, 0}, {20, 20}, {20, 0}});
-    EXPECT_TRUE(crossesInput(model, {20, 0}, {0, 20}));
+    setInputFromSheet(editor, {{0, 0}, {20, 20}, {20, 0}});
+    EXPECT_TRUE(crossesInput(editor, {20, 0}, {0, 20}));
     // The closing side is not part of the open outline.
-    setInputFromSheet(model, {{0, 0}, {20, 0}, {20, 20}});
-    EXPECT_FALSE(crossesInput(model, {5, 15}, {15, 5}));
+    setInputFromSheet(editor, {{0, 0}, {20, 0}, {20, 20}});
+    EXPECT_FALSE(crossesInput(editor, {5, 15}, {15, 5}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // hand-made outlines and with DejaVu Sans through FreeType.
 
 #include "editing/FontOutlineGenerator.h"
+#include "support/ModelBuilders.h"
 #include "editing/FreeTypeGlyphSource.h"
 #include "model/CardModel.h"
 
@@ -131,7 +132,7 @@ HandMadeGlyphs squaresAndSpaces()
 
 class TextShapes : public ::testing::Test {
 protected:
-    void SetUp() override { model.editPlaneOffset = 30; }
+    void SetUp() override { editor.editPlaneOffset = 30; }
 
     // The faces the text added, in design order.
     std::vector<Face*> newFaces() const
@@ -143,7 +144,9 @@ protected:
     }
 
     AppState app;
-    CardModel model{app, 160, 80};
+    testing_support::NewCard modelMade{app, 160, 80};
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
 };
 
 } // namespace
@@ -174,7 +177,7 @@ TEST_F(TextShapes, CurvesAreFlattenedPieceByPieceThroughTheirOnCurvePoints)
         std::size_t coarser = std::numeric_limits<std::size_t>::max();
         for (const double segmentLength : {0.2, 1.0, 5.0}) {
             SCOPED_TRACE(std::string(c.name) + ", segment length " + std::to_string(segmentLength));
-            const Points flat = CFontOutlineGenerator("", none, model, segmentLength).flatten(c.contour);
+            const Points flat = CFontOutlineGenerator("", none, editor, segmentLength).flatten(c.contour);
             ASSERT_FALSE(flat.empty());
             for (const Point2d& p : c.onCurve)
                 EXPECT_TRUE(contains(flat, p)) << p.x << ", " << p.y;
@@ -211,18 +214,20 @@ TEST_F(TextShapes, TextsAreCentredAndACharacterWithoutOutlineEndsThem)
         SCOPED_TRACE(c.text);
         AppState state;
         state.editMode = EditMode::Rectangle;
-        CardModel card(state, 160, 80);
-        card.editPlaneOffset = 30;
+        testing_support::NewCard cardMade(state, 160, 80);
+        CardModel& card = cardMade.card;
+        EditorState& cardEditor = cardMade.editor;
+        cardEditor.editPlaneOffset = 30;
         HandMadeGlyphs glyphs = squaresAndSpaces();
 
-        EXPECT_EQ(CFontOutlineGenerator(c.text, glyphs, card, 1.0).generate(), c.outcome);
+        EXPECT_EQ(CFontOutlineGenerator(c.text, glyphs, cardEditor, 1.0).generate(), c.outcome);
 
         ASSERT_EQ(card.designFaces.size(), 2 + c.leftEdges.size());
-        ASSERT_EQ(card.selectedFaces.size(), c.leftEdges.size());
+        ASSERT_EQ(cardEditor.selectedFaces.size(), c.leftEdges.size());
         for (std::size_t i = 0; i < c.leftEdges.size(); ++i) {
             const Face& face = *card.designFaces[2 + i];
-            EXPECT_EQ(card.selectedFaces[i], &face);
-            EXPECT_TRUE(face.isSelected);
+            EXPECT_EQ(cardEditor.selectedFaces[i], &face);
+            EXPECT_TRUE(editor.isSelected(face));
             EXPECT_EQ(face.kind, PlaneKind::Vertical);
             EXPECT_EQ(face.offset, 30);
             const Box box = sheetBox(face);
@@ -231,9 +236,9 @@ TEST_F(TextShapes, TextsAreCentredAndACharacterWithoutOutlineEndsThem)
             EXPECT_DOUBLE_EQ(box.maxY, -20);
         }
         EXPECT_EQ(state.editMode, EditMode::Rectangle);
-        EXPECT_EQ(card.editPlaneKind, PlaneKind::Vertical);
-        EXPECT_EQ(card.editPlaneOffset, 30);
-        EXPECT_TRUE(card.inputPoints.empty());
+        EXPECT_EQ(cardEditor.editPlaneKind, PlaneKind::Vertical);
+        EXPECT_EQ(cardEditor.editPlaneOffset, 30);
+        EXPECT_TRUE(cardEditor.inputPoints.empty());
     }
 }
 
@@ -280,7 +285,7 @@ protected:
         ASSERT_EQ(dejaVu.familyName(), "DejaVu Sans");
     }
 
-    void generate(const char* text) { CFontOutlineGenerator(text, dejaVu, model, 1.0).generate(); }
+    void generate(const char* text) { CFontOutlineGenerator(text, dejaVu, editor, 1.0).generate(); }
 
     FreeTypeGlyphSource dejaVu{"DejaVu Sans", 30};
 };
@@ -295,7 +300,7 @@ TEST_F(DejaVuText, TheLetterIIsOneVerticalFaceOnTheBaseCentredOnTheFold)
     generate("I");
     const std::vector<Face*> faces = newFaces();
     ASSERT_EQ(faces.size(), 1u);
-    EXPECT_EQ(model.selectedFaces, faces);
+    EXPECT_EQ(editor.selectedFaces, faces);
     EXPECT_EQ(faces[0]->kind, PlaneKind::Vertical);
     EXPECT_EQ(faces[0]->offset, 30);
     const Box box = sheetBox(*faces[0]);
@@ -303,7 +308,7 @@ TEST_F(DejaVuText, TheLetterIIsOneVerticalFaceOnTheBaseCentredOnTheFold)
     EXPECT_NEAR(box.maxX, 101 * kMillimetresPerUnit, kGrid);
     EXPECT_NEAR(box.minY, -30, kGrid);
     EXPECT_NEAR(box.maxY, 1493 * kMillimetresPerUnit - 30, kGrid);
-    EXPECT_EQ(model.editPlaneKind, PlaneKind::Vertical);
+    EXPECT_EQ(editor.editPlaneKind, PlaneKind::Vertical);
 }
 
 // The inside of the O is a hole: a face lying on the base over the same
@@ -313,7 +318,7 @@ TEST_F(DejaVuText, TheInsideOfTheLetterOLiesOnTheBase)
     generate("O");
     const std::vector<Face*> faces = newFaces();
     ASSERT_EQ(faces.size(), 2u);
-    EXPECT_EQ(model.selectedFaces, faces);
+    EXPECT_EQ(editor.selectedFaces, faces);
     const Face& letter = *faces[0];
     const Face& hole = *faces[1];
     EXPECT_EQ(letter.kind, PlaneKind::Vertical);
@@ -339,16 +344,18 @@ TEST_F(DejaVuText, TheSecondLetterStartsAtTheFirstOnesAdvance)
     const double advance = dejaVu.glyph('o')->advance;
     EXPECT_NEAR(advance, 1253 * kMillimetresPerUnit, 1e-4);  // not rounded to a whole pixel
 
-    CardModel single(app, 160, 80);
-    single.editPlaneOffset = 30;
-    CFontOutlineGenerator("o", dejaVu, single, 1.0).generate();
+    testing_support::NewCard singleMade(app, 160, 80);
+    CardModel& single = singleMade.card;
+    EditorState& singleEditor = singleMade.editor;
+    singleEditor.editPlaneOffset = 30;
+    CFontOutlineGenerator("o", dejaVu, singleEditor, 1.0).generate();
     ASSERT_EQ(single.designFaces.size(), 4u);
     const double alone = sheetBox(*single.designFaces[2]).minX;  // centred by half an advance
 
     generate("oo");
     const std::vector<Face*> faces = newFaces();
     ASSERT_EQ(faces.size(), 4u);  // letter, hole, letter, hole
-    EXPECT_EQ(model.selectedFaces, faces);
+    EXPECT_EQ(editor.selectedFaces, faces);
     const PlaneKind kinds[] = {PlaneKind::Vertical, PlaneKind::Horizontal, PlaneKind::Vertical, PlaneKind::Horizontal};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(faces[i]->kind, kinds[i]) << i;
@@ -399,9 +406,10 @@ TEST(FreeTypeFonts, TheLetterSKeepsToItsOutline)
                             [](const OutlineRecord& r) { return r.type == Type::Conic && r.points.size() > 2; }));
 
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    EditorState& editor = modelMade.editor;
     HandMadeGlyphs none;
-    const CFontOutlineGenerator generator("S", none, model, 1.0);
+    const CFontOutlineGenerator generator("S", none, editor, 1.0);
     const Points outline = traced(pieces);
     for (const OutlineContour* contour : {&pieces, &runs}) {
         SCOPED_TRACE(contour == &pieces ? "pieces" : "runs");

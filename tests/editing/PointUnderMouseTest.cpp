@@ -69,14 +69,14 @@ TEST_P(ReadoutTest, TheStatusTextNamesThePointAClickThereWouldPlace)
     app.mirrorEdit = c.mirror;
     model->mirrorAxisX = 10;
     model->gridSize = c.grid;
-    model->editPlaneKind = c.plane;
-    model->editPlaneOffset = c.offset;
+    editorState->editPlaneKind = c.plane;
+    editorState->editPlaneOffset = c.offset;
     for (const Point3d& p : c.clickedBefore)
         click(onPlane(p.x, c.plane == PlaneKind::Vertical ? p.z : p.y));
-    ASSERT_EQ(model->inputPoints.size(), c.clickedBefore.size());
+    ASSERT_EQ(editorState->inputPoints.size(), c.clickedBefore.size());
 
     const ClientPoint mouse = at(onPlane(c.mouse.x, c.mouse.y));
-    const std::optional<PointUnderMouse> under = pointUnderMouse(app, *model, view, mouse, c.ctrl);
+    const std::optional<PointUnderMouse> under = pointUnderMouse(app, *editorState, view, mouse, c.ctrl);
     ASSERT_EQ(under.has_value(), c.expected.has_value());
     if (!under)
         return;
@@ -84,8 +84,8 @@ TEST_P(ReadoutTest, TheStatusTextNamesThePointAClickThereWouldPlace)
 
     if (placesPointsWithAClick(c.mode)) {
         click(mouse, c.ctrl);
-        ASSERT_EQ(model->inputPoints.size(), c.clickedBefore.size() + 1);
-        EXPECT_EQ(model->inputPoints.back().model, under->point);
+        ASSERT_EQ(editorState->inputPoints.size(), c.clickedBefore.size() + 1);
+        EXPECT_EQ(editorState->inputPoints.back().model, under->point);
     }
 }
 
@@ -101,19 +101,19 @@ INSTANTIATE_TEST_SUITE_P(PointUnderMouse, ReadoutTest, ::testing::ValuesIn(kRead
 TEST_F(EditorTest, NoPointIsReadOutWhereAClickWouldPlaceNone)
 {
     const ClientPoint mouse = at(onPlane(20, 30));
-    ASSERT_TRUE(pointUnderMouse(app, *model, view, mouse, false));
+    ASSERT_TRUE(pointUnderMouse(app, *editorState, view, mouse, false));
 
     // The plane hidden: clicks add nothing.
     app.showEditPlane = false;
-    EXPECT_FALSE(pointUnderMouse(app, *model, view, mouse, false));
+    EXPECT_FALSE(pointUnderMouse(app, *editorState, view, mouse, false));
     EXPECT_FALSE(click(mouse));
     app.showEditPlane = true;
 
     // Seen exactly from above, a vertical plane is only a line.
     useCamera(800, 600, 90.0);
-    EXPECT_FALSE(pointUnderMouse(app, *model, view, {400, 300}, false));
+    EXPECT_FALSE(pointUnderMouse(app, *editorState, view, {400, 300}, false));
     EXPECT_FALSE(click(ClientPoint{400, 300}));
-    EXPECT_TRUE(model->inputPoints.empty());
+    EXPECT_TRUE(editorState->inputPoints.empty());
 }
 
 TEST_F(EditorTest, TheMarkFollowsTheMouseAGridStepAtATimeAndGoesWhenItLeaves)
@@ -146,14 +146,14 @@ TEST_F(EditorTest, TheMarkStaysOnThePlaneAsKeysMoveItUnderAStillMouse)
     ASSERT_EQ(editor.pointUnderMouse()->point, (Point3d{20, 40, 40}));
 
     key(EditKey::Down);  // the plane comes forward to depth 50
-    ASSERT_DOUBLE_EQ(model->editPlaneOffset, 50);
+    ASSERT_DOUBLE_EQ(editorState->editPlaneOffset, 50);
     const std::optional<PointUnderMouse> moved = editor.pointUnderMouse();
     ASSERT_TRUE(moved);
     EXPECT_DOUBLE_EQ(moved->point.y, 50);
-    EXPECT_EQ(pointUnderMouse(app, *model, view, still, false)->point, moved->point);
+    EXPECT_EQ(pointUnderMouse(app, *editorState, view, still, false)->point, moved->point);
 
     key(EditKey::Space);
-    ASSERT_EQ(model->editPlaneKind, PlaneKind::Horizontal);
+    ASSERT_EQ(editorState->editPlaneKind, PlaneKind::Horizontal);
     EXPECT_EQ(editor.pointUnderMouse()->plane, PlaneKind::Horizontal);
 
     // Ctrl pressed without a move locks the point to the last side's axis.
@@ -174,7 +174,7 @@ TEST_F(EditorTest, NothingIsMarkedWhileAPlaneHandleIsDragged)
     editor.mouseMoved(handle, {});
     editor.leftButtonPressed(handle, withKeys(false, false, true));
     editor.mouseMoved(at({80, 60, 0}), withKeys(false, false, true));
-    ASSERT_DOUBLE_EQ(model->editPlaneOffset, 60);
+    ASSERT_DOUBLE_EQ(editorState->editPlaneOffset, 60);
     EXPECT_FALSE(editor.pointUnderMouse());
     EXPECT_FALSE(editor.overlayMarks().pointUnderMouse);
     editor.leftButtonReleased(at({80, 60, 0}), {});

@@ -1,6 +1,7 @@
 #include "editing/VertexEditing.h"
 #include "editing/CornerCutting.h"
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ protected:
     const Points& outline() const { return square.loops[0].points; }
 
     AppState app;
-    CardModel model{app, 160, 80};
+    testing_support::NewCard modelMade{app, 160, 80};
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
     Face& square = appendFace(model, makeFace(PlaneKind::Vertical, 30, kSquare));
 };
 
@@ -49,12 +52,14 @@ TEST_F(VertexEditing, SubdivideCutsTheCornersBetweenTheTwoVertices)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppState state;
-        CardModel m(state, 160, 80);
+        testing_support::NewCard mMade(state, 160, 80);
+        CardModel& m = mMade.card;
+        EditorState& mEditor = mMade.editor;
         Face& face = appendFace(m, makeFace(PlaneKind::Vertical, 30, kSquare));
-        m.rebuildStructure();
+        rebuildStructure(m);
         m.derivedFaces.clear();
 
-        subdivideBetween(m, {&face, 0, c.first}, {&face, 0, c.second});
+        subdivideBetween(mEditor, {&face, 0, c.first}, {&face, 0, c.second});
 
         EXPECT_EQ(face.loops[0].points, c.expected);
         EXPECT_EQ(m.undoStack.size(), 1u);
@@ -85,7 +90,7 @@ TEST_F(VertexEditing, SubdivideTakesAnUndoStepButChangesNothingOffTheOutline)
     std::size_t steps = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        subdivideBetween(model, c.first, c.second);
+        subdivideBetween(editor, c.first, c.second);
         EXPECT_EQ(model.undoStack.size(), ++steps);
         EXPECT_EQ(withHole.loops[0].points, (Points{{0, 0}, {0, 20}, {20, 20}, {20, 0}}));
         EXPECT_EQ(withHole.loops[1].points, holeBefore);
@@ -121,15 +126,15 @@ TEST(CornerCutting, KeepsCornersTooSmallToCutAndIgnoresBadIndices)
 
 TEST_F(VertexEditing, RepeatedSubdivisionRoundsFurther)
 {
-    subdivideBetween(model, corner(0), corner(2));
-    subdivideBetween(model, corner(0), corner(3));  // (10, 10) has moved to index 3
+    subdivideBetween(editor, corner(0), corner(2));
+    subdivideBetween(editor, corner(0), corner(3));  // (10, 10) has moved to index 3
     EXPECT_EQ(outline(), (Points{{0, 0}, {0, 5.625}, {0.625, 8.125}, {1.875, 9.375}, {4.375, 10}, {10, 10}, {10, 0}}));
     EXPECT_EQ(model.undoStack.size(), 2u);
 }
 
 TEST_F(VertexEditing, CtrlGrabPullsANewCornerOutOfTheOutline)
 {
-    grabVertex(model, corner(2), true);
+    grabVertex(editor, corner(2), true);
     EXPECT_EQ(model.undoStack.size(), 1u);
     EXPECT_EQ(outline(), (Points{{0, 0}, {0, 10}, {10, 10}, {10, 10}, {10, 0}}));
 
@@ -138,7 +143,7 @@ TEST_F(VertexEditing, CtrlGrabPullsANewCornerOutOfTheOutline)
     EXPECT_EQ(outline()[2], (Point2d{14, 13}));
     model.derivedFaces.clear();
 
-    dropVertex(model, corner(2), {15, 15});
+    dropVertex(editor, corner(2), {15, 15});
 
     EXPECT_EQ(outline(), (Points{{0, 0}, {0, 10}, {15, 15}, {10, 10}, {10, 0}}));
     EXPECT_EQ(model.undoStack.size(), 1u);
@@ -165,7 +170,7 @@ TEST_F(VertexEditing, GrabInsertsACopyOnlyWhenAskedAndOnlyInTheOutline)
     std::size_t steps = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grabVertex(model, c.vertex, c.insertCopy);
+        grabVertex(editor, c.vertex, c.insertCopy);
         EXPECT_EQ(model.undoStack.size(), ++steps);
         EXPECT_EQ(square.loops[0].points.size(), c.outlineSize);
         EXPECT_EQ(square.loops[1].points.size(), c.holeSize);
@@ -189,8 +194,8 @@ TEST_F(VertexEditing, DropOntoTheNextPointMergesThemInTheOutlineOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grabVertex(model, c.vertex, false);
-        dropVertex(model, c.vertex, c.onto);
+        grabVertex(editor, c.vertex, false);
+        dropVertex(editor, c.vertex, c.onto);
         EXPECT_EQ(square.loops[0].points.size(), c.outlineSize);
         EXPECT_EQ(square.loops[1].points.size(), c.holeSize);
     }
@@ -217,16 +222,16 @@ TEST_F(VertexEditing, InvalidReferencesChangeNothing)
         EXPECT_FALSE(isValidVertex(model, c.vertex));
 
         const std::size_t stepsBefore = model.undoStack.size();
-        grabVertex(model, c.vertex, true);
+        grabVertex(editor, c.vertex, true);
         moveVertex(model, c.vertex, {50, 50});
-        dropVertex(model, c.vertex, {50, 50});
+        dropVertex(editor, c.vertex, {50, 50});
         EXPECT_EQ(model.undoStack.size(), stepsBefore);
 
         // Rounding off takes its undo step as soon as the first vertex is on
         // a face of the design.
-        subdivideBetween(model, c.vertex, corner(2));
+        subdivideBetween(editor, c.vertex, corner(2));
         EXPECT_EQ(model.undoStack.size(), stepsBefore + (c.faceInDesign ? 1 : 0));
-        subdivideBetween(model, corner(0), c.vertex);
+        subdivideBetween(editor, corner(0), c.vertex);
         EXPECT_EQ(model.undoStack.size(), stepsBefore + (c.faceInDesign ? 2 : 1));
 
         EXPECT_EQ(outline(), kSquare);

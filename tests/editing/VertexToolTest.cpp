@@ -1,7 +1,9 @@
 // Move Vertex and Subdivide with the mouse.
 
 #include "editing/EditorFixture.h"
+#include "editing/DesignHistory.h"
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 using testing_support::appendFace;
 using testing_support::makeFace;
@@ -12,7 +14,7 @@ protected:
     {
         EditorTest::SetUp();
         model->setGridSize(5);
-        model->editPlaneOffset = 40;
+        editorState->editPlaneOffset = 40;
     }
     // A square on the edit plane with the corners (0,0), (0,10), (10,10),
     // (10,0) on the sheet.
@@ -20,7 +22,7 @@ protected:
     {
         Face& face = appendFace(*model, makeFace(PlaneKind::Vertical, 40,
                                                  {{x, 0}, {x, 10}, {x + 10, 10}, {x + 10, 0}}));
-        model->rebuildStructure();
+        rebuildStructure(*model);
         return face;
     }
     ClientPoint corner(const Face& face, Point2d sheet) const { return at(face.sheetToModel(sheet, 90)); }
@@ -55,10 +57,10 @@ TEST_F(VertexToolTest, OnlyCornersOfFacesOnTheEditPlaneCanBeTaken)
 {
     editor.enterMode(EditMode::MoveVertex);
     Face& face = square();
-    model->editPlaneOffset = 45;
+    editorState->editPlaneOffset = 45;
     EXPECT_FALSE(editor.leftButtonPressed(corner(face, {10, 10}), withKeys(false, false, true)));
     // The back is on the plane at depth 0, but the card sheet is not edited.
-    model->editPlaneOffset = 0;
+    editorState->editPlaneOffset = 0;
     EXPECT_FALSE(editor.leftButtonPressed(at({80, 0, 80}), withKeys(false, false, true)));
     EXPECT_FALSE(editor.leftButtonReleased(at({80, 0, 80}), withKeys(false, false)));
     EXPECT_TRUE(model->undoStack.empty());
@@ -103,7 +105,7 @@ TEST_F(VertexToolTest, UndoDuringADragLetsGoOfTheCorner)
     editor.enterMode(EditMode::MoveVertex);
     Face& face = square();
     editor.leftButtonPressed(corner(face, {10, 10}), withKeys(false, false, true));
-    model->undo();
+    undo(*editorState);
     editor.interruptDrags();
     // The faces were replaced: nothing may follow the mouse any more.
     const MoveResponse moved = editor.mouseMoved(at({20, 40, 60}), withKeys(false, false, true));

@@ -22,14 +22,14 @@ declare -A mayInclude=(
     [resources]=""
     [geometry]=""
     [model]="geometry resources"
-    [designfile]="geometry resources model"
     [structure]="geometry resources model"
-    [pattern]="geometry resources model"
-    [check]="geometry resources model pattern"
+    [designfile]="geometry resources model structure"
+    [pattern]="geometry resources model structure"
+    [check]="geometry resources model structure pattern"
     [output]="geometry resources model pattern"
     [view]="geometry resources model check"
-    [editing]="geometry resources model view"
-    [view/render]="geometry resources model check view"
+    [editing]="geometry resources model structure check view"
+    [view/render]="geometry resources model structure check view editing"
     [app]="geometry resources model designfile structure pattern check output view editing view/render"
     [cli]="geometry resources model designfile structure pattern check output"
 )
@@ -39,15 +39,7 @@ allowed=()
 
 # Members of model classes defined outside the model that stay, as
 # "file:Class::member", each with its reason.
-allowedMembers=(
-    # Deriving the pieces: the card itself derives them when it is made,
-    # resized or stepped through its history, and the layers that show,
-    # pattern or edit a card (which may not include structure) bring them
-    # up to date through it. The one seam between the card and its pieces.
-    "structure/StructureDerivation.cpp:CardModel::rebuildStructure"
-    "structure/StructureDerivation.cpp:CardModel::structureIsCurrent"
-    "structure/StructureDerivation.cpp:CardModel::bringStructureUpToDate"
-)
+allowedMembers=()
 
 is_allowed() {
     local entry

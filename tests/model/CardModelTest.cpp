@@ -53,7 +53,9 @@ TEST(NewCard, StartUpCardHasBaseThenBackAndAFreshState)
 {
     AppState app;
     app.mirrorEdit = true;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
 
     EXPECT_FALSE(app.mirrorEdit);
     ASSERT_EQ(model.designFaces.size(), 2u);
@@ -79,15 +81,15 @@ TEST(NewCard, StartUpCardHasBaseThenBackAndAFreshState)
     for (const auto& piece : model.derivedFaces)
         EXPECT_NEAR(faceArea(*piece), 160 * 80, 1e-9);
 
-    EXPECT_EQ(model.editPlaneKind, PlaneKind::Vertical);
+    EXPECT_EQ(editor.editPlaneKind, PlaneKind::Vertical);
     EXPECT_EQ(model.gridSize, 10.0);
     EXPECT_EQ(model.baseGridSize, 10.0);
     EXPECT_EQ(model.gridLevel, 0);
     EXPECT_EQ(model.mirrorAxisX, 0.0);
     EXPECT_TRUE(model.undoStack.empty());
     EXPECT_TRUE(model.redoStack.empty());
-    EXPECT_EQ(model.selectionMin, Point3d{});
-    EXPECT_EQ(model.selectionMax, Point3d{});
+    EXPECT_EQ(editor.selectionMin, Point3d{});
+    EXPECT_EQ(editor.selectionMax, Point3d{});
 }
 
 TEST(NewCard, EditPlaneStartsAtHalfTheHeightSnappedToTheTenMillimetreGrid)
@@ -100,9 +102,10 @@ TEST(NewCard, EditPlaneStartsAtHalfTheHeightSnappedToTheTenMillimetreGrid)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         AppState app;
-        CardModel model(app, c.width, c.height);
-        EXPECT_EQ(model.editPlaneKind, PlaneKind::Vertical);
-        EXPECT_EQ(model.editPlaneOffset, c.depth);
+        testing_support::NewCard modelMade(app, c.width, c.height);
+        EditorState& editor = modelMade.editor;
+        EXPECT_EQ(editor.editPlaneKind, PlaneKind::Vertical);
+        EXPECT_EQ(editor.editPlaneOffset, c.depth);
     }
 }
 
@@ -134,7 +137,8 @@ TEST(SnapToGrid, RoundsToTheGridThenTruncatesToWholeMillimetres)
         {2.5, 7.4, 7},  {2.5, 1.2, 0}, {2.5, 8.8, 10}, {0.3125, 1.0, 0},
     };
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grid " << c.grid << " value " << c.value);
         model.setGridSize(c.grid);
@@ -155,7 +159,8 @@ TEST(SnapToGrid, ValuesBeyondIntStopAtItsEnds)
         {10, 1e12, kMax}, {10, -1e12, kMin}, {1e-300, 1e10, kMax}, {1e-300, -1e10, kMin},
     };
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grid " << c.grid << " value " << c.value);
         model.setGridSize(c.grid);
@@ -166,54 +171,58 @@ TEST(SnapToGrid, ValuesBeyondIntStopAtItsEnds)
 TEST(SetGridSize, ResetsTheLevelAndResnapsTheEditPlane)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
     model.makeGridSmaller();
-    model.editPlaneOffset = 44;
+    editor.editPlaneOffset = 44;
     model.setGridSize(15);
     EXPECT_EQ(model.gridLevel, 0);
     EXPECT_EQ(model.baseGridSize, 15.0);
     EXPECT_EQ(model.gridSize, 15.0);
-    EXPECT_EQ(model.editPlaneOffset, 45.0);
+    EXPECT_EQ(editor.editPlaneOffset, 45.0);
 }
 
 class SelectionBounds : public testing::Test {
 protected:
     AppState app;
-    CardModel model{app, 160, 80};
+    testing_support::NewCard modelMade{app, 160, 80};
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
 };
 
 TEST_F(SelectionBounds, BoxSpansTheSelectedFacesInModelSpace)
 {
     // x -10..30 at depth 20, heights 25..35.
-    appendRect(model, PlaneKind::Vertical, 20, -10, 5, 30, 15).isSelected = true;
+    editor.setSelected(appendRect(model, PlaneKind::Vertical, 20, -10, 5, 30, 15), true);
     // x 0..40 at height 30, depths 40..50.
-    appendRect(model, PlaneKind::Horizontal, 30, 0, -20, 40, -10).isSelected = true;
+    editor.setSelected(appendRect(model, PlaneKind::Horizontal, 30, 0, -20, 40, -10), true);
     appendRect(model, PlaneKind::Vertical, 70, -70, -60, 70, 5);  // not selected
-    model.collectSelection();
+    editor.collectSelection();
 
-    ASSERT_EQ(model.selectedFaces.size(), 2u);
-    EXPECT_EQ(model.selectedFaces[0], model.designFaces[2].get());
-    expectPointNear(model.selectionMin, {-10, 20, 25});
-    expectPointNear(model.selectionMax, {40, 50, 35});
-    expectPointNear(model.selectionAnchor, {15, 50, 35});
-    expectPointNear(model.selectionBottomCentre(), {15, 20, 25});
+    ASSERT_EQ(editor.selectedFaces.size(), 2u);
+    EXPECT_EQ(editor.selectedFaces[0], model.designFaces[2].get());
+    expectPointNear(editor.selectionMin, {-10, 20, 25});
+    expectPointNear(editor.selectionMax, {40, 50, 35});
+    expectPointNear(editor.selectionAnchor, {15, 50, 35});
+    expectPointNear(editor.selectionBottomCentre(), {15, 20, 25});
 }
 
 TEST_F(SelectionBounds, FollowsTheOpeningAngle)
 {
     app.openingAngle = 180;
-    appendRect(model, PlaneKind::Vertical, 20, -10, 5, 30, 15).isSelected = true;
-    model.collectSelection();
-    expectPointNear(model.selectionMin, {-10, -15, 0});
-    expectPointNear(model.selectionMax, {30, -5, 0});
+    editor.setSelected(appendRect(model, PlaneKind::Vertical, 20, -10, 5, 30, 15), true);
+    editor.collectSelection();
+    expectPointNear(editor.selectionMin, {-10, -15, 0});
+    expectPointNear(editor.selectionMax, {30, -5, 0});
 }
 
 TEST_F(SelectionBounds, NothingSelectedLeavesTheEmptyBox)
 {
-    model.updateSelectionBounds();
-    EXPECT_EQ(model.selectionMin, (Point3d{DBL_MAX, DBL_MAX, DBL_MAX}));
-    EXPECT_EQ(model.selectionMax, (Point3d{-DBL_MAX, -DBL_MAX, -DBL_MAX}));
-    EXPECT_EQ(model.selectionAnchor, (Point3d{0, -DBL_MAX, -DBL_MAX}));
+    editor.updateSelectionBounds();
+    EXPECT_EQ(editor.selectionMin, (Point3d{DBL_MAX, DBL_MAX, DBL_MAX}));
+    EXPECT_EQ(editor.selectionMax, (Point3d{-DBL_MAX, -DBL_MAX, -DBL_MAX}));
+    EXPECT_EQ(editor.selectionAnchor, (Point3d{0, -DBL_MAX, -DBL_MAX}));
 }
 
 } // namespace

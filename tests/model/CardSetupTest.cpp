@@ -1,6 +1,8 @@
 #include "support/ModelBuilders.h"
+#include "editing/DesignHistory.h"
 
 #include "resources/StringTable.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +18,19 @@ using Points = std::vector<Point2d>;
 TEST(ResizeCard, ReplacesTheSheetAtTheFrontAndKeepsTheUserFaces)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
     const Points oldBase = model.designFaces[0]->loops[0].points;
     const Points oldBack = model.designFaces[1]->loops[0].points;
     const Face* first = &appendRect(model, PlaneKind::Vertical, 20, -10, 5, 30, 15);
     const Face* second = &appendRect(model, PlaneKind::Horizontal, 30, 0, -20, 40, -10);
     const Points firstPoints = first->loops[0].points;
-    model.rebuildStructure();
-    model.editPlaneKind = PlaneKind::Horizontal;
-    model.editPlaneOffset = 30;
+    rebuildStructure(model);
+    editor.editPlaneKind = PlaneKind::Horizontal;
+    editor.editPlaneOffset = 30;
 
-    model.resizeCard(200, 80);
+    resizeCard(editor, 200, 80);
 
     EXPECT_EQ(model.cardWidth, 200);
     EXPECT_EQ(model.cardHeight, 80);
@@ -42,8 +46,8 @@ TEST(ResizeCard, ReplacesTheSheetAtTheFrontAndKeepsTheUserFaces)
     EXPECT_EQ(model.designFaces[2].get(), first);
     EXPECT_EQ(model.designFaces[3].get(), second);
     EXPECT_EQ(first->loops[0].points, firstPoints);
-    EXPECT_EQ(model.editPlaneKind, PlaneKind::Vertical);
-    EXPECT_EQ(model.editPlaneOffset, 0.0);
+    EXPECT_EQ(editor.editPlaneKind, PlaneKind::Vertical);
+    EXPECT_EQ(editor.editPlaneOffset, 0.0);
     EXPECT_EQ(model.undoStack.size(), 1u);
     // The structure is rebuilt on the new sheet: its pieces tile both halves.
     double derivedArea = 0;
@@ -51,7 +55,7 @@ TEST(ResizeCard, ReplacesTheSheetAtTheFrontAndKeepsTheUserFaces)
         derivedArea += faceArea(*piece);
     EXPECT_NEAR(derivedArea, 2 * 200 * 80, 1e-6);
 
-    model.undo();
+    undo(editor);
     EXPECT_EQ(model.cardWidth, 160);
     ASSERT_EQ(model.designFaces.size(), 4u);
     EXPECT_EQ(model.designFaces[0]->loops[0].points, oldBase);
@@ -64,10 +68,12 @@ TEST(ResizeCard, ReplacesTheSheetAtTheFrontAndKeepsTheUserFaces)
 TEST(ResizeCard, SheetFacesReturnToTheFrontOfTheOrder)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
     appendRect(model, PlaneKind::Vertical, 20, -10, 5, 30, 15);
     std::rotate(model.designFaces.begin(), model.designFaces.begin() + 2, model.designFaces.end());
-    model.resizeCard(160, 100);
+    resizeCard(editor, 160, 100);
     ASSERT_EQ(model.designFaces.size(), 3u);
     EXPECT_TRUE(model.designFaces[0]->isBaseSheet);
     EXPECT_EQ(model.designFaces[0]->kind, PlaneKind::Horizontal);
@@ -78,7 +84,9 @@ TEST(ResizeCard, SheetFacesReturnToTheFrontOfTheOrder)
 TEST(GridCommands, MakeGridLargerDoublesWhileTwiceTheGridFitsTheCard)
 {
     AppState app;
-    CardModel model(app, 50, 50);  // edit plane at 30
+    testing_support::NewCard modelMade(app, 50, 50);
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;  // edit plane at 30
     struct Step {
         double grid;
         int level;
@@ -91,7 +99,7 @@ TEST(GridCommands, MakeGridLargerDoublesWhileTwiceTheGridFitsTheCard)
         model.makeGridLarger();
         EXPECT_EQ(model.gridSize, s.grid);
         EXPECT_EQ(model.gridLevel, s.level);
-        EXPECT_EQ(model.editPlaneOffset, s.plane);
+        EXPECT_EQ(editor.editPlaneOffset, s.plane);
     }
     EXPECT_FALSE(model.canMakeGridLarger());
     model.makeGridLarger();
@@ -103,7 +111,8 @@ TEST(GridCommands, MakeGridLargerDoublesWhileTwiceTheGridFitsTheCard)
 TEST(GridCommands, MakeGridLargerNeedsRoomInBothDirections)
 {
     AppState app;
-    CardModel model(app, 200, 50);
+    testing_support::NewCard modelMade(app, 200, 50);
+    CardModel& model = modelMade.card;
     model.setGridSize(20);
     EXPECT_TRUE(model.canMakeGridLarger());
     model.makeGridLarger();
@@ -113,8 +122,10 @@ TEST(GridCommands, MakeGridLargerNeedsRoomInBothDirections)
 TEST(GridCommands, MakeGridSmallerHalvesDownToTheLastStepAboveTheLimit)
 {
     AppState app;
-    CardModel model(app, 160, 80);
-    model.editPlaneOffset = 37;
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
+    editor.editPlaneOffset = 37;
     for (double expected : {5.0, 2.5, 1.25, 0.625, 0.3125}) {
         SCOPED_TRACE(expected);
         EXPECT_TRUE(model.canMakeGridSmaller());
@@ -126,7 +137,7 @@ TEST(GridCommands, MakeGridSmallerHalvesDownToTheLastStepAboveTheLimit)
     model.makeGridSmaller();
     EXPECT_EQ(model.gridSize, 0.3125);
     EXPECT_EQ(model.gridLevel, 5);
-    EXPECT_EQ(model.editPlaneOffset, 37.0);  // a finer grid does not move the plane
+    EXPECT_EQ(editor.editPlaneOffset, 37.0);  // a finer grid does not move the plane
 }
 
 TEST(NewFile, ChosenGridResnapsTheEditPlane)
@@ -143,20 +154,23 @@ TEST(NewFile, ChosenGridResnapsTheEditPlane)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " grid " << c.grid);
         AppState app;
-        CardModel model(app, c.width, c.height);
-        EXPECT_EQ(model.editPlaneOffset, c.planeBefore);
+        testing_support::NewCard modelMade(app, c.width, c.height);
+        CardModel& model = modelMade.card;
+        EditorState& editor = modelMade.editor;
+        EXPECT_EQ(editor.editPlaneOffset, c.planeBefore);
         model.setGridSize(c.grid);
         EXPECT_EQ(model.cardWidth, c.width);
         EXPECT_EQ(model.cardHeight, c.height);
         EXPECT_EQ(model.gridSize, c.grid);
-        EXPECT_EQ(model.editPlaneOffset, c.planeAfter);
+        EXPECT_EQ(editor.editPlaneOffset, c.planeAfter);
     }
 }
 
 TEST(GridSizeDialogValue, SinglePrecisionGridIsKeptAndShownWithTwoDecimals)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     const float entered = 0.3f;
     model.setGridSize(entered);
     EXPECT_EQ(model.gridSize, 0.30000001192092896);

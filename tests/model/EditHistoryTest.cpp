@@ -1,4 +1,6 @@
 #include "support/ModelBuilders.h"
+#include "editing/DesignHistory.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +15,18 @@ protected:
     // its own part of the sheet).
     void edit(int i)
     {
-        model.pushSnapshot();
+        editor.pushSnapshot();
         const double left = -80 + 14 * (i - 1);
         appendRect(model, PlaneKind::Vertical, i, left, 0, left + 10, 10);
-        model.rebuildStructure();
+        rebuildStructure(model);
     }
 
     std::size_t historySize() const { return model.undoStack.size() + model.redoStack.size(); }
 
     AppState app;
-    CardModel model{app, 160, 80};
+    testing_support::NewCard modelMade{app, 160, 80};
+    CardModel& model = modelMade.card;
+    EditorState& editor = modelMade.editor;
 };
 
 TEST_F(EditHistory, KeepsOnlyTheLastTenStates)
@@ -32,13 +36,13 @@ TEST_F(EditHistory, KeepsOnlyTheLastTenStates)
     EXPECT_EQ(model.undoStack.size(), 10u);
 
     for (int i = 0; i < 10; ++i)
-        model.undo();
+        undo(editor);
     EXPECT_FALSE(model.canUndo());
     // The state before the first edit is gone; the oldest left has edit 1.
     ASSERT_EQ(model.designFaces.size(), 3u);
     EXPECT_EQ(model.designFaces[2]->offset, 1.0);
 
-    model.undo();  // disabled: nothing happens
+    undo(editor);  // disabled: nothing happens
     EXPECT_EQ(model.designFaces.size(), 3u);
     EXPECT_EQ(model.redoStack.size(), 10u);
 }
@@ -47,18 +51,18 @@ TEST_F(EditHistory, UndoAndRedoRestoreFacesAndKeepTheStackTotal)
 {
     for (int i = 1; i <= 4; ++i)
         edit(i);
-    model.undo();
-    model.undo();
+    undo(editor);
+    undo(editor);
     ASSERT_EQ(model.designFaces.size(), 4u);
     EXPECT_EQ(historySize(), 4u);
 
     for (int step = 0; step < 6; ++step) {
         SCOPED_TRACE(step);
         if (step % 2 == 0) {
-            model.redo();
+            redo(editor);
             EXPECT_EQ(model.designFaces.size(), 5u);
         } else {
-            model.undo();
+            undo(editor);
             EXPECT_EQ(model.designFaces.size(), 4u);
         }
         EXPECT_EQ(historySize(), 4u);
@@ -66,11 +70,11 @@ TEST_F(EditHistory, UndoAndRedoRestoreFacesAndKeepTheStackTotal)
         EXPECT_EQ(model.derivedFaces.size(), model.designFaces.size());
     }
 
-    model.redo();
-    model.redo();
+    redo(editor);
+    redo(editor);
     EXPECT_EQ(model.designFaces.size(), 6u);
     EXPECT_EQ(model.designFaces.back()->offset, 4.0);
-    model.redo();  // disabled: nothing happens
+    redo(editor);  // disabled: nothing happens
     EXPECT_EQ(model.designFaces.size(), 6u);
     EXPECT_EQ(historySize(), 4u);
 }
@@ -79,7 +83,7 @@ TEST_F(EditHistory, NewEditAfterUndoDisablesRedo)
 {
     edit(1);
     edit(2);
-    model.undo();
+    undo(editor);
     ASSERT_TRUE(model.canRedo());
     edit(3);
     EXPECT_FALSE(model.canRedo());
@@ -90,14 +94,14 @@ TEST_F(EditHistory, DiscardLastSnapshotDropsTheNewestWithoutRestoring)
 {
     edit(1);
     edit(2);
-    model.undo();
-    model.pushSnapshot();  // a drag that ends where it started...
+    undo(editor);
+    editor.pushSnapshot();  // a drag that ends where it started...
     model.discardLastSnapshot();
     EXPECT_EQ(model.undoStack.size(), 1u);
     EXPECT_EQ(model.designFaces.size(), 3u);
 
     edit(3);
-    model.undo();
+    undo(editor);
     model.discardLastSnapshot();
     EXPECT_TRUE(model.undoStack.empty());
     EXPECT_EQ(model.redoStack.size(), 1u);  // redo is left alone
@@ -109,11 +113,11 @@ TEST_F(EditHistory, DiscardLastSnapshotDropsTheNewestWithoutRestoring)
 TEST_F(EditHistory, UndoOfACardSizeChangeRestoresSizeSheetAndPullsTheEditPlaneDown)
 {
     const std::vector<Point2d> oldBase = model.designFaces[0]->loops[0].points;
-    model.resizeCard(200, 120);
+    resizeCard(editor, 200, 120);
     model.setGridSize(15);
-    model.editPlaneOffset = 105;
+    editor.editPlaneOffset = 105;
 
-    model.undo();
+    undo(editor);
     EXPECT_EQ(model.cardWidth, 160);
     EXPECT_EQ(model.cardHeight, 80);
     ASSERT_EQ(model.designFaces.size(), 2u);
@@ -121,9 +125,9 @@ TEST_F(EditHistory, UndoOfACardSizeChangeRestoresSizeSheetAndPullsTheEditPlaneDo
     EXPECT_TRUE(model.designFaces[0]->isBaseSheet);
     EXPECT_TRUE(model.designFaces[1]->isBaseSheet);
     // Pulled under the restored height (80), then onto the 15 mm grid.
-    EXPECT_EQ(model.editPlaneOffset, 75.0);
+    EXPECT_EQ(editor.editPlaneOffset, 75.0);
 
-    model.redo();
+    redo(editor);
     EXPECT_EQ(model.cardWidth, 200);
     EXPECT_EQ(model.cardHeight, 120);
     EXPECT_EQ(model.designFaces[0]->loops[0].points[0], (Point2d{-100, 0}));
@@ -132,12 +136,12 @@ TEST_F(EditHistory, UndoOfACardSizeChangeRestoresSizeSheetAndPullsTheEditPlaneDo
 TEST_F(EditHistory, UndoWithoutSizeChangeLeavesTheEditPlane)
 {
     edit(1);
-    model.editPlaneOffset = 33;  // off the grid on purpose
-    model.undo();
-    EXPECT_EQ(model.editPlaneOffset, 33.0);
+    editor.editPlaneOffset = 33;  // off the grid on purpose
+    undo(editor);
+    EXPECT_EQ(editor.editPlaneOffset, 33.0);
 }
 
-TEST_F(EditHistory, UndoRestoresSelectionFlagsAndRefillsTheSelectionInSelectFaces)
+TEST_F(EditHistory, UndoBringsBackTheSelectionInSelectFacesAndLeavesNoneElsewhere)
 {
     struct Case {
         EditMode mode;
@@ -148,23 +152,25 @@ TEST_F(EditHistory, UndoRestoresSelectionFlagsAndRefillsTheSelectionInSelectFace
         SCOPED_TRACE(static_cast<int>(c.mode));
         AppState state;
         state.editMode = c.mode;
-        CardModel m(state, 160, 80);
-        appendRect(m, PlaneKind::Vertical, 20, -10, 5, 30, 15).isSelected = true;
-        m.collectSelection();
-        m.pushSnapshot();
-        m.designFaces[2]->isSelected = false;
-        m.collectSelection();
+        testing_support::NewCard mMade(state, 160, 80);
+        CardModel& m = mMade.card;
+        EditorState& mEditor = mMade.editor;
+        mEditor.setSelected(appendRect(m, PlaneKind::Vertical, 20, -10, 5, 30, 15), true);
+        mEditor.collectSelection();
+        mEditor.pushSnapshot();
+        mEditor.setSelected(*m.designFaces[2], false);
+        mEditor.collectSelection();
 
-        m.undo();
+        undo(mEditor);
         ASSERT_EQ(m.designFaces.size(), 3u);
-        EXPECT_TRUE(m.designFaces[2]->isSelected);
-        ASSERT_EQ(m.selectedFaces.size(), c.selected);
+        EXPECT_EQ(mEditor.isSelected(*m.designFaces[2]), c.selected == 1);
+        ASSERT_EQ(mEditor.selectedFaces.size(), c.selected);
         if (c.selected == 1) {
-            EXPECT_EQ(m.selectedFaces[0], m.designFaces[2].get());
-            EXPECT_NEAR(m.selectionMin.x, -10, 1e-9);
-            EXPECT_NEAR(m.selectionMin.z, 25, 1e-9);
-            EXPECT_NEAR(m.selectionMax.x, 30, 1e-9);
-            EXPECT_NEAR(m.selectionMax.z, 35, 1e-9);
+            EXPECT_EQ(mEditor.selectedFaces[0], m.designFaces[2].get());
+            EXPECT_NEAR(mEditor.selectionMin.x, -10, 1e-9);
+            EXPECT_NEAR(mEditor.selectionMin.z, 25, 1e-9);
+            EXPECT_NEAR(mEditor.selectionMax.x, 30, 1e-9);
+            EXPECT_NEAR(mEditor.selectionMax.z, 35, 1e-9);
         }
     }
 }
@@ -172,13 +178,13 @@ TEST_F(EditHistory, UndoRestoresSelectionFlagsAndRefillsTheSelectionInSelectFace
 TEST_F(EditHistory, UndoAbandonsTheShapeBeingDrawnRedoKeepsIt)
 {
     edit(1);
-    setInputFromSheet(model, {{0, 0}, {10, 0}});
-    model.undo();
-    EXPECT_TRUE(model.inputPoints.empty());
+    setInputFromSheet(editor, {{0, 0}, {10, 0}});
+    undo(editor);
+    EXPECT_TRUE(editor.inputPoints.empty());
 
-    setInputFromSheet(model, {{0, 0}, {10, 0}});
-    model.redo();
-    EXPECT_EQ(model.inputPoints.size(), 2u);
+    setInputFromSheet(editor, {{0, 0}, {10, 0}});
+    redo(editor);
+    EXPECT_EQ(editor.inputPoints.size(), 2u);
 }
 
 } // namespace

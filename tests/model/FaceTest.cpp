@@ -64,20 +64,14 @@ TEST(FaceCopy, IsDeepAndKeepsOnlyTheLastingState)
     Face source(PlaneKind::Horizontal, 25);
     source.addLoop({{0, 30}, {30, 30}, {30, 0}, {0, 0}});
     source.addLoop({{10, 20}, {20, 20}, {20, 10}, {10, 10}}, true);
-    source.loops[0].savedPoints = source.loops[0].points;
-    source.isSelected = true;
     source.isBaseSheet = true;
-    source.orderMark = true;
-    source.savedOffset = 99;
     PatternEdge edge;
     source.edges.push_back(&edge);
 
     Face copy(source);
     EXPECT_EQ(copy.kind, PlaneKind::Horizontal);
     EXPECT_EQ(copy.offset, 25.0);
-    EXPECT_TRUE(copy.isSelected);
     EXPECT_TRUE(copy.isBaseSheet);
-    EXPECT_FALSE(copy.orderMark);
     EXPECT_TRUE(copy.edges.empty());
     EXPECT_EQ(copy.triangles.size(), source.triangles.size());
     ASSERT_EQ(copy.loops.size(), 2u);
@@ -85,7 +79,6 @@ TEST(FaceCopy, IsDeepAndKeepsOnlyTheLastingState)
         SCOPED_TRACE(i);
         EXPECT_EQ(copy.loops[i].points, source.loops[i].points);
         EXPECT_EQ(copy.loops[i].isHole, source.loops[i].isHole);
-        EXPECT_TRUE(copy.loops[i].savedPoints.empty());
         EXPECT_NE(&copy.loops[i], &source.loops[i]);
     }
 

@@ -10,6 +10,7 @@
 #include "structure/RandomDesigns.h"
 #include "support/RecordingUserInterface.h"
 #include "support/SampleDesigns.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDir>
 #include <QString>
@@ -45,7 +46,7 @@ inline std::vector<NamedDesign> benchDesigns()
         return [make, size](AppState& app) {
             auto model = make(app, size);
             if (model)
-                model->rebuildStructure();
+                rebuildStructure(*model);
             return model;
         };
     };
@@ -68,7 +69,7 @@ inline std::vector<NamedDesign> randomDesigns(unsigned count)
     for (unsigned seed = 1; seed <= count; ++seed)
         designs.push_back({"random design " + std::to_string(seed), [seed](AppState& app) {
                                auto model = testing_support::randomDesign(app, seed);
-                               model->rebuildStructure();
+                               rebuildStructure(*model);
                                return model;
                            }});
     return designs;

@@ -12,6 +12,7 @@
 #include "support/ModelBuilders.h"
 #include "support/PatternDesigns.h"
 #include "support/StoppingWatcher.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,9 @@ TEST(CutPaths, JoinIntoTheFewestPaths)
 TEST(CutPaths, TheOutlineOfAPlainCardIsOneClosedPath)
 {
     AppState app;
-    CardModel model(app, 160, 80);
-    model.rebuildStructure();
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    rebuildStructure(model);
     generatePattern(model);
     const std::vector<CutPath> paths = joinSegments(collectedLines(model, {lineFilterBit(CutLine), false}));
     ASSERT_EQ(paths.size(), 1u);
@@ -150,11 +152,12 @@ TEST(CuttingOrder, AWindowIsCutBeforeTheOutlineThatHoldsIt)
     for (const bool foldsFirst : {false, true}) {
         AppState app;
         auto model = std::make_unique<CardModel>(app, 160, 80);
+        rebuildStructure(*model);
         Face& top = appendRect(*model, PlaneKind::Horizontal, 20, -20, 0, 20, 20);
         top.addLoop({{-5, 15}, {5, 15}, {5, 5}, {-5, 5}}, true);
         top.tessellate();
         appendRect(*model, PlaneKind::Vertical, 20, -20, -20, 20, 0);
-        model->rebuildStructure();
+        rebuildStructure(*model);
         generatePattern(*model);
 
         const CuttingJob job = planCutting(*model, {}, {FoldTreatment::Score, 1, 1, foldsFirst});
@@ -307,7 +310,7 @@ TEST(CuttingOrder, NestedRingsAreCutFromTheInsideOut)
 {
     AppState app;
     auto model = bench_designs::nestedRings(app, 60);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     generatePattern(*model);
     const CuttingJob job = planCutting(*model, {}, {});
     struct Box {
@@ -381,7 +384,7 @@ TEST(CuttingOrder, StopsWhenTheWatcherAsks)
 {
     AppState app;
     auto model = bench_designs::nestedRings(app, 20);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     generatePattern(*model);
     const std::vector<CutPath> paths = joinSegments(collectedLines(*model, {lineFilterBit(CutLine), false}));
     for (const std::size_t step : {std::size_t{0}, std::size_t{10}}) {

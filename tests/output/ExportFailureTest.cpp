@@ -3,10 +3,12 @@
 // bitmap file stays silent in the program, and tells a caller who asks.
 
 #include "model/AppState.h"
+#include "support/ModelBuilders.h"
 #include "model/CardModel.h"
 #include "output/PatternExport.h"
 #include "support/ExportAnswers.h"
 #include "support/RecordingUserInterface.h"
+#include "structure/StructureDerivation.h"
 
 #include <QTemporaryDir>
 
@@ -20,8 +22,9 @@ TEST(ExportFailure, EveryFormatNamesThePathAndTheReason)
 {
     QTemporaryDir dir;
     AppState app;
-    CardModel model(app, 160, 80);
-    model.rebuildStructure();
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    rebuildStructure(model);
     const struct {
         const char* name;
         const char* message;
@@ -45,8 +48,9 @@ TEST(ExportFailure, ABitmapFileIsNotReportedInTheProgramButTellsWhoAsks)
 {
     QTemporaryDir dir;
     AppState app;
-    CardModel model(app, 160, 80);
-    model.rebuildStructure();
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    rebuildStructure(model);
     const QString path = dir.filePath(QStringLiteral("no-such-folder/p.bmp"));
 
     RecordingUserInterface ui;

@@ -1,6 +1,7 @@
 // Our pattern files as the programs people cut with read them.
 
 #include "pattern/PatternGeneration.h"
+#include "support/ModelBuilders.h"
 #include "OutputTestSupport.h"
 
 #include "editing/FontOutlineGenerator.h"
@@ -134,11 +135,13 @@ for e in lines.query('*[layer=="MountainLine"]'):
 TEST_F(ExternalConsumers, RsvgShowsTheLettersOfATextShape)
 {
     AppState state;
-    CardModel card(state, 160, 80);
-    card.editPlaneOffset = 20;
+    testing_support::NewCard cardMade(state, 160, 80);
+    CardModel& card = cardMade.card;
+    EditorState& cardEditor = cardMade.editor;
+    cardEditor.editPlaneOffset = 20;
     FreeTypeGlyphSource dejaVu("DejaVu Sans", 30);
     ASSERT_EQ(dejaVu.status(), FreeTypeGlyphSource::Status::Ready);
-    ASSERT_EQ(CFontOutlineGenerator("Pop", dejaVu, card, 1.0).generate(), CFontOutlineGenerator::Outcome::Done);
+    ASSERT_EQ(CFontOutlineGenerator("Pop", dejaVu, cardEditor, 1.0).generate(), CFontOutlineGenerator::Outcome::Done);
     RecordingUserInterface ui;
     ASSERT_EQ(exportPattern(card, path("pop.svg"), ui, {}), ExportOutcome::Written);
     const ToolRun r =

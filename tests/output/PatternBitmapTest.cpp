@@ -1,10 +1,12 @@
 #include "pattern/PatternGeneration.h"
+#include "support/ModelBuilders.h"
 #include "OutputTestSupport.h"
 
 #include "output/PatternBitmap.h"
 #include "output/PatternExport.h"
 #include "support/RecordingUserInterface.h"
 #include "support/PatternDesigns.h"
+#include "structure/StructureDerivation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,7 +63,8 @@ TEST(PatternBitmap, SizesAreWorkedOutIn64BitsAndBitmapsTooLargeAreNeverMade)
 TEST(PatternBitmap, ExportRefusesABitmapTooLargeWithAMessage)
 {
     AppState app;
-    CardModel model(app, 2, 426);
+    testing_support::NewCard modelMade(app, 2, 426);
+    CardModel& model = modelMade.card;
     QTemporaryDir dir;
     RecordingUserInterface ui;
     PatternOutputQuestions ask;
@@ -86,7 +89,8 @@ TEST(PatternBitmap, SheetIsFramedByTenPixelsWithTheFoldAcrossTheMiddle)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cardWidth);
         AppState app;
-        CardModel model(app, c.cardWidth, c.cardHeight);
+        testing_support::NewCard modelMade(app, c.cardWidth, c.cardHeight);
+        CardModel& model = modelMade.card;
         generatePattern(model);
         const QImage image = makePatternBitmap(model, c.bitmapWidth, {});
 
@@ -124,9 +128,10 @@ TEST(PatternBitmap, FlipMirrorsLeftAndRightButKeepsTopAndBottom)
     // 2.375 pixels per mm its sides land on columns 128 and 176, mirrored on
     // 271 and 223; its lower edge (a dashed fold) on row 152 either way.
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     appendRect(model, PlaneKind::Horizontal, 20, -30, 20, -10, 40);
-    model.rebuildStructure();
+    rebuildStructure(model);
     generatePattern(model);
     const QImage plain = makePatternBitmap(model, 400, {});
     const QImage flipped = makePatternBitmap(model, 400, {kAllLineTypes, true});
@@ -156,9 +161,10 @@ TEST(PatternBitmap, BmpFileHasThe32BitLayoutAndReadsBackAsDrawn)
     // Not square and not symmetric top to bottom, so that a swapped size or
     // row order shows.
     AppState app;
-    CardModel model(app, 200, 50);
+    testing_support::NewCard modelMade(app, 200, 50);
+    CardModel& model = modelMade.card;
     appendRect(model, PlaneKind::Horizontal, 20, -10, 20, 10, 40);
-    model.rebuildStructure();
+    rebuildStructure(model);
     generatePattern(model);
     const QImage image = makePatternBitmap(model, 220, {});
     ASSERT_EQ(image.size(), QSize(220, 120));

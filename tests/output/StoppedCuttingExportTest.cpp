@@ -10,6 +10,7 @@
 #include "support/ExportAnswers.h"
 #include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,7 +57,7 @@ TEST(StoppedCuttingExport, WritesNothingWhereverItStops)
 {
     AppState app;
     auto model = bench_designs::nestedRings(app, 20);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     for (const char* name : {"rings.plt", "rings.svg"}) {
         const bool machineSvg = std::string(name).ends_with(".svg");
         QTemporaryDir dir;

@@ -14,6 +14,7 @@
 #include "support/RecordingUserInterface.h"
 #include "support/StoppedWrites.h"
 #include "support/StoppingWatcher.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,11 +71,12 @@ TEST(StoppedExport, WritesNothingAndKeepsAnEarlierFile)
                 ASSERT_NO_FATAL_FAILURE(writeAll(path, earlier));
             }
             AppState app;
-            CardModel model(app, 160, 80);
+            testing_support::NewCard modelMade(app, 160, 80);
+            CardModel& model = modelMade.card;
             addSteps(model);
             // Pieces left behind by the faces added: the export derives first.
             if (c.stage != WorkStage::DerivingPieces)
-                model.rebuildStructure();
+                rebuildStructure(model);
 
             RecordingUserInterface ui;
             StoppingWatcher watcher(c.stage, c.step);
@@ -101,7 +103,8 @@ TEST(StoppedExport, AWatcherThatLetsItRunGetsTheSameFileAsNone)
         SCOPED_TRACE(name);
         QTemporaryDir dir;
         AppState app;
-        CardModel model(app, 160, 80);
+        testing_support::NewCard modelMade(app, 160, 80);
+        CardModel& model = modelMade.card;
         addSteps(model);
         RecordingUserInterface ui;
         const QString plainPath = dir.filePath(QStringLiteral("plain-") + name);
@@ -123,7 +126,8 @@ TEST(StoppedExport, AWatcherThatLetsItRunGetsTheSameFileAsNone)
 TEST(StoppedExport, AStoppedPatternKeepsTheRecordsBeforeIt)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     addSteps(model);
     generatePattern(model);
     std::vector<const PatternEdge*> records;
@@ -181,7 +185,8 @@ ExportOutcome exportFreshDesign(const QString& path, const FormatCase& format, P
                                 RecordingUserInterface& ui)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     addSteps(model);
     if (!watcher)
         return exportPattern(model, path, ui, answersFor(format));

@@ -1,4 +1,5 @@
 #include "pattern/PatternGeneration.h"
+#include "support/ModelBuilders.h"
 #include "OutputTestSupport.h"
 
 #include "output/PatternFormat.h"
@@ -30,7 +31,8 @@ protected:
 
     QTemporaryDir dir;
     AppState app;
-    CardModel model{app, 160, 80};
+    testing_support::NewCard modelMade{app, 160, 80};
+    CardModel& model = modelMade.card;
 };
 
 // The goldens hold the fold line at (5, 85)-(165, 85) mm on a 170 x 170 mm

@@ -1,4 +1,5 @@
 #include "pattern/PatternGeneration.h"
+#include "support/ModelBuilders.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/PatternDesigns.h"
 
@@ -68,7 +69,8 @@ TEST(EdgeDataHolder, AddSegmentDropsDuplicatesAndJoinsCollinearPiecesOfOneType)
 TEST(EdgeDataHolder, PlainCardCollectsIntoFiveLines)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     generatePattern(model);
     CEdgeDataHolder holder;
     holder.collectFromModel(model);

@@ -6,6 +6,7 @@
 #include "editing/VertexEditing.h"
 #include "editing/FaceOperations.h"
 #include "support/PatternDesigns.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,11 @@ using namespace testing_support;
 
 namespace {
 
-void selectFace(CardModel& model, std::size_t index)
+void selectFace(EditorState& editor, std::size_t index)
 {
-    model.clearSelection();
-    model.designFaces[index]->isSelected = true;
-    model.collectSelection();
+    editor.clearSelection();
+    editor.setSelected(*editor.card().designFaces[index], true);
+    editor.collectSelection();
 }
 
 // The pattern of a new card holding copies of the model's faces.
@@ -32,55 +33,56 @@ std::vector<PatternSegment> freshPatternOf(const CardModel& model)
     fresh.setGridSize(model.gridSize);
     for (const auto& face : model.designFaces)
         fresh.designFaces.push_back(std::make_unique<Face>(*face));
-    fresh.rebuildStructure();
+    rebuildStructure(fresh);
     return patternLinesOf(fresh);
 }
 
 struct Case {
     const char* name;
-    std::function<void(CardModel&)> change;
+    std::function<void(EditorState&)> change;
 };
 
 TEST(PatternAfterMoves, IsThePatternOfTheDesignAsItStands)
 {
     const Case cases[] = {
-        {"keyboard moves", [](CardModel& m) {
-             selectFace(m, 2);
-             moveSelectionByKey(m, 10, 0, 0);
-             moveSelectionByKey(m, 0, 10, 0);
+        {"keyboard moves", [](EditorState& mEditor) {
+             selectFace(mEditor, 2);
+             moveSelectionByKey(mEditor, 10, 0, 0);
+             moveSelectionByKey(mEditor, 0, 10, 0);
          }},
-        {"a handle drag not yet released", [](CardModel& m) {
-             selectFace(m, 3);
-             saveSelectionState(m);
-             restoreSelectionState(m);
-             moveSelection(m, 0, 0, 10);
+        {"a handle drag not yet released", [](EditorState& mEditor) {
+             selectFace(mEditor, 3);
+             saveSelectionState(mEditor);
+             restoreSelectionState(mEditor);
+             moveSelection(mEditor, 0, 0, 10);
          }},
-        {"scaling", [](CardModel& m) {
-             selectFace(m, 2);
-             scaleSelection(m, 0.5);
+        {"scaling", [](EditorState& mEditor) {
+             selectFace(mEditor, 2);
+             scaleSelection(mEditor, 0.5);
          }},
-        {"a paste in Select Faces", [](CardModel& m) {
-             m.app().editMode = EditMode::SelectFaces;
-             selectFace(m, 3);
-             copySelection(m);
-             pasteClipboard(m);
+        {"a paste in Select Faces", [](EditorState& mEditor) {
+             mEditor.card().app().editMode = EditMode::SelectFaces;
+             selectFace(mEditor, 3);
+             copySelection(mEditor);
+             pasteClipboard(mEditor);
          }},
-        {"a corner dragged and not yet dropped", [](CardModel& m) {
-             const VertexRef corner{m.designFaces[2].get(), 0, 1};
-             grabVertex(m, corner, false);
-             moveVertex(m, corner, {40, 0});
+        {"a corner dragged and not yet dropped", [](EditorState& mEditor) {
+             const VertexRef corner{mEditor.card().designFaces[2].get(), 0, 1};
+             grabVertex(mEditor, corner, false);
+             moveVertex(mEditor.card(), corner, {40, 0});
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppState app;
         const auto model = boxStepCard(app);
+        EditorState editor(*model);
         const std::vector<PatternSegment> before = patternLinesOf(*model);
-        c.change(*model);
-        ASSERT_FALSE(model->structureIsCurrent());
+        c.change(editor);
+        ASSERT_FALSE(structureIsCurrent(*model));
 
         const std::vector<PatternSegment> after = patternLinesOf(*model);
-        EXPECT_TRUE(model->structureIsCurrent());
+        EXPECT_TRUE(structureIsCurrent(*model));
         EXPECT_NE(after, before);
         EXPECT_EQ(after, freshPatternOf(*model));
     }
@@ -96,10 +98,11 @@ TEST(PatternAfterMoves, LeavesCurrentPiecesAsTheyAre)
     EXPECT_EQ(model->derivedFaces.front().get(), firstPiece);
 
     // A move there and back leaves the design as derived.
-    selectFace(*model, 2);
-    moveSelection(*model, 10, 0, 0);
-    moveSelection(*model, -10, 0, 0);
-    EXPECT_TRUE(model->structureIsCurrent());
+    EditorState editor(*model);
+    selectFace(editor, 2);
+    moveSelection(editor, 10, 0, 0);
+    moveSelection(editor, -10, 0, 0);
+    EXPECT_TRUE(structureIsCurrent(*model));
 }
 
 } // namespace

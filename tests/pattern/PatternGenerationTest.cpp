@@ -5,6 +5,7 @@
 #include "support/PatternDesigns.h"
 
 #include "DesignGenerators.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,8 @@ void expectFaceLinksConsistent(const CardModel& model)
 TEST(PatternGeneration, NewCardIsCutAroundWithOneValleyAtTheFold)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     generatePattern(model);
     generatePattern(model);  // a second run replaces the first, it does not add to it
 
@@ -324,9 +326,10 @@ TEST(PatternGeneration, FinelySampledOutlineIsCutAsOneClosedLine)
     ASSERT_LT(2 * std::numbers::pi * kRadius / kPoints, 0.01);
 
     AppState app;
-    CardModel model(app, 160, 160);
+    testing_support::NewCard modelMade(app, 160, 160);
+    CardModel& model = modelMade.card;
     appendFace(model, makeFace(PlaneKind::Vertical, 20, circle));
-    model.rebuildStructure();
+    rebuildStructure(model);
     generatePattern(model);
     CEdgeDataHolder holder;
     holder.collectFromModel(model);
@@ -373,7 +376,7 @@ TEST(PatternGeneration, FoldSidesFollowTheVerticalPieces)
         AppState app;
         auto model = generator(app, size);
         ASSERT_TRUE(model) << "the font for text shapes is missing";
-        model->rebuildStructure();
+        rebuildStructure(*model);
         generatePattern(*model);
         for (const auto& edge : model->patternEdges) {
             if (!edge->verticalFace || !edge->horizontalFace)
@@ -422,7 +425,8 @@ TEST(PatternGeneration, TriangleOfNoNumberLeavesTheFoldSidesAlone)
 TEST(PatternGeneration, NoDerivedFacesLeaveNoRecordsBehind)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     generatePatternOfPieces(model);
     model.derivedFaces.clear();
     generatePatternOfPieces(model);

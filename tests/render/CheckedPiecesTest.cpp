@@ -4,6 +4,7 @@
 #include "render/RenderFixture.h"
 
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 TEST_F(RenderTest, CheckedPiecesTakeTheirColoursAndHideBehindTheCard)
 {
@@ -11,7 +12,7 @@ TEST_F(RenderTest, CheckedPiecesTakeTheirColoursAndHideBehindTheCard)
     // A square standing in the air at depth 20, from height 10 to 30: it
     // falls out when cut.
     testing_support::appendRect(*ws.model, PlaneKind::Vertical, 20, -10, -10, 10, 10);
-    ws.model->rebuildStructure();
+    rebuildStructure(*ws.model);
     setCamera(0.0);
     const Point3d inside = {5, 20, 15};
 

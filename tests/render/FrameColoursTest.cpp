@@ -1,6 +1,7 @@
 #include "render/RenderFixture.h"
 
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ TEST_F(RenderTest, FaceColourFollowsTheEditPlaneAndTheSelection)
     // drawn in the design check's loose-piece colour).
     Face& face = testing_support::appendRect(*ws.model, PlaneKind::Vertical, 40, -30, -40, 30, 0);
     testing_support::appendRect(*ws.model, PlaneKind::Horizontal, 40, -30, 0, 30, 40);
-    ws.model->rebuildStructure();
+    rebuildStructure(*ws.model);
     setCamera(0.0);
 
     struct Case {
@@ -104,12 +105,12 @@ TEST_F(RenderTest, FaceColourFollowsTheEditPlaneAndTheSelection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ws.model->editPlaneKind = c.plane;
-        ws.model->editPlaneOffset = c.offset;
+        ws.editor->editPlaneKind = c.plane;
+        ws.editor->editPlaneOffset = c.offset;
         ws.state.editMode = c.mode;
         ws.state.showEditPlane = c.showEditPlane;
         ws.state.showInternalStructure = c.selectedInStructure;
-        face.isSelected = c.selectedInStructure;
+        ws.editor->setSelected(face, c.selectedInStructure);
         grab();
         EXPECT_TRUE(closeColour(at({5, 40, 35}), rgbOf(c.expected)));
     }
@@ -122,7 +123,7 @@ TEST_F(RenderTest, OutlineEdgesLyingInTheEditPlaneAreMarked)
     // A face standing at depth 20 from height 10 to 30: its top edge lies in
     // a horizontal plane at 30, but in no vertical plane.
     testing_support::appendRect(*ws.model, PlaneKind::Vertical, 20, -30, -10, 30, 10);
-    ws.model->rebuildStructure();
+    rebuildStructure(*ws.model);
     const Point3d onTopEdge = {5, 20, 30};
     const auto marked = [](Rgb p) { return closeColour(p, rgbOf(kMarked), 2); };
 
@@ -140,8 +141,8 @@ TEST_F(RenderTest, OutlineEdgesLyingInTheEditPlaneAreMarked)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.plane) << " at " << c.offset);
-        ws.model->editPlaneKind = c.plane;
-        ws.model->editPlaneOffset = c.offset;
+        ws.editor->editPlaneKind = c.plane;
+        ws.editor->editPlaneOffset = c.offset;
         ws.state.showEditPlane = c.showEditPlane;
         grab();
         EXPECT_EQ(anyNear(onTopEdge, 1, marked), c.expected);

@@ -35,8 +35,8 @@ TEST_F(RenderTest, TheGridPointUnderTheMouseIsRingedInTheColourOfTheOutline)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ws.state.editMode = c.mode;
-        ws.model->editPlaneKind = c.plane;
-        ws.model->editPlaneOffset = 40;
+        ws.editor->editPlaneKind = c.plane;
+        ws.editor->editPlaneOffset = 40;
         const auto ringColour = [&](Rgb p) { return closeColour(p, c.expected); };
         const auto isYellow = [&](Rgb p) { return closeColour(p, yellow, 1); };
         const Point3d left{c.point.x - r, c.point.y, c.point.z};

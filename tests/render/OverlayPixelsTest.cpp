@@ -21,8 +21,8 @@ TEST_F(RenderTest, GridTakesTheColourOfItsPlaneKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.plane));
-        ws.model->editPlaneKind = c.plane;
-        ws.model->editPlaneOffset = c.offset;
+        ws.editor->editPlaneKind = c.plane;
+        ws.editor->editPlaneOffset = c.offset;
         grab();
         const Rgb expected = rgbOf(c.expected);
         const auto isGrid = [&](Rgb p) { return closeColour(p, expected); };
@@ -91,8 +91,8 @@ TEST_F(RenderTest, PlaneHandlesTakeTheirColoursAndTheDraggedOneIsRed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ws.model->editPlaneKind = c.plane;
-        ws.model->editPlaneOffset = 40;
+        ws.editor->editPlaneKind = c.plane;
+        ws.editor->editPlaneOffset = 40;
         ws.state.mirrorEdit = c.mirror;
         editing.marks.handleDrag = c.dragged;
         grab();
@@ -102,7 +102,7 @@ TEST_F(RenderTest, PlaneHandlesTakeTheirColoursAndTheDraggedOneIsRed)
     // Only the drawing tools show the handles.
     ws.state.editMode = EditMode::MoveVertex;
     ws.state.mirrorEdit = false;
-    ws.model->editPlaneKind = PlaneKind::Vertical;
+    ws.editor->editPlaneKind = PlaneKind::Vertical;
     editing.marks.handleDrag = PlaneHandle::None;
     grab();
     EXPECT_FALSE(anyNear({80, 40, 0}, 2, [&](Rgb p) { return closeColour(p, blue); }));
@@ -117,8 +117,8 @@ TEST_F(RenderTest, AGridFinerThanAPixelIsLeftOutAndTheFrameStillComes)
     constexpr ColorValue kGrid = makeColor(10, 120, 240);
     ws.colors.set(colors::VerticalGrid, kGrid);
     const auto isGrid = [&](Rgb p) { return closeColour(p, rgbOf(kGrid)); };
-    ws.model->editPlaneKind = PlaneKind::Vertical;
-    ws.model->editPlaneOffset = 40;
+    ws.editor->editPlaneKind = PlaneKind::Vertical;
+    ws.editor->editPlaneOffset = 40;
     const Point3d betweenAnyCoarseLines[] = {{15.3, 40, 52.7}, {-33.1, 40, 61.9}, {47.6, 40, 23.4}};
     const Point3d onMiddleLine{0, 40, 50};
 

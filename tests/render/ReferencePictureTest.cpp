@@ -1,6 +1,7 @@
 #include "render/RenderFixture.h"
 
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ TEST_F(RenderTest, FrontPictureCoversTheBackAndTheBorderColourTheRest)
     // back.
     testing_support::appendRect(*ws.model, PlaneKind::Vertical, 30, 40, -30, 70, 20);
     testing_support::appendRect(*ws.model, PlaneKind::Horizontal, 50, 40, 20, 70, 50);
-    ws.model->rebuildStructure();
+    rebuildStructure(*ws.model);
     ws.state.showEditPlane = false;
     ws.colors.set(colors::VerticalFaces, makeColor(250, 230, 20));
 

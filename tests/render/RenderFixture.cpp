@@ -25,7 +25,7 @@ void RenderTest::SetUpTestSuite()
 
 void RenderTest::SetUp()
 {
-    ws.model = std::make_unique<CardModel>(ws.state, 160, 80);
+    ws.startNewCard(std::make_unique<CardModel>(ws.state, 160, 80));
     view = std::make_unique<CVornelView>(ws, ui);
     view->resize(kWidth, kHeight);
     view->show();

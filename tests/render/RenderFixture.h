@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/RecordingUserInterface.h"
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 #include "view/render/CVornelView.h"
 
 #include <QImage>

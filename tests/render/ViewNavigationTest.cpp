@@ -47,7 +47,7 @@ TEST_F(RenderTest, DragsTurnZoomAndPanTheCamera)
         {"middle pans", Qt::MiddleButton, Qt::NoModifier, 30, 0, 1, 0.01, -0.02},
     };
     Camera& camera = view->camera();
-    testing_support::setInputFromSheet(*ws.model, {{0, 0}, {10, 0}});
+    testing_support::setInputFromSheet(*ws.editor, {{0, 0}, {10, 0}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         camera.resetView();
@@ -58,7 +58,7 @@ TEST_F(RenderTest, DragsTurnZoomAndPanTheCamera)
         EXPECT_DOUBLE_EQ(camera.panX, c.panX);
         EXPECT_DOUBLE_EQ(camera.panY, c.panY);
         // A drag is not a click: the points drawn so far stay.
-        EXPECT_EQ(ws.model->inputPoints.size(), 2u);
+        EXPECT_EQ(ws.editor->inputPoints.size(), 2u);
     }
 }
 
@@ -68,23 +68,23 @@ TEST_F(RenderTest, RightClickSnapsTheViewAndDropsTheLastPoint)
     camera.resetView();
     camera.verticalAngle = 3.9;
     camera.horizontalAngle = 88;
-    testing_support::setInputFromSheet(*ws.model, {{0, 0}, {10, 0}});
+    testing_support::setInputFromSheet(*ws.editor, {{0, 0}, {10, 0}});
 
     // Five pixels apart is still a click; six is not.
     click(*view, {200, 150}, {203, 154});
     EXPECT_DOUBLE_EQ(camera.verticalAngle, 0);
     EXPECT_DOUBLE_EQ(camera.horizontalAngle, 90);
     EXPECT_TRUE(camera.axisSnapped);
-    ASSERT_EQ(ws.model->inputPoints.size(), 1u);
-    EXPECT_DOUBLE_EQ(ws.model->inputPoints[0].sheet.x, 0);
+    ASSERT_EQ(ws.editor->inputPoints.size(), 1u);
+    EXPECT_DOUBLE_EQ(ws.editor->inputPoints[0].sheet.x, 0);
 
     click(*view, {200, 150}, {206, 150});
-    EXPECT_EQ(ws.model->inputPoints.size(), 1u);
+    EXPECT_EQ(ws.editor->inputPoints.size(), 1u);
 
     // With no point left a click changes nothing.
     click(*view, {200, 150}, {200, 150});
     click(*view, {200, 150}, {200, 150});
-    EXPECT_TRUE(ws.model->inputPoints.empty());
+    EXPECT_TRUE(ws.editor->inputPoints.empty());
 }
 
 TEST_F(RenderTest, WheelZoomsAndResetViewRestoresTheCamera)
@@ -108,7 +108,7 @@ TEST_F(RenderTest, ToolsTakeTheLeftButtonTheirDragsAndTheirRightClicks)
     view->setEditingInput(&editing);
     Camera& camera = view->camera();
     camera.resetView();
-    testing_support::setInputFromSheet(*ws.model, {{0, 0}, {10, 0}});
+    testing_support::setInputFromSheet(*ws.editor, {{0, 0}, {10, 0}});
 
     sendMouse(*view, QEvent::MouseButtonPress, {50, 60}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(*view, QEvent::MouseButtonRelease, {52, 61}, Qt::LeftButton, Qt::NoButton);
@@ -128,6 +128,6 @@ TEST_F(RenderTest, ToolsTakeTheLeftButtonTheirDragsAndTheirRightClicks)
     editing.consumeRightClick = true;
     click(*view, {100, 100}, {100, 100});
     EXPECT_EQ(editing.rightClicks, 1);
-    EXPECT_EQ(ws.model->inputPoints.size(), 2u);
+    EXPECT_EQ(ws.editor->inputPoints.size(), 2u);
     view->setEditingInput(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "editing/FaceOperations.h"
 #include "support/ModelBuilders.h"
 #include "support/ReferenceDerivation.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,12 @@ constexpr PlaneKind H = PlaneKind::Horizontal;
 std::unique_ptr<CardModel> designedCard(AppState& app)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     appendRect(*model, H, 20, -40, 0, -10, 20);
     appendRect(*model, V, 20, -40, -20, -10, 0);
     appendRect(*model, H, 30, 10, 10, 50, 30);
     appendFace(*model, makeFace(V, 30, {{0, 40}, {30, 70}, {60, 40}, {30, 45}}));
-    model->rebuildStructure();
+    rebuildStructure(*model);
     return model;
 }
 
@@ -46,34 +48,38 @@ std::map<std::pair<int, double>, double> areaByPlane(const FaceList& pieces)
 
 struct Case {
     const char* name;
-    std::function<void(CardModel&)> change;  // made before the face is added, without deriving
+    std::function<void(EditorState&)> change;  // made before the face is added, without deriving
 };
 
 TEST(AppendedFace, GivesThePiecesOfTheWholeDesignAfterAnyChange)
 {
     const Case cases[] = {
-        {"nothing else changed", [](CardModel&) {}},
+        {"nothing else changed", [](EditorState&) {}},
         {"a face moved by the keyboard",
-         [](CardModel& m) {
-             m.designFaces[2]->isSelected = true;
-             m.collectSelection();
-             moveSelection(m, 5, 0, 0);
+         [](EditorState& mEditor) {
+             mEditor.setSelected(*mEditor.card().designFaces[2], true);
+             mEditor.collectSelection();
+             moveSelection(mEditor, 5, 0, 0);
          }},
         {"a corner dragged and not yet dropped",
-         [](CardModel& m) {
-             const VertexRef corner{m.designFaces[5].get(), 0, 1};
-             grabVertex(m, corner, false);
-             moveVertex(m, corner, {30, 75});
+         [](EditorState& mEditor) {
+             const VertexRef corner{mEditor.card().designFaces[5].get(), 0, 1};
+             grabVertex(mEditor, corner, false);
+             moveVertex(mEditor.card(), corner, {30, 75});
          }},
-        {"the card widened in place", [](CardModel& m) { m.cardWidth = 180; }},
+        {"the card widened in place", [](EditorState& mEditor) { mEditor.card().cardWidth = 180; }},
         {"the pieces derived again elsewhere",
-         [](CardModel& m) { m.derivedFaces = reference::deriveFaceByFace(m.designFaces, m.cardWidth, m.cardHeight); }},
+         [](EditorState& mEditor) {
+             CardModel& m = mEditor.card();
+             m.derivedFaces = reference::deriveFaceByFace(m.designFaces, m.cardWidth, m.cardHeight);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppState app;
         auto model = designedCard(app);
-        c.change(*model);
+        EditorState editor(*model);
+        c.change(editor);
 
         // The opening of a window in the back, across the faces drawn on it.
         app.editMode = EditMode::Polygon;
@@ -96,7 +102,8 @@ TEST(AppendedFace, GivesThePiecesOfTheWholeDesignAfterAnyChange)
 TEST(AppendedFace, KeepsTheTrianglesOfALargePieceCoveringIt)
 {
     AppState app;
-    CardModel model(app, 200, 200);
+    testing_support::NewCard modelMade(app, 200, 200);
+    CardModel& model = modelMade.card;
     app.editMode = EditMode::Polygon;
     for (int i = 0; i < 120; ++i) {
         const double x = -95 + (i % 12) * 15.0;

@@ -1,6 +1,7 @@
 // Small designs whose derived pieces can be worked out by hand.
 
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,6 @@ std::unique_ptr<Face> buildFace(const DesignFace& d)
     for (const Loop& l : d.loops)
         face->loops.add({{l.x0, l.y1}, {l.x1, l.y1}, {l.x1, l.y0}, {l.x0, l.y0}}, l.hole);
     face->tessellate();
-    // Selection is the user's and never carries over into the pieces.
-    face->isSelected = true;
     return face;
 }
 
@@ -142,15 +141,15 @@ TEST(DerivationCases, PiecesMatchTheWorkedOutResult)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         AppState app;
-        CardModel model(app, 160, 80);
+        testing_support::NewCard modelMade(app, 160, 80);
+        CardModel& model = modelMade.card;
         for (const DesignFace& d : c.faces)
             appendFace(model, buildFace(d));
-        model.rebuildStructure();
+        rebuildStructure(model);
 
         std::vector<Piece> actual;
         for (const auto& f : model.derivedFaces) {
             EXPECT_FALSE(f->isBaseSheet);
-            EXPECT_FALSE(f->isSelected);
             EXPECT_EQ(f->loops.outlineCount(), 1);
             EXPECT_NEAR(triangleArea(*f), faceArea(*f), 1e-6);
             actual.push_back({f->kind, f->offset, faceArea(*f), holeCount(*f)});
@@ -177,10 +176,11 @@ TEST(DerivationCases, PiecesMatchTheWorkedOutResult)
 TEST(DerivationCases, NewPlaneThenCutApartPlanesGoLast)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     appendRect(model, V, 10, 0, 0, 20, 20);
     appendRect(model, H, 30, -80, 30, 80, 40);  // cuts the back in two
-    model.rebuildStructure();
+    rebuildStructure(model);
 
     const std::pair<PlaneKind, double> expected[] = {{H, 0}, {V, 10}, {H, 30}, {V, 0}, {V, 0}};
     ASSERT_EQ(model.derivedFaces.size(), std::size(expected));

@@ -107,7 +107,6 @@ void checkDerivedFaces(const CardModel& model)
         // A piece is found by the box of its outline, which must hold its holes.
         EXPECT_TRUE(structure::boundsOfPiece(f.loops).holds(structure::boundsOf(f.loops)));
         EXPECT_FALSE(f.isBaseSheet);
-        EXPECT_FALSE(f.isSelected);
         const Box b = boxOf(f);
         EXPECT_TRUE(b.minX >= -hw && b.maxX <= hw && b.minY >= -h && b.maxY <= h)
             << "box x " << b.minX << " .. " << b.maxX << ", y " << b.minY << " .. " << b.maxY;
@@ -144,7 +143,7 @@ TEST(DerivedStructureProperties, HoldForRandomDesigns)
     for (unsigned seed = 1; seed <= 500; ++seed) {
         AppState app;
         auto model = randomDesign(app, seed);
-        model->rebuildStructure();
+        rebuildStructure(*model);
         SCOPED_TRACE("seed " + std::to_string(seed));
         checkDerivedFaces(*model);
         if (HasFailure()) {

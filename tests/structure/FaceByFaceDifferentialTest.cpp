@@ -16,6 +16,7 @@
 #include "support/ReferenceDerivation.h"
 #include "support/ReferenceLineCollection.h"
 #include "support/SampleDesigns.h"
+#include "structure/StructureDerivation.h"
 
 #include <QDir>
 
@@ -190,10 +191,10 @@ std::unique_ptr<CardModel> builtFaceByFace(AppState& app, const CardModel& desig
     auto model = std::make_unique<CardModel>(app);
     model->cardWidth = design.cardWidth;
     model->cardHeight = design.cardHeight;
-    model->rebuildStructure();
+    rebuildStructure(*model);
     for (const auto& face : design.designFaces) {
         model->designFaces.push_back(std::make_unique<Face>(*face));
-        model->bringStructureUpToDate();
+        bringStructureUpToDate(*model);
     }
     return model;
 }
@@ -205,7 +206,7 @@ bool matchesReference(CardModel& design, const std::string& name)
     SCOPED_TRACE(name);
     const Reference expected = referenceOf(design);
 
-    design.rebuildStructure();
+    rebuildStructure(design);
     const std::string wholePieces = differentPieces(design.derivedFaces, expected.pieces);
     const std::string wholeLines = differentLines(patternLinesOf(design), expected.lines);
     EXPECT_EQ(wholePieces, "") << "rebuilt whole";
@@ -321,7 +322,8 @@ TEST(FaceByFaceDerivation, SamePiecesWhenCutsOfALargePieceAreGathered)
     };
     for (const auto& [name, build] : designs) {
         AppState app;
-        CardModel design(app, 160, 80);
+        testing_support::NewCard designMade(app, 160, 80);
+        CardModel& design = designMade.card;
         build(design);
         if (!matchesReference(design, name))
             return;

@@ -155,21 +155,21 @@ TEST(HostileDesignFiles, AStopWithinALongStepIsAnsweredAndLeavesTheStateSound)
     // Within the last tessellation of the crosshatch's pieces: the pieces
     // derived before stay, the very same.
     auto crosshatch = bench_designs::crosshatch(app, 100);
-    crosshatch->rebuildStructure();
+    rebuildStructure(*crosshatch);
     std::vector<const Face*> before;
     for (const auto& piece : crosshatch->derivedFaces)
         before.push_back(piece.get());
     {
         StopWithinAStep watcher(WorkStage::DerivingPieces);
         WatchedWork watched(watcher);
-        EXPECT_THROW(crosshatch->rebuildStructure(), WorkCancelled);
+        EXPECT_THROW(rebuildStructure(*crosshatch), WorkCancelled);
         EXPECT_TRUE(watcher.stopped);
     }
     std::vector<const Face*> after;
     for (const auto& piece : crosshatch->derivedFaces)
         after.push_back(piece.get());
     EXPECT_EQ(after, before);
-    EXPECT_TRUE(crosshatch->structureIsCurrent());
+    EXPECT_TRUE(structureIsCurrent(*crosshatch));
 
     // Within the comb's one piece of the pattern: the pattern before stays.
     auto comb = bench_designs::comb(app, 4900);
@@ -209,7 +209,7 @@ TEST(HostileDesignFiles, ADerivationBeyondThePieceBudgetStopsWithoutTouchingTheP
 {
     AppState app;
     auto model = bench_designs::crosshatch(app, 100);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     const std::size_t pieces = model->derivedFaces.size();
     ASSERT_GT(pieces, 1000u);
     {

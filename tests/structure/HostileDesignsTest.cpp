@@ -10,6 +10,7 @@
 #include "model/PatternEdge.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ const std::vector<Point2d> kTriangle = {{0, 10}, {5, 10}, {2, 14}};  // 10 mm²
 std::unique_ptr<CardModel> repeatedTriangle(AppState& app, int copies)
 {
     auto model = std::make_unique<CardModel>(app, 200, 200);
+    rebuildStructure(*model);
     addFace(*model, PlaneKind::Vertical, 20, std::vector<std::vector<Point2d>>(static_cast<std::size_t>(copies), kTriangle));
     return model;
 }
@@ -90,6 +92,7 @@ const Case kCases[] = {
     {"self-crossing star of 401 points",
      [](AppState& app) {
          auto model = std::make_unique<CardModel>(app, 200, 200);
+         rebuildStructure(*model);
          addFace(*model, PlaneKind::Vertical, 20, {star({0, 80}, 60, 401, 200)});
          return model;
      },
@@ -98,6 +101,7 @@ const Case kCases[] = {
     {"weave of 50 upright strips crossed by 50 lying ones",
      [](AppState& app) {
          auto model = std::make_unique<CardModel>(app, 200, 200);
+         rebuildStructure(*model);
          for (int i = 0; i < 50; ++i) {
              const double x = -95 + i * 3.8;
              addFace(*model, PlaneKind::Vertical, 10 + i, {{{x, 0}, {x + 2, 0}, {x + 2, 190}, {x, 190}}});
@@ -111,6 +115,7 @@ const Case kCases[] = {
     {"circle of 100,000 points",
      [](AppState& app) {
          auto model = std::make_unique<CardModel>(app, 200, 200);
+         rebuildStructure(*model);
          addFace(*model, PlaneKind::Vertical, 20, {circle({0, 60}, 30, 100000)});
          return model;
      },
@@ -119,6 +124,7 @@ const Case kCases[] = {
     {"faces reaching ten metres beyond the card",
      [](AppState& app) {
          auto model = std::make_unique<CardModel>(app, 200, 200);
+         rebuildStructure(*model);
          addFace(*model, PlaneKind::Vertical, 10000, {{{-10000, 50}, {10000, 50}, {10000, 10000}, {-10000, 10000}}});
          addFace(*model, PlaneKind::Horizontal, 10000, {{{-10000, -10000}, {-9990, -10000}, {-9995, 9990}}});
          return model;
@@ -127,6 +133,7 @@ const Case kCases[] = {
     {"card ten metres wide with faces at its corners",
      [](AppState& app) {
          auto model = std::make_unique<CardModel>(app, 20000, 10000);
+         rebuildStructure(*model);
          addFace(*model, PlaneKind::Vertical, 9000, {{{-10000, 9000}, {-9000, 9000}, {-9000, 10000}, {-10000, 10000}}});
          addFace(*model, PlaneKind::Horizontal, 9000, {{{9000, -10000}, {10000, -10000}, {10000, -9000}, {9000, -9000}}});
          addFace(*model, PlaneKind::Vertical, 5000, {circle({0, 5000}, 4000, 2000)});
@@ -162,7 +169,7 @@ TEST(HostileDesigns, FinishWithTheAreaKeptAndFiniteLines)
         SCOPED_TRACE(c.name);
         AppState app;
         auto model = c.build(app);
-        model->rebuildStructure();
+        rebuildStructure(*model);
         generatePattern(*model);
         CEdgeDataHolder holder;
         holder.collectFromModel(*model);

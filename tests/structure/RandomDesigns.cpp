@@ -1,4 +1,5 @@
 #include "RandomDesigns.h"
+#include "structure/StructureDerivation.h"
 
 #include <cmath>
 #include <sstream>
@@ -202,6 +203,7 @@ std::unique_ptr<CardModel> randomDesign(AppState& app, unsigned seed)
     const int width = size(sizes) * 10;
     const int height = size(sizes) * 10;
     auto model = std::make_unique<CardModel>(app, width, height);
+    rebuildStructure(*model);
     Generator(*model, seed ^ 0x5bd1e995u).addFaces();
     return model;
 }

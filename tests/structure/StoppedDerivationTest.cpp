@@ -3,11 +3,13 @@
 // a change whose derivation was stopped is withdrawn whole, with its undo
 // step, and a stopped undo or redo leaves the design and both stacks.
 
+#include "editing/DesignHistory.h"
 #include "editing/FacesFromOutlines.h"
 #include "editing/FaceOperations.h"
 #include "model/WorkProgress.h"
 #include "support/ModelBuilders.h"
 #include "support/StoppingWatcher.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -23,29 +25,30 @@ constexpr PlaneKind H = PlaneKind::Horizontal;
 
 // A card with steps on several planes, its structure derived, with one
 // change undone so that there is a redo step to keep.
-std::unique_ptr<CardModel> designedCard(AppState& app)
+std::unique_ptr<NewCard> designedCard(AppState& app)
 {
-    auto model = std::make_unique<CardModel>(app, 160, 80);
+    auto made = std::make_unique<NewCard>(app, 160, 80);
+    CardModel* model = &made->card;
     for (int i = 0; i < 4; ++i) {
         const double x = -70 + 35 * i;
         appendRect(*model, H, 20 + 5 * i, x, 0, x + 25, 20 + 5 * i);
         appendRect(*model, V, 20 + 5 * i, x, -20 - 5 * i, x + 25, 0);
     }
-    model->rebuildStructure();
-    model->pushSnapshot();
+    rebuildStructure(*model);
+    made->editor.pushSnapshot();
     appendRect(*model, V, 60, -10, 0, 10, 10);
-    model->rebuildStructure();
-    model->undo();
-    return model;
+    rebuildStructure(*model);
+    undo(made->editor);
+    return made;
 }
 
 // The design face at `index` selected in the Select Faces mode, as a click
 // on it selects it.
-void selectFace(CardModel& model, std::size_t index)
+void selectFace(EditorState& editor, std::size_t index)
 {
-    model.app().editMode = EditMode::SelectFaces;
-    model.designFaces[index]->isSelected = true;
-    model.collectSelection();
+    editor.card().app().editMode = EditMode::SelectFaces;
+    editor.setSelected(*editor.card().designFaces[index], true);
+    editor.collectSelection();
 }
 
 std::vector<const Face*> piecesOf(const CardModel& model)
@@ -68,7 +71,7 @@ struct ModelState {
 
     explicit ModelState(const CardModel& m)
         : faces(m.designFaces.size()), designState(m.designState()), undo(m.undoStack.size()),
-          redo(m.redoStack.size()), pieces(piecesOf(m)), current(m.structureIsCurrent())
+          redo(m.redoStack.size()), pieces(piecesOf(m)), current(structureIsCurrent(m))
     {
     }
     bool operator==(const ModelState&) const = default;
@@ -81,7 +84,8 @@ TEST(StoppedDerivation, StoppedAtAnyFaceKeepsThePiecesItWouldHaveReplaced)
     for (const std::size_t step : {std::size_t{1}, std::size_t{5}, std::size_t{10}}) {
         SCOPED_TRACE("stopped after face " + std::to_string(step));
         AppState app;
-        auto model = designedCard(app);
+        auto modelMade = designedCard(app);
+        CardModel* model = &modelMade->card;
         // A face moved without deriving, as a drag leaves it.
         model->designFaces[3]->offset += 10;
         const std::vector<const Face*> before = piecesOf(*model);
@@ -89,30 +93,32 @@ TEST(StoppedDerivation, StoppedAtAnyFaceKeepsThePiecesItWouldHaveReplaced)
         StoppingWatcher watcher(WorkStage::DerivingPieces, step);
         {
             WatchedWork watched(watcher);
-            EXPECT_THROW(model->rebuildStructure(), WorkCancelled);
+            EXPECT_THROW(rebuildStructure(*model), WorkCancelled);
         }
         EXPECT_TRUE(watcher.stopped);
         EXPECT_EQ(watcher.reports.back().total, model->designFaces.size());
         EXPECT_EQ(piecesOf(*model), before);
-        EXPECT_FALSE(model->structureIsCurrent());
+        EXPECT_FALSE(structureIsCurrent(*model));
 
         // Unwatched, the same derivation then runs through.
-        model->rebuildStructure();
-        EXPECT_TRUE(model->structureIsCurrent());
+        rebuildStructure(*model);
+        EXPECT_TRUE(structureIsCurrent(*model));
     }
 }
 
 TEST(StoppedDerivation, AWatcherThatLetsItRunSeesEveryFaceAndChangesNothing)
 {
     AppState app;
-    auto watchedModel = designedCard(app);
-    auto plainModel = designedCard(app);
+    auto watchedModelMade = designedCard(app);
+    CardModel* watchedModel = &watchedModelMade->card;
+    auto plainModelMade = designedCard(app);
+    CardModel* plainModel = &plainModelMade->card;
     StoppingWatcher watcher;
     {
         WatchedWork watched(watcher);
-        watchedModel->rebuildStructure();
+        rebuildStructure(*watchedModel);
     }
-    plainModel->rebuildStructure();
+    rebuildStructure(*plainModel);
     ASSERT_EQ(watcher.reports.size(), watchedModel->designFaces.size());
     for (std::size_t i = 0; i < watcher.reports.size(); ++i)
         EXPECT_EQ(watcher.reports[i].done, i + 1);
@@ -125,34 +131,35 @@ TEST(StoppedDerivation, AChangeWhoseDerivationIsStoppedIsWithdrawnWithItsUndoSte
 {
     struct Case {
         const char* name;
-        std::function<void(CardModel&)> change;
+        std::function<void(EditorState&)> change;
     };
     const Case cases[] = {
         // A closing click: the new face alone is inserted into the pieces.
         {"closing click",
-         [](CardModel& m) {
-             m.app().editMode = EditMode::Rectangle;
-             m.editPlaneKind = V;
-             m.editPlaneOffset = 50;
-             setInputFromSheet(m, {{-20, 0}, {20, 0}, {20, 10}, {-20, 10}});
-             closeInput(m);
+         [](EditorState& mEditor) {
+             mEditor.card().app().editMode = EditMode::Rectangle;
+             mEditor.editPlaneKind = V;
+             mEditor.editPlaneOffset = 50;
+             setInputFromSheet(mEditor, {{-20, 0}, {20, 0}, {20, 10}, {-20, 10}});
+             closeInput(mEditor);
          }},
         // Deleting a face derives the whole design again.
         {"delete",
-         [](CardModel& m) {
-             selectFace(m, 4);
-             deleteSelection(m);
+         [](EditorState& mEditor) {
+             selectFace(mEditor, 4);
+             deleteSelection(mEditor);
          }},
         {"change of order",
-         [](CardModel& m) {
-             selectFace(m, 2);
-             reorderSelection(m, OrderChange::Top);
+         [](EditorState& mEditor) {
+             selectFace(mEditor, 2);
+             reorderSelection(mEditor, OrderChange::Top);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppState app;
-        auto model = designedCard(app);
+        auto modelMade = designedCard(app);
+        CardModel* model = &modelMade->card;
         const ModelState before(*model);
         ASSERT_TRUE(before.current);
         ASSERT_EQ(before.redo, 1u);
@@ -160,15 +167,15 @@ TEST(StoppedDerivation, AChangeWhoseDerivationIsStoppedIsWithdrawnWithItsUndoSte
         StoppingWatcher watcher(WorkStage::DerivingPieces, 0);
         {
             WatchedWork watched(watcher);
-            EXPECT_THROW(c.change(*model), WorkCancelled);
+            EXPECT_THROW(c.change(modelMade->editor), WorkCancelled);
         }
         ASSERT_TRUE(watcher.stopped);
-        model->withdrawUnderivedChange();
+        withdrawUnderivedChange(modelMade->editor);
 
         EXPECT_EQ(ModelState(*model), before);
         // The redo step of before the change is back; redoing it brings the
         // change undone earlier, not the stopped one.
-        model->redo();
+        redo(modelMade->editor);
         EXPECT_EQ(model->designFaces.size(), before.faces + 1);
         EXPECT_EQ(model->designFaces.back()->offset, 60);
     }
@@ -177,9 +184,10 @@ TEST(StoppedDerivation, AChangeWhoseDerivationIsStoppedIsWithdrawnWithItsUndoSte
 TEST(StoppedDerivation, WithdrawingLeavesADesignWhosePiecesAreCurrentAlone)
 {
     AppState app;
-    auto model = designedCard(app);
+    auto modelMade = designedCard(app);
+    CardModel* model = &modelMade->card;
     const ModelState before(*model);
-    model->withdrawUnderivedChange();
+    withdrawUnderivedChange(modelMade->editor);
     EXPECT_EQ(ModelState(*model), before);
 }
 
@@ -192,24 +200,25 @@ TEST(StoppedDerivation, StoppedUndoAndRedoLeaveTheDesignAndBothStacks)
     for (const Case& c : {Case{"undo", true}, Case{"redo", false}}) {
         SCOPED_TRACE(c.name);
         AppState app;
-        auto model = designedCard(app);
+        auto modelMade = designedCard(app);
+        CardModel* model = &modelMade->card;
         if (c.undo)
-            model->redo();  // one undo step, no redo step
+            redo(modelMade->editor);  // one undo step, no redo step
         const ModelState before(*model);
         ASSERT_TRUE(before.current);
 
         StoppingWatcher watcher(WorkStage::DerivingPieces, 3);
         {
             WatchedWork watched(watcher);
-            EXPECT_THROW(c.undo ? model->undo() : model->redo(), WorkCancelled);
+            EXPECT_THROW(c.undo ? undo(modelMade->editor) : redo(modelMade->editor), WorkCancelled);
         }
         ASSERT_TRUE(watcher.stopped);
         EXPECT_EQ(ModelState(*model), before);
         // Nothing is left for the window to withdraw.
-        model->withdrawUnderivedChange();
+        withdrawUnderivedChange(modelMade->editor);
         EXPECT_EQ(ModelState(*model), before);
         // And the step still works when let run.
-        c.undo ? model->undo() : model->redo();
+        c.undo ? undo(modelMade->editor) : redo(modelMade->editor);
         EXPECT_EQ(model->designFaces.size(), c.undo ? before.faces - 1 : before.faces + 1);
     }
 }

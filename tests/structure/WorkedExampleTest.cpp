@@ -1,4 +1,5 @@
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,11 @@ struct ExpectedPiece {
 TEST(WorkedExample, BoxStepGivesFourPiecesTilingTheSheet)
 {
     AppState app;
-    CardModel model(app, 160, 80);
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
     appendRect(model, PlaneKind::Horizontal, 20, -20, 0, 20, 20);
     appendRect(model, PlaneKind::Vertical, 20, -20, -20, 20, 0);
-    model.rebuildStructure();
+    rebuildStructure(model);
 
     const ExpectedPiece expected[] = {
         {PlaneKind::Horizontal, 0, 160 * 80 - 40 * 20},  // base less the front

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppState.h"
+#include "structure/StructureDerivation.h"
 #include "model/CardModel.h"
 #include "support/ModelBuilders.h"
 
@@ -14,6 +15,7 @@ namespace testing_support {
 inline std::unique_ptr<CardModel> longFoldsCard(AppState& app)
 {
     auto model = std::make_unique<CardModel>(app, 10000, 10000);
+    rebuildStructure(*model);
     for (int row = 0; row < 25; ++row) {
         const double d = 300 + 350.0 * row;
         const double band = 150;

@@ -1,10 +1,17 @@
 #include "support/ModelBuilders.h"
 
 #include "geometry/Clipping.h"
+#include "structure/StructureDerivation.h"
 
 #include <cmath>
 
 namespace testing_support {
+
+NewCard::NewCard(AppState& app, int width, int height) : card(app, width, height), editor(card)
+{
+    rebuildStructure(card);
+    editor.placeEditPlaneOnNewCard();
+}
 
 std::unique_ptr<Face> makeFace(PlaneKind kind, double offset, std::vector<Point2d> outline)
 {
@@ -29,14 +36,14 @@ Face& appendRect(CardModel& model, PlaneKind kind, double offset, double x0, dou
     return appendFace(model, makeRect(kind, offset, x0, y0, x1, y1));
 }
 
-void setInputFromSheet(CardModel& model, const std::vector<Point2d>& sheetPoints)
+void setInputFromSheet(EditorState& editor, const std::vector<Point2d>& sheetPoints)
 {
-    model.clearInputPoints();
-    const double d = model.editPlaneOffset;
+    editor.clearInputPoints();
+    const double d = editor.editPlaneOffset;
     for (const Point2d& p : sheetPoints) {
-        const Point3d m = model.editPlaneKind == PlaneKind::Vertical ? Point3d{p.x, d, d + p.y}
-                                                                     : Point3d{p.x, d - p.y, d};
-        model.inputPoints.push_back({m, modelToSheet(m)});
+        const Point3d m = editor.editPlaneKind == PlaneKind::Vertical ? Point3d{p.x, d, d + p.y}
+                                                                      : Point3d{p.x, d - p.y, d};
+        editor.inputPoints.push_back({m, modelToSheet(m)});
     }
 }
 

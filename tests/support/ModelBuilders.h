@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/EditorState.h"
 #include "model/CardModel.h"
 
 #include <initializer_list>
@@ -8,6 +9,14 @@
 
 // Small helpers for building designs in tests.
 namespace testing_support {
+
+// A new card as the window makes one: its pieces derived, and the editor's
+// state of it with the edit plane half way up.
+struct NewCard {
+    NewCard(AppState& app, int width, int height);
+    CardModel card;
+    EditorState editor;
+};
 
 std::unique_ptr<Face> makeFace(PlaneKind kind, double offset, std::vector<Point2d> outline);
 std::unique_ptr<Face> makeRect(PlaneKind kind, double offset, double x0, double y0, double x1, double y1);
@@ -18,7 +27,7 @@ Face& appendRect(CardModel& model, PlaneKind kind, double offset, double x0, dou
 
 // Replaces the clicked points by the given sheet points, placed on the
 // current edit plane as the drawing tools would place them.
-void setInputFromSheet(CardModel& model, const std::vector<Point2d>& sheetPoints);
+void setInputFromSheet(EditorState& editor, const std::vector<Point2d>& sheetPoints);
 
 // Area of a face's loops by the even-odd rule.
 double faceArea(const Face& face);

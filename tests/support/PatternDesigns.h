@@ -3,6 +3,7 @@
 #include "pattern/PatternGeneration.h"
 #include "pattern/EdgeDataHolder.h"
 #include "support/ModelBuilders.h"
+#include "structure/StructureDerivation.h"
 
 #include <memory>
 #include <vector>
@@ -29,9 +30,10 @@ inline std::vector<PatternSegment> patternLinesOf(CardModel& model)
 inline std::unique_ptr<CardModel> boxStepCard(AppState& app)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     appendRect(*model, PlaneKind::Horizontal, 20, -20, 0, 20, 20);
     appendRect(*model, PlaneKind::Vertical, 20, -20, -20, 20, 0);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     return model;
 }
 
@@ -40,8 +42,9 @@ inline std::unique_ptr<CardModel> boxStepCard(AppState& app)
 inline std::unique_ptr<CardModel> windowCard(AppState& app)
 {
     auto model = std::make_unique<CardModel>(app, 160, 80);
+    rebuildStructure(*model);
     appendRect(*model, PlaneKind::Horizontal, 20, -10, 20, 10, 40);
-    model->rebuildStructure();
+    rebuildStructure(*model);
     return model;
 }
 

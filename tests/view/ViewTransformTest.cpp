@@ -83,9 +83,8 @@ TEST(MapToEditPlane, SnapsXToTheNearestGridLineAndTruncatesTheOtherCoordinate)
         {PlaneKind::Horizontal, -9, -9, {-10, -5, 10}},  // behind the back: truncated
     };
     AppState app;
-    CardModel model(app);
-    model.setGridSize(5);
-    model.editPlaneOffset = 10;
+    constexpr double grid = 5;
+    constexpr double planeOffset = 10;
     for (const Case& c : cases) {
         const bool vertical = c.kind == PlaneKind::Vertical;
         SCOPED_TRACE(testing::Message() << (vertical ? "front " : "top ") << c.x << ", " << c.across);
@@ -94,11 +93,10 @@ TEST(MapToEditPlane, SnapsXToTheNearestGridLineAndTruncatesTheOtherCoordinate)
         camera.resize(400, 400);
         camera.scale = 10;
         const ViewTransform transform = frameOf(camera, app, 200);
-        model.editPlaneKind = c.kind;
         // Height runs up the window from the front, depth down it from above.
         const int px = static_cast<int>(std::lround(200 + 10 * c.x));
         const int py = static_cast<int>(std::lround(200 + (vertical ? -10 : 10) * c.across));
-        const std::optional<Point3d> hit = transform.mapToEditPlane(px, py, model);
+        const std::optional<Point3d> hit = transform.mapToEditPlane(px, py, c.kind, planeOffset, grid);
         ASSERT_TRUE(hit.has_value());
         EXPECT_EQ(*hit, c.expected);
     }
@@ -114,8 +112,7 @@ TEST(MapToEditPlane, FindsTheGridPointUnderItsOwnPixelOnEitherPlane)
     camera.horizontalAngle = 20;
     camera.scale = 4;
     const ViewTransform transform = frameOf(camera, app);
-    CardModel model(app);
-    model.setGridSize(5);
+    constexpr double grid = 5;
 
     struct Case {
         PlaneKind kind;
@@ -130,11 +127,9 @@ TEST(MapToEditPlane, FindsTheGridPointUnderItsOwnPixelOnEitherPlane)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " at " << c.offset);
-        model.editPlaneKind = c.kind;
-        model.editPlaneOffset = c.offset;
         const WindowPoint w = transform.project(c.gridPoint);
         const std::optional<Point3d> hit = transform.mapToEditPlane(
-            static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y)), model);
+            static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y)), c.kind, c.offset, grid);
         ASSERT_TRUE(hit.has_value());
         EXPECT_EQ(*hit, c.gridPoint);
     }
@@ -143,20 +138,16 @@ TEST(MapToEditPlane, FindsTheGridPointUnderItsOwnPixelOnEitherPlane)
 TEST(MapToEditPlane, NoPointWhenTheLineOfSightRunsAlongThePlaneOrNothingWasDrawn)
 {
     AppState app;
-    CardModel model(app);
-    model.setGridSize(5);
-    model.editPlaneKind = PlaneKind::Vertical;
-    model.editPlaneOffset = 10;
-    EXPECT_FALSE(ViewTransform().mapToEditPlane(100, 100, model).has_value());
+    constexpr double grid = 5;
+    EXPECT_FALSE(ViewTransform().mapToEditPlane(100, 100, PlaneKind::Vertical, 10, grid).has_value());
 
     // From straight above every line of sight is parallel to a vertical plane.
     app.editMode = EditMode::EditTopImage;
     Camera camera;
     camera.resize(400, 400);
     const ViewTransform top = frameOf(camera, app);
-    EXPECT_FALSE(top.mapToEditPlane(150, 220, model).has_value());
-    model.editPlaneKind = PlaneKind::Horizontal;
-    EXPECT_TRUE(top.mapToEditPlane(150, 220, model).has_value());
+    EXPECT_FALSE(top.mapToEditPlane(150, 220, PlaneKind::Vertical, 10, grid).has_value());
+    EXPECT_TRUE(top.mapToEditPlane(150, 220, PlaneKind::Horizontal, 10, grid).has_value());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "view/OpeningAnimation.h"
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -2,9 +2,10 @@
 
 #include "model/WorkProgress.h"
 #include "view/EditingInput.h"
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 #include "view/render/FrameRenderer.h"
 #include "view/render/RenderState.h"
+#include "structure/StructureDerivation.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -127,7 +128,7 @@ void CVornelView::paintGL()
     // drag or a scale has left behind. Not while long work that lets the
     // window paint runs, though: that work is what brings them up to date.
     if (ws_.model && !ws_.state.showInternalStructure && !WatchedWork::current())
-        ws_.model->bringStructureUpToDate();
+        bringStructureUpToDate(*ws_.model);
     // Whatever derived the pieces anew, the frame shows what the check says
     // of them. Not while long work is watched: its progress window may let a
     // frame be drawn halfway through the pattern the check would make again.
@@ -181,9 +182,9 @@ bool CVornelView::rightClick()
 {
     if (editing_ && editing_->rightClicked())
         return true;
-    if (!ws_.model || ws_.model->inputPoints.empty())
+    if (!ws_.editor || ws_.editor->inputPoints.empty())
         return false;
-    ws_.model->inputPoints.pop_back();
+    ws_.editor->inputPoints.pop_back();
     return true;
 }
 

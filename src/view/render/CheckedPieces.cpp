@@ -1,6 +1,7 @@
 #include "view/render/FaceDrawing.h"
 
 #include "view/render/FrameContext.h"
+#include "structure/StructureDerivation.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void setColor(ColorValue c)
 
 bool showsCheckedPieces(const AppState& app, const CardModel& model)
 {
-    return !app.showInternalStructure || model.structureIsCurrent();
+    return !app.showInternalStructure || structureIsCurrent(model);
 }
 
 void drawCheckedPieces(const FrameContext& frame)

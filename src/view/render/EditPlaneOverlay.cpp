@@ -13,7 +13,7 @@ void drawGridLines(const FrameContext& frame, double step)
 {
     if (!frame.gridIsVisible(step))
         return;
-    const double o = frame.model.editPlaneOffset;
+    const double o = frame.editor.editPlaneOffset;
     const double w = frame.halfWidth();
     const double h = frame.height();
     const bool vertical = frame.editPlaneIsVertical();
@@ -58,7 +58,7 @@ void drawEditPlane(const FrameContext& frame)
     glLineWidth(2.0f);
     drawGridLines(frame, std::max(model.baseGridSize, g));
     glLineWidth(3.0f);
-    const double o = model.editPlaneOffset;
+    const double o = frame.editor.editPlaneOffset;
     if (frame.editPlaneIsVertical())
         gldraw::line({0, o, 0}, {0, o, frame.height()});
     else

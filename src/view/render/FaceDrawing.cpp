@@ -22,10 +22,10 @@ bool highlightsEditPlane(const FrameContext& frame)
 
 int faceColor(const FrameContext& frame, const Face& face)
 {
-    if (frame.app.showInternalStructure && face.isSelected)
+    if (frame.app.showInternalStructure && frame.editor.isSelected(face))
         return colors::SelectedFaces;
-    if (highlightsEditPlane(frame) && frame.model.editPlaneKind == face.kind
-        && std::abs(frame.model.editPlaneOffset - face.offset) < kSamePlaneOffset)
+    if (highlightsEditPlane(frame) && frame.editor.editPlaneKind == face.kind
+        && std::abs(frame.editor.editPlaneOffset - face.offset) < kSamePlaneOffset)
         return colors::FacesInEditPlane;
     return face.kind == PlaneKind::Vertical ? colors::VerticalFaces : colors::HorizontalFaces;
 }
@@ -76,7 +76,7 @@ void drawOutlines(const FrameContext& frame)
     glDisable(GL_LIGHTING);
 
     const bool vertical = frame.editPlaneIsVertical();
-    const double planeOffset = frame.model.editPlaneOffset;
+    const double planeOffset = frame.editor.editPlaneOffset;
     const auto across = [vertical](const Point3d& p) { return vertical ? p.y : p.z; };
     const auto lifted = [vertical](Point3d p) {
         (vertical ? p.y : p.z) += kLiftTowardViewer;

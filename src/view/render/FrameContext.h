@@ -2,6 +2,7 @@
 
 #include "model/AppState.h"
 #include "model/CardModel.h"
+#include "editing/EditorState.h"
 #include "view/Camera.h"
 #include "view/ColorHolder.h"
 #include "check/LiveDesignCheck.h"
@@ -23,6 +24,7 @@ struct FrameContext {
     const AppState& app;
     const CColorHolder& colors;
     const CardModel& model;
+    const EditorState& editor;
     const Camera& camera;
     const OverlayMarks& marks;
     // The design check's mark for each derived piece; empty: none marked.
@@ -50,7 +52,7 @@ struct FrameContext {
     }
 
     void setColor(int index) const { gldraw::setColor(colors, index, app.openingAngle); }
-    bool editPlaneIsVertical() const { return model.editPlaneKind == PlaneKind::Vertical; }
+    bool editPlaneIsVertical() const { return editor.editPlaneKind == PlaneKind::Vertical; }
     // Moves the modelview matrix off the edit plane toward the viewer; the
     // caller pushes and pops the matrix.
     void shiftTowardViewer() const

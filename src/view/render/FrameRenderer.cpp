@@ -1,6 +1,6 @@
 #include "view/render/FrameRenderer.h"
 
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 #include "view/render/Background.h"
 #include "view/render/FaceDrawing.h"
 #include "view/render/FrameContext.h"
@@ -39,7 +39,7 @@ void drawCard(const FrameContext& frame)
     // The picture being placed: over the faces, under the outline being drawn.
     if (mode == EditMode::EditFrontImage || mode == EditMode::EditTopImage)
         drawImageFrame(frame);
-    if (!frame.model.inputPoints.empty())
+    if (!frame.editor.inputPoints.empty())
         drawInputOutline(frame);
     drawPointUnderMouse(frame);
     if (mode == EditMode::MoveVertex || mode == EditMode::Subdivide)
@@ -69,6 +69,6 @@ std::optional<ViewFrame> drawFrame(const Workspace& ws, Camera& camera, const Ov
     loadMatrices(*frame);
     glEnable(GL_BLEND);
 
-    drawCard(FrameContext{ws.state, ws.colors, *ws.model, camera, marks, ws.designCheck.pieceMarks(*ws.model)});
+    drawCard(FrameContext{ws.state, ws.colors, *ws.model, *ws.editor, camera, marks, ws.designCheck.pieceMarks(*ws.model)});
     return frame;
 }

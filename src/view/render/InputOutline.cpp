@@ -3,7 +3,7 @@
 
 void drawInputOutline(const FrameContext& frame)
 {
-    const auto& points = frame.model.inputPoints;
+    const auto& points = frame.editor.inputPoints;
     if (points.empty())
         return;
 

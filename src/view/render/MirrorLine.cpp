@@ -4,7 +4,7 @@
 void drawMirrorLine(const FrameContext& frame)
 {
     const double m = frame.model.mirrorAxisX;
-    const double o = frame.model.editPlaneOffset;
+    const double o = frame.editor.editPlaneOffset;
     const double h = frame.height();
     glColor3d(1.0, 1.0, 0.0);
     glLineWidth(3.0f);

@@ -34,7 +34,7 @@ void drawHandleCube(const FrameContext& frame, const Point3d& centre, Rgb colour
 
 void drawPlaneHandles(const FrameContext& frame)
 {
-    const double o = frame.model.editPlaneOffset;
+    const double o = frame.editor.editPlaneOffset;
     const double w = frame.halfWidth();
     const double h = frame.height();
     const double g = frame.model.gridSize;

@@ -38,8 +38,8 @@ void drawBaseAndBackGrid(const FrameContext& frame)
 
 void drawSelectionBox(const FrameContext& frame)
 {
-    const Point3d lo = frame.model.selectionMin;
-    const Point3d hi = frame.model.selectionMax;
+    const Point3d lo = frame.editor.selectionMin;
+    const Point3d hi = frame.editor.selectionMax;
     glDisable(GL_DEPTH_TEST);
     glLineWidth(1.0f);
     frame.setColor(colors::SelectionBox);
@@ -81,7 +81,7 @@ void cone()
 // axis moves. It keeps one size on the screen whatever the zoom.
 void drawMoveHandle(const FrameContext& frame)
 {
-    const Point3d at = frame.model.selectionAnchor;
+    const Point3d at = frame.editor.selectionAnchor;
     glPushMatrix();
     glTranslated(at.x, at.y, at.z);
 
@@ -149,7 +149,7 @@ void drawMoveHandle(const FrameContext& frame)
 void drawSelectFacesAids(const FrameContext& frame)
 {
     drawBaseAndBackGrid(frame);
-    if (frame.model.selectedFaces.empty())
+    if (frame.editor.selectedFaces.empty())
         return;
     drawSelectionBox(frame);
     drawMoveHandle(frame);

@@ -1,6 +1,6 @@
 #include "view/render/CVornelView.h"
 
-#include "view/Workspace.h"
+#include "editing/Workspace.h"
 #include "view/render/FaceDrawing.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@ namespace {
 
 bool carriesMarkers(const FrameContext& frame, const Face& face)
 {
-    if (face.isBaseSheet || face.kind != frame.model.editPlaneKind
-        || std::abs(face.offset - frame.model.editPlaneOffset) > kSamePlaneOffset)
+    if (face.isBaseSheet || face.kind != frame.editor.editPlaneKind
+        || std::abs(face.offset - frame.editor.editPlaneOffset) > kSamePlaneOffset)
         return false;
     // Once the first vertex of a subdivision is picked, only its face counts.
     if (frame.app.editMode == EditMode::Subdivide && frame.marks.vertexFace)

@@ -21,6 +21,7 @@
 #include "app/dialogs/InputStringDialog.h"
 #include "geometry/Polygon.h"
 #include "view/render/CVornelView.h"
+#include "structure/StructureDerivation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,7 @@ bool drawExample(const QString& name, Workspace& workspace)
         faces = {{H, 40, -30, 20, 30, 40}, {V, 20, -30, -20, 30, 20}};
     else
         return false;
-    workspace.replaceModel(std::make_unique<CardModel>(workspace.state, 160, 80));
+    workspace.startNewCard(std::make_unique<CardModel>(workspace.state, 160, 80));
     CardModel& model = *workspace.model;
     for (const Rect& r : faces) {
         auto face = std::make_unique<Face>(r.kind, r.offset);
@@ -69,7 +70,7 @@ bool drawExample(const QString& name, Workspace& workspace)
             face->addLoop(loop->points, loop->isHole);
         addDesignFace(model, std::move(face));
     }
-    model.rebuildStructure();
+    rebuildStructure(model);
     return true;
 }
 
@@ -126,14 +127,14 @@ int main(int argc, char** argv)
     frame.view().camera().horizontalAngle = -25;
     if (selectLast) {
         frame.commands().action(cmd::ModeSelectFaces)->trigger();
-        CardModel& model = *vornel.workspace().model;
-        model.designFaces.back()->isSelected = true;
-        model.collectSelection();
+        EditorState& editor = *vornel.workspace().editor;
+        editor.setSelected(*vornel.workspace().model->designFaces.back(), true);
+        editor.collectSelection();
         frame.commands().updateStates();
     }
     if (placeText) {
         // Standing on the base in front of the design.
-        vornel.workspace().model->editPlaneOffset = 50;
+        vornel.workspace().editor->editPlaneOffset = 50;
         QTimer::singleShot(0, [text] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (auto* dialog = qobject_cast<CInputString*>(widget); dialog && dialog->isVisible()) {
