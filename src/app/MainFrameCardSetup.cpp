@@ -51,10 +51,7 @@ void CMainFrame::chooseGridSize()
 {
     CGridSizeDialog dialog(static_cast<float>(model().baseGridSize), ui_, this);
     if (dialog.exec() == QDialog::Accepted)
-    {
-        model().setGridSize(static_cast<double>(dialog.gridSize()));
-        editorState().snapEditPlaneToGrid();
-    }
+        editorState().setGridSize(static_cast<double>(dialog.gridSize()));
 }
 
 void CMainFrame::openHelpPage()

@@ -276,10 +276,7 @@ std::vector<Command> CMainFrame::viewCommands()
          .enabled = [this] { return model().canMakeGridSmaller(); }},
         {.id = cmd::MakeGridLarger, .menuPath = kEditPlane, .text = tr("Make Grid &Larger\tCtrl+L"),
          .keys = keys({QKeySequence("Ctrl+L")}), .commandString = tr("Make Grid Larger\nMake Grid Larger"),
-         .handler = [this] {
-             model().makeGridLarger();
-             editorState().snapEditPlaneToGrid();
-         },
+         .handler = [this] { editorState().makeGridLarger(); },
          .enabled = [this] { return model().canMakeGridLarger(); }},
         {.id = cmd::HideEditPlane, .menuPath = kEditPlane, .text = tr("&Hide Edit Plane\tCtrl+H"),
          .keys = keys({QKeySequence("Ctrl+H")}), .commandString = tr("Hide or show the edit plane\nHide Edit Plane"),

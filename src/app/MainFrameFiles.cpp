@@ -44,8 +44,7 @@ void CMainFrame::newFile()
         return;
     auto card = std::make_unique<CardModel>(workspace_.state, dialog.widthCm() * 10, dialog.heightCm() * 10);
     workspace_.startNewCard(std::move(card));
-    model().setGridSize(dialog.gridMm());
-    workspace_.editor->snapEditPlaneToGrid();
+    editorState().setGridSize(dialog.gridMm());
     view_->resetView();
     document_.resetToUntitled();
     document_.markSaved(model());

@@ -84,6 +84,18 @@ void EditorState::snapEditPlaneToGrid()
     editPlaneOffset = card_->snapToGrid(editPlaneOffset);
 }
 
+void EditorState::setGridSize(double size)
+{
+    card_->setGridSize(size);
+    snapEditPlaneToGrid();
+}
+
+void EditorState::makeGridLarger()
+{
+    card_->makeGridLarger();
+    snapEditPlaneToGrid();
+}
+
 void EditorState::placeEditPlaneOnNewCard()
 {
     editPlaneKind = PlaneKind::Vertical;

@@ -43,8 +43,12 @@ public:
     void clearInputPoints() { inputPoints.clear(); }
 
     // --- edit plane
-    // Puts the edit plane on the card's grid (after the grid grew coarser).
+    // Puts the edit plane on the card's grid.
     void snapEditPlaneToGrid();
+    // The card's grid set anew or made twice as coarse, with the edit plane
+    // snapped onto it (a finer grid keeps it on a line anyway).
+    void setGridSize(double size);
+    void makeGridLarger();
     // Where a new card's edit plane stands: vertical, half way up the card's
     // height in depth, on the grid.
     void placeEditPlaneOnNewCard();

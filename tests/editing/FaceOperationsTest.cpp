@@ -78,7 +78,7 @@ TEST_F(FaceOperations, MoveShiftsTheSelectionInSpaceWithoutAnUndoStep)
         EditorState& mEditor = mMade.editor;
         const double start = 20;
         Face& face = appendRect(m, c.kind, start, 0, 0, 10, 10);
-        editor.setSelected(face, true);
+        mEditor.setSelected(face, true);
         mEditor.collectSelection();
         const std::vector<Point3d> before = designPosePoints(face);
         const Point3d boxBefore = mEditor.selectionMin;
@@ -192,7 +192,7 @@ TEST_F(FaceOperations, DeleteRemovesTheSelectionAndRebuildsEvenWhenNothingIsSele
         CardModel& m = mMade.card;
         EditorState& mEditor = mMade.editor;
         appendRect(m, PlaneKind::Vertical, 40, 20, 0, 30, 10);
-        editor.setSelected(appendRect(m, PlaneKind::Vertical, 30, 0, 0, 10, 10), c.select);
+        mEditor.setSelected(appendRect(m, PlaneKind::Vertical, 30, 0, 0, 10, 10), c.select);
         mEditor.collectSelection();
         rebuildStructure(m);
         const std::size_t piecesBefore = m.derivedFaces.size();

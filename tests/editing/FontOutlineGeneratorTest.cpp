@@ -227,7 +227,7 @@ TEST_F(TextShapes, TextsAreCentredAndACharacterWithoutOutlineEndsThem)
         for (std::size_t i = 0; i < c.leftEdges.size(); ++i) {
             const Face& face = *card.designFaces[2 + i];
             EXPECT_EQ(cardEditor.selectedFaces[i], &face);
-            EXPECT_TRUE(editor.isSelected(face));
+            EXPECT_TRUE(cardEditor.isSelected(face));
             EXPECT_EQ(face.kind, PlaneKind::Vertical);
             EXPECT_EQ(face.offset, 30);
             const Box box = sheetBox(face);

@@ -176,7 +176,7 @@ TEST(SetGridSize, ResetsTheLevelAndResnapsTheEditPlane)
     EditorState& editor = modelMade.editor;
     model.makeGridSmaller();
     editor.editPlaneOffset = 44;
-    model.setGridSize(15);
+    editor.setGridSize(15);
     EXPECT_EQ(model.gridLevel, 0);
     EXPECT_EQ(model.baseGridSize, 15.0);
     EXPECT_EQ(model.gridSize, 15.0);

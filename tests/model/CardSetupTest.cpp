@@ -96,7 +96,7 @@ TEST(GridCommands, MakeGridLargerDoublesWhileTwiceTheGridFitsTheCard)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.grid);
         EXPECT_TRUE(model.canMakeGridLarger());
-        model.makeGridLarger();
+        editor.makeGridLarger();
         EXPECT_EQ(model.gridSize, s.grid);
         EXPECT_EQ(model.gridLevel, s.level);
         EXPECT_EQ(editor.editPlaneOffset, s.plane);
@@ -158,7 +158,7 @@ TEST(NewFile, ChosenGridResnapsTheEditPlane)
         CardModel& model = modelMade.card;
         EditorState& editor = modelMade.editor;
         EXPECT_EQ(editor.editPlaneOffset, c.planeBefore);
-        model.setGridSize(c.grid);
+        editor.setGridSize(c.grid);
         EXPECT_EQ(model.cardWidth, c.width);
         EXPECT_EQ(model.cardHeight, c.height);
         EXPECT_EQ(model.gridSize, c.grid);
