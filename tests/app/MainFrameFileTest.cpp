@@ -7,6 +7,7 @@
 #include "app/OutLineDialog.h"
 #include "app/ProgramPaths.h"
 #include "designfile/DesignFile.h"
+#include "editing/FaceOperations.h"
 #include "output/PatternFileDialog.h"
 #include "resources/StringTable.h"
 #include "support/ModelBuilders.h"
@@ -85,6 +86,42 @@ TEST_F(MainFrameTest, OpeningADesignNamesTheWindowAndRemembersTheFolder)
     EXPECT_TRUE(enabled(cmd::RecentFile1));
     EXPECT_TRUE(action(cmd::RecentFile1).text().endsWith("house.vnl"));
     EXPECT_GT(model().designFaces.size(), 2u);
+}
+
+// What the editor held belongs to the card it was made for: an opened design
+// starts drawing at the back with nothing selected and nothing to paste, and
+// a refused one leaves it all as it was.
+TEST_F(MainFrameTest, AnOpenedDesignStartsTheEditorAfreshAndARefusedOneLeavesIt)
+{
+    trigger(cmd::ModeSelectFaces);
+    Face& face = *model().designFaces[0];
+    editorState().setSelected(face, true);
+    editorState().collectSelection();
+    copySelection(editorState());
+    editorState().editPlaneKind = PlaneKind::Horizontal;
+    editorState().editPlaneOffset = 30;
+
+    const QString broken = configFolder.filePath("broken.vnl");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a design");
+    file.close();
+    answerFileDialogWith(broken);
+    trigger(cmd::Open);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(editorState().selectedFaces, std::vector<Face*>{&face});
+    EXPECT_EQ(editorState().clipboardFaces.size(), 1u);
+    EXPECT_EQ(editorState().editPlaneKind, PlaneKind::Horizontal);
+    EXPECT_EQ(editorState().editPlaneOffset, 30);
+
+    answerFileDialogWith(samplePath("house.vnl"));
+    trigger(cmd::Open);
+    EXPECT_EQ(shownTitle(), "house - Vornel");
+    EXPECT_EQ(&editorState().card(), &model());
+    EXPECT_TRUE(editorState().selectedFaces.empty());
+    EXPECT_TRUE(editorState().clipboardFaces.empty());
+    EXPECT_EQ(editorState().editPlaneKind, PlaneKind::Vertical);
+    EXPECT_EQ(editorState().editPlaneOffset, 0);
 }
 
 TEST_F(MainFrameTest, ACorruptDesignIsRefusedAndTheCardStays)
