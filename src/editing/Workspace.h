@@ -26,11 +26,12 @@ struct Workspace {
     void replaceModel(std::unique_ptr<CardModel> next)
     {
         designCheck.forget();
-        // The editor goes first: it points into the card it was made for.
-        editor.reset();
+        // The new editor is made while the old one still stands, so that it
+        // never takes the old one's address: the tools tell a new card by
+        // its editor. The old editor goes before its card.
+        std::unique_ptr<EditorState> nextEditor = next ? std::make_unique<EditorState>(*next) : nullptr;
+        editor = std::move(nextEditor);
         model = std::move(next);
-        if (model)
-            editor = std::make_unique<EditorState>(*model);
     }
     // Puts a new card in place of the current one, its pieces derived and
     // its edit plane half way up.
