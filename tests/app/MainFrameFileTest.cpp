@@ -370,6 +370,49 @@ TEST_F(MainFrameTest, InTheRealDialogAPatternNameTakesTheTypeChosenInTheList)
     EXPECT_FALSE(QFile::exists(configFolder.filePath("cuts")));
 }
 
+// The suggested name follows the type picked in the list until the user
+// types a name of their own; the dialog says what it is for.
+TEST_F(MainFrameTest, InTheRealDialogTheSuggestedPatternNameFollowsTheType)
+{
+    QTemporaryDir home;
+    const TemporaryHome temporaryHome(home.path());
+    ASSERT_TRUE(frame->openDesignFile(samplePath("house.vnl")));
+    frame->setFileChooser(std::make_unique<QtFileChooser>(false));
+    frame->show();
+
+    QStringList seen;
+    QString title;
+    answerNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        auto* nameEdit = dialog.findChild<QLineEdit*>("fileNameEdit");
+        if (!types || !nameEdit) {
+            ADD_FAILURE() << "the dialog has no type list or name field";
+            dialog.reject();
+            return;
+        }
+        seen << nameEdit->text();
+        for (int i = 1; i < types->count(); ++i) {
+            QTest::keyClick(types, Qt::Key_Down);
+            seen << nameEdit->text();
+        }
+        QTest::keyClick(types, Qt::Key_Up);
+        seen << nameEdit->text();
+        // A name of the user's own stays whatever type is picked (the
+        // dialog itself gives it the type's extension).
+        nameEdit->clear();
+        QTest::keyClicks(nameEdit, "mine.svg");
+        QTest::keyClick(types, Qt::Key_Up);
+        seen << nameEdit->text();
+        dialog.reject();
+    });
+    trigger(cmd::ExportPattern);
+
+    EXPECT_EQ(title, "Export Pattern");
+    EXPECT_EQ(seen, (QStringList{"house.svg", "house.dxf", "house.bmp", "house.eps", "house-cut.svg", "house.plt",
+                                 "house-cut.svg", "mine.eps"}));
+}
+
 TEST_F(MainFrameTest, ADroppedDesignOpensWithoutMovingTheOpenFolder)
 {
     const QString folderBefore = settings->defaultFileDir;
@@ -414,6 +457,11 @@ TEST_F(MainFrameTest, ExportPatternOffersTheDesignNameAndAsksForTheLineTypes)
     trigger(cmd::ExportPattern);
 
     EXPECT_EQ(fileDialog.fileName, "house.svg");
+    EXPECT_EQ(fileDialog.title, "Export Pattern");
+    // Each type suggests its own name: the two SVGs do not overwrite each
+    // other.
+    EXPECT_EQ(fileDialog.typeFileNames,
+              (QStringList{"house.svg", "house.dxf", "house.bmp", "house.eps", "house-cut.svg", "house.plt"}));
     // The pattern's own types, followed by those for cutting machines.
     EXPECT_EQ(fileDialog.filter, patternExportFilter());
     EXPECT_TRUE(fileDialog.filter.startsWith(strings::text(strings::PatternFileFilter).chopped(1)));

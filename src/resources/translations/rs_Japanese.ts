@@ -350,6 +350,10 @@ Save As</source>
         <translation>展開図の書き出し(&amp;E)...</translation>
     </message>
     <message>
+        <source>Export Pattern</source>
+        <translation>展開図の書き出し</translation>
+    </message>
+    <message>
         <source>Write the cutting pattern as SVG, DXF, EPS or BMP, or for a cutting machine as SVG with layers or HPGL
 Export Pattern</source>
         <translation>展開図を SVG、DXF、EPS、BMP で、またはカッティングマシン用にレイヤー付き SVG、HPGL で書き出します
