@@ -82,7 +82,7 @@ void hostile(benchmark::State& state)
             generatePattern(*model);
             CEdgeDataHolder lines;
             lines.collectFromModel(*model);
-            state.counters["lines"] = static_cast<double>(lines.segments.size());
+            state.counters["lines"] = static_cast<double>(lines.segments().size());
             break;
         }
         case Stage::Svg:

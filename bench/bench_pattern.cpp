@@ -38,8 +38,8 @@ void generateAndCollect(benchmark::State& state)
         generatePattern(*model);
         CEdgeDataHolder holder;
         holder.collectFromModel(*model);
-        lines = holder.segments.size();
-        benchmark::DoNotOptimize(holder.segments.data());
+        lines = holder.segments().size();
+        benchmark::DoNotOptimize(holder.segments().data());
     }
     state.counters["records"] = static_cast<double>(model->patternEdges.size());
     state.counters["lines"] = static_cast<double>(lines);

@@ -5,6 +5,7 @@
 #include "app/CommandRouter.h"
 #include "app/FileChooser.h"
 #include "app/GlutStartup.h"
+#include "app/InterfaceLanguage.h"
 #include "app/SettingsStore.h"
 #include "app/ToolbarIcons.h"
 #include "app/WatchedEditingInput.h"
@@ -12,6 +13,7 @@
 #include "app/dialogs/AngleDialog.h"
 #include "app/dialogs/ImageEditDialog.h"
 #include "editing/EditController.h"
+#include "editing/FreeTypeGlyphSource.h"
 #include "resources/StringTable.h"
 #include "view/render/CVornelView.h"
 
@@ -93,6 +95,10 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
 
     loadSettings(settingsstore::openSettings().get(), settings_, workspace_.colors);
     workspace_.designCheck.setMinimumWidth(settings_.checkMinimumWidth);
+    // The first text starts in a font that has the letters of the
+    // interface's language; English keeps the usual default.
+    if (settings_.uiLanguage == language::kJapanese)
+        textShape_.lastTextFont = familyForLanguage(textShape_.lastTextFont, QStringLiteral("ja"));
 
     angleDialog_ = new CAngleDialog(workspace_, [this] { view_->redraw(); }, this);
     cardSizeEditDialog_ = new CCardSizeEditDialog(workspace_, ui_, [this] { afterChange(); }, this);

@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/CVornelDoc.h"
 #include "app/Command.h"
+#include "app/FileChooser.h"
 #include "app/PatternClipboard.h"
 #include "app/PatternPrinter.h"
 #include "app/RecentFileList.h"
@@ -123,8 +124,7 @@ private:
     // typed without one; empty when the user cancelled or would not replace
     // the file under the completed name.
     // `typeIndex`, when given, receives the file type selected in the dialog.
-    QString chooseSavePath(const QString& folder, const QString& fileName, const QString& filter,
-                           int* typeIndex = nullptr);
+    QString chooseSavePath(const SaveDialogSetup& setup, int* typeIndex = nullptr);
     // The design is now the file at `path`: title, recent list, later Saves.
     void adoptPath(const QString& path);
     PatternOutputQuestions outputQuestions();

@@ -52,6 +52,8 @@ DesignCheckPanel::DesignCheckPanel(LiveDesignCheck& check, QWidget* parent) : QD
     setWidget(contents);
 
     connect(list_, &QListWidget::currentRowChanged, this, &DesignCheckPanel::pickRow);
+    connect(list_, &QListWidget::itemClicked, this, &DesignCheckPanel::findingChosen);
+    connect(list_, &QListWidget::itemActivated, this, &DesignCheckPanel::findingChosen);
     connect(minimumWidth_, &QDoubleSpinBox::valueChanged, this, &DesignCheckPanel::widthEdited);
     showFindings();
 }

@@ -31,6 +31,10 @@ protected:
 signals:
     // The user picked a finding, or none: the marks in the view change.
     void pickChanged();
+    // The user is done with the list: a finding was clicked or chosen with
+    // Enter. The keys (Space, the arrows) belong to the view again; moving
+    // through the list with the arrows stays in the list.
+    void findingChosen();
     // The user set another minimum width (mm), already handed to the check.
     void minimumWidthChanged(double mm);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -10,6 +11,20 @@ struct ChosenFile {
     int typeIndex = 0;  // the file type selected in the dialog, counted in the filter's order
 };
 
+// How a save dialog starts.
+struct SaveDialogSetup {
+    QString title{};  // empty: the toolkit's own ("Save As")
+    QString folder{};
+    QString fileName{};  // filled in; the filter's first type is selected
+    // `filter` is in the string table's form "Text|pattern;pattern|...||".
+    QString filter{};
+    // The name to suggest for each type of the filter, in its order: when
+    // the user picks another type while the suggestion of one is still in
+    // the name field, the new type's suggestion takes its place. A name the
+    // user typed stays. Empty: the name field follows no type.
+    QStringList typeFileNames{};
+};
+
 // The file dialogs of the File commands; tests hand in the answers.
 class FileChooser {
 public:
@@ -17,12 +32,10 @@ public:
     // `filter` is in the string table's form "Text|pattern;pattern|...||".
     // An empty result means the user cancelled.
     virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
-    // Starts in `folder` with `fileName` filled in and the filter's first type
-    // selected, and asks before replacing an existing file. The caller puts
-    // the selected type's extension on a name that has none (see
+    // Starts as `setup` says and asks before replacing an existing file. The
+    // caller puts the selected type's extension on a name that has none (see
     // FileTypeExtension.h).
-    virtual ChosenFile saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
-                                    const QString& filter) = 0;
+    virtual ChosenFile saveFileName(QWidget* parent, const SaveDialogSetup& setup) = 0;
 };
 
 class QtFileChooser : public FileChooser {
@@ -32,8 +45,7 @@ public:
     explicit QtFileChooser(bool desktopDialogs = true) : desktopDialogs_(desktopDialogs) {}
 
     QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
-    ChosenFile saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
-                            const QString& filter) override;
+    ChosenFile saveFileName(QWidget* parent, const SaveDialogSetup& setup) override;
 
 private:
     bool desktopDialogs_;

@@ -27,6 +27,9 @@ void CMainFrame::createDesignCheck()
 
     connect(checkStatus_, &QToolButton::clicked, this, [this] { openDesignCheckPanel(); });
     connect(checkPanel_, &DesignCheckPanel::pickChanged, this, [this] { showPickedFinding(); });
+    // Looking at a picked finding goes on in the view: turning it, switching
+    // the plane with Space.
+    connect(checkPanel_, &DesignCheckPanel::findingChosen, this, [this] { view_->setFocus(); });
     connect(checkPanel_, &DesignCheckPanel::minimumWidthChanged, this,
             [this](double mm) { minimumWidthChanged(mm); });
     // A frame that derived the pieces anew ran the check itself.

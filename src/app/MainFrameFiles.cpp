@@ -100,10 +100,10 @@ QString CMainFrame::exportFolder() const
     return lastExportFolder_.isEmpty() ? saveFolder() : lastExportFolder_;
 }
 
-QString CMainFrame::chooseSavePath(const QString& folder, const QString& fileName, const QString& filter,
-                                   int* typeIndex)
+QString CMainFrame::chooseSavePath(const SaveDialogSetup& setup, int* typeIndex)
 {
-    const ChosenFile chosen = fileChooser_->saveFileName(this, folder, fileName, filter);
+    const QString& filter = setup.filter;
+    const ChosenFile chosen = fileChooser_->saveFileName(this, setup);
     if (chosen.path.isEmpty())
         return {};
     if (typeIndex)
@@ -145,7 +145,8 @@ bool CMainFrame::save()
 {
     if (!document_.path().isEmpty())
         return writeDocument(document_.path()) == SaveResult::Saved;
-    const QString path = chooseSavePath(saveFolder(), QString(), strings::text(strings::DesignFileFilter));
+    const QString path =
+        chooseSavePath({.folder = saveFolder(), .filter = strings::text(strings::DesignFileFilter)});
     if (path.isEmpty() || writeDocument(path) != SaveResult::Saved)
         return false;
     // A card saved the first time is that file from now on, as after Save
@@ -158,8 +159,9 @@ bool CMainFrame::save()
 bool CMainFrame::saveAs()
 {
     const QString current = document_.path();
-    const QString path = chooseSavePath(saveFolder(), current.isEmpty() ? QString() : QFileInfo(current).fileName(),
-                                        strings::text(strings::DesignFileFilter));
+    const QString path = chooseSavePath({.folder = saveFolder(),
+                                         .fileName = current.isEmpty() ? QString() : QFileInfo(current).fileName(),
+                                         .filter = strings::text(strings::DesignFileFilter)});
     if (path.isEmpty())
         return false;
     // The window takes the new name even when the write failed (the message
@@ -174,14 +176,19 @@ bool CMainFrame::saveAs()
 
 void CMainFrame::exportPatternFile()
 {
-    const QString filter = patternExportFilter();
-    // The design's name with the extension of the type the dialog selects
-    // first, so that accepting the suggestion writes that type.
-    QString name;
-    if (!document_.path().isEmpty())
-        name = paths::fileTitle(document_.path()) + '.' + typeExtensions(filter).value(0).value(0);
+    // The design's name, for the type the dialog selects first, so that
+    // accepting the suggestion writes that type; each type suggests a name
+    // of its own, so that the plain and the cutting-machine SVG of one
+    // design do not overwrite each other.
+    const QStringList names =
+        patternExportFileNames(document_.path().isEmpty() ? QString() : paths::fileTitle(document_.path()));
     int typeIndex = 0;
-    const QString path = chooseSavePath(exportFolder(), name, filter, &typeIndex);
+    const QString path = chooseSavePath({.title = tr("Export Pattern"),
+                                         .folder = exportFolder(),
+                                         .fileName = names.value(0),
+                                         .filter = patternExportFilter(),
+                                         .typeFileNames = names},
+                                        &typeIndex);
     if (path.isEmpty())
         return;
     PatternOutputQuestions ask = outputQuestions();

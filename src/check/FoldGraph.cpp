@@ -31,7 +31,7 @@ FoldGraph buildFoldGraph(const CardModel& model)
         indexOf.emplace(model.derivedFaces[i].get(), i);
 
     for (const auto& edge : model.patternEdges) {
-        if (edge->kind == LineKind::Cut || !edge->verticalFace || !edge->horizontalFace)
+        if (edge->kind == CutLine || !edge->verticalFace || !edge->horizontalFace)
             continue;
         const auto vertical = indexOf.find(edge->verticalFace);
         const auto horizontal = indexOf.find(edge->horizontalFace);

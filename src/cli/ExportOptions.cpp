@@ -1,8 +1,8 @@
 #include "cli/ExportOptions.h"
 
+#include "model/LineTypes.h"
 #include "output/PatternBitmap.h"
 #include "output/PatternFormats.h"
-#include "pattern/EdgeDataHolder.h"
 
 #include <QDir>
 #include <QFile>

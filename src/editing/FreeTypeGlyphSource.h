@@ -17,11 +17,22 @@ int emPixelsForPointSize(int pointSize);
 // repeats and in no particular order.
 QStringList scalableFontFamilies();
 
+// The family to offer first for texts in `language` (an RFC 3066 tag such
+// as "ja"): `family` itself when the font fontconfig picks for it has that
+// language's characters, otherwise fontconfig's choice among the fonts that
+// have them (IPAGothic for Japanese on a desktop with DejaVu and the IPA
+// fonts). `family` when no installed font has them.
+QString familyForLanguage(const QString& family, const QString& language);
+
 // Glyph outlines of an installed font, unhinted so that the letters keep the
 // shapes their designer drew. fontconfig picks the font for the family name
 // as every other program on the desktop would: a family that is not
 // installed gets its closest installed relative (a sans-serif for a
-// sans-serif name), which is no failure.
+// sans-serif name), which is no failure. A character that font lacks comes
+// from the font fontconfig falls back to for that character (a Japanese
+// font for Japanese letters after a Latin family), as text in other
+// programs does; a character no installed font has gets no outline at all,
+// never the font's empty missing-character box.
 class FreeTypeGlyphSource : public GlyphSource {
 public:
     enum class Status {
@@ -41,6 +52,12 @@ public:
     Status status() const { return status_; }
     // The family of the font in use, empty when there is none.
     QString familyName() const;
+    // The family whose outline `character` gets, the chosen font's or a
+    // fallback's; empty when no installed font has the character.
+    QString familyFor(char32_t character);
+    // The first character of `text` that no installed font has; none when
+    // every character can be made. Always none without a usable font.
+    std::optional<char32_t> firstCharacterWithoutFont(const QString& text);
 
     // Conic and cubic pieces as the font stores them, one record each; the
     // side that closes a contour is left to the contour's closing. The
@@ -49,6 +66,10 @@ public:
 
 private:
     struct Engine;
+    struct FontFace;
+    // The face that draws `character`; null when no font has it.
+    FontFace* faceFor(char32_t character);
+
     std::unique_ptr<Engine> engine_;
     Status status_ = Status::FontNotCreated;
 };

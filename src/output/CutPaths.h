@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/Points.h"
-#include "pattern/EdgeDataHolder.h"
+#include "pattern/PatternLines.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "output/CuttingOrder.h"
 #include "output/CuttingProgress.h"
 #include "output/Perforation.h"
+#include "pattern/EdgeDataHolder.h"
 
 #include <QLocale>
 
@@ -74,8 +75,8 @@ std::vector<PatternSegment> collectedLines(const CardModel& model, const Pattern
     CEdgeDataHolder holder;
     holder.collectFromModel(model, lines);
     std::vector<PatternSegment> segments;
-    segments.reserve(holder.segments.size());
-    for (const auto& s : holder.segments)
+    segments.reserve(holder.segments().size());
+    for (const auto& s : holder.segments())
         segments.push_back(*s);
     return segments;
 }

@@ -2,7 +2,7 @@
 
 #include "output/CutPaths.h"
 #include "output/CuttingOptions.h"
-#include "pattern/EdgeDataHolder.h"
+#include "pattern/PatternLines.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pattern/EdgeDataHolder.h"
+#include "model/LineTypes.h"
 
 // How the files for cutting machines treat the folds, and when they come.
 enum class FoldTreatment {

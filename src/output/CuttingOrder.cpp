@@ -3,6 +3,7 @@
 #include "geometry/Points.h"
 #include "output/CuttingProgress.h"
 #include "output/PathContainment.h"
+#include "output/PathsAround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,18 +182,9 @@ std::vector<std::vector<std::size_t>> pathsInside(const std::vector<CutPath>& pa
             around[p].push_back(q);
     std::vector<std::vector<std::size_t>> inside(paths.size());
     std::vector<std::size_t> reached(paths.size(), 0);
-    for (std::size_t p = 0; p < paths.size(); ++p) {
-        std::vector<std::size_t> up = around[p];
-        while (!up.empty()) {
-            const std::size_t q = up.back();
-            up.pop_back();
-            if (reached[q] == p + 1)
-                continue;
-            reached[q] = p + 1;
-            inside[q].push_back(p);
-            up.insert(up.end(), around[q].begin(), around[q].end());
-        }
-    }
+    std::vector<std::size_t> up;
+    for (std::size_t p = 0; p < paths.size(); ++p)
+        forEachPathAround(around[p], around, reached, p + 1, up, [&](std::size_t q) { inside[q].push_back(p); });
     return inside;
 }
 

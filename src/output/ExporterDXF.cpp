@@ -3,7 +3,7 @@
 #include "model/CardModel.h"
 #include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
-#include "pattern/EdgeDataHolder.h"
+#include "pattern/PatternLines.h"
 
 #include <string>
 #include <string_view>

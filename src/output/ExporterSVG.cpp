@@ -4,7 +4,7 @@
 #include "model/WorkProgress.h"
 #include "output/FixedNumber.h"
 #include "output/SvgSheetPage.h"
-#include "pattern/EdgeDataHolder.h"
+#include "pattern/PatternLines.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/LineTypes.h"
 #include "output/LinePens.h"
-#include "pattern/EdgeDataHolder.h"
 
 #include <QRectF>
 #include <QSizeF>

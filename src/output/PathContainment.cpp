@@ -4,6 +4,7 @@
 #include "geometry/FlatCellIndex.h"
 #include "geometry/Points.h"
 #include "output/CuttingProgress.h"
+#include "output/PathsAround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,15 +288,7 @@ std::vector<std::vector<std::size_t>> pathsDirectlyInside(const std::vector<CutP
             directlyAround[p].push_back(q);
             inside[q].push_back(p);
             // Every cut around q holds the path as well.
-            up.assign(directlyAround[q].begin(), directlyAround[q].end());
-            while (!up.empty()) {
-                const std::size_t r = up.back();
-                up.pop_back();
-                if (implied[r] == p + 1)
-                    continue;
-                implied[r] = p + 1;
-                up.insert(up.end(), directlyAround[r].begin(), directlyAround[r].end());
-            }
+            forEachPathAround(directlyAround[q], directlyAround, implied, p + 1, up, [](std::size_t) {});
         }
     }
     for (std::vector<std::size_t>& held : inside)

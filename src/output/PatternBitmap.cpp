@@ -69,10 +69,10 @@ void drawPattern(QPainter& painter, const CardModel& model, double ox, double oy
     // draws on something it throws away then, or keeps the stop away (a
     // printer's page).
     std::size_t drawn = 0;
-    for (const auto& s : holder.segments) {
+    for (const auto& s : holder.segments()) {
         painter.setPen(pens.of(s->lineType));
         painter.drawLine(QPoint(deviceX(s->x1), deviceY(s->y1)), QPoint(deviceX(s->x2), deviceY(s->y2)));
-        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++drawn, holder.segments.size());
+        reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++drawn, holder.segments().size());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "output/LinePens.h"
 #include "output/PatternWriter.h"
-#include "pattern/EdgeDataHolder.h"
+#include "pattern/PatternLines.h"
 
 #include <QImage>
 #include <QSize>

@@ -32,6 +32,16 @@ QString patternExportFilter()
     return tableFilter(types);
 }
 
+QStringList patternExportFileNames(const QString& designName)
+{
+    QStringList names;
+    if (designName.isEmpty())
+        return names;
+    for (const PatternFormatInfo* info : dialogFormats())
+        names << designName + QString::fromUtf8(info->fileNameSuffix) + '.' + info->extensions.value(0);
+    return names;
+}
+
 PatternFormat patternFormatOfDialogType(int typeIndex)
 {
     const std::vector<const PatternFormatInfo*> offered = dialogFormats();

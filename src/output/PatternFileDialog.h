@@ -10,6 +10,12 @@
 // string lists it.
 QString patternExportFilter();
 
+// The file name the dialog suggests for each of its types, in the filter's
+// order: the design's name, the format's suffix and its extension
+// ("house.svg", "house-cut.svg", "house.plt"). None for a design without a
+// name.
+QStringList patternExportFileNames(const QString& designName);
+
 // The format of the type selected in that filter; Invalid for none.
 PatternFormat patternFormatOfDialogType(int typeIndex);
 

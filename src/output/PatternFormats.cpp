@@ -48,6 +48,7 @@ const std::vector<PatternFormatInfo>& patternFormats()
          .writer = cuttingSvgPatternFile,
          .questions = {Cutting},
          .forCuttingMachine = true,
+         .fileNameSuffix = "-cut",
          .opening = FileOpening::BeforeQuestions},
         {.format = PatternFormat::Plt,
          .name = "HPGL",

@@ -48,6 +48,10 @@ struct PatternFormatInfo {
     PatternWriter writer = nullptr;
     std::vector<FormatQuestion> questions{};  // asked in this order
     bool forCuttingMachine = false;
+    // Put after the design's name in the name a save dialog suggests, so that
+    // two formats of one extension do not overwrite each other ("-cut":
+    // house-cut.svg beside the plain house.svg).
+    const char* fileNameSuffix = "";
     FileOpening opening = FileOpening::WithTheBytes;
     // A file that could not be written is not reported to the user of the
     // program (ExportOutcome::Unreported), like the bitmap on the clipboard.

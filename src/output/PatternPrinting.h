@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pattern/EdgeDataHolder.h"
+#include "model/LineTypes.h"
 
 #include <QRectF>
 #include <QSizeF>

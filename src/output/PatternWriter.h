@@ -2,7 +2,7 @@
 
 #include "output/CuttingOptions.h"
 #include "output/PdfPage.h"
-#include "pattern/EdgeDataHolder.h"
+#include "pattern/PatternLines.h"
 
 #include <QByteArray>
 #include <QString>

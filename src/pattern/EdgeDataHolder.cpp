@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -79,19 +80,6 @@ bool meetsOnItsLine(const SheetPoint& p1, const SheetPoint& p2, const SheetPoint
 
 } // namespace
 
-LineType lineTypeOf(LineKind kind)
-{
-    switch (kind) {
-    case LineKind::Mountain:
-        return MountainLine;
-    case LineKind::Valley:
-        return ValleyLine;
-    case LineKind::Cut:
-        break;
-    }
-    return CutLine;
-}
-
 CEdgeDataHolder::CEdgeDataHolder() = default;
 CEdgeDataHolder::~CEdgeDataHolder() = default;
 CEdgeDataHolder::CEdgeDataHolder(CEdgeDataHolder&&) noexcept = default;
@@ -99,11 +87,11 @@ CEdgeDataHolder& CEdgeDataHolder::operator=(CEdgeDataHolder&&) noexcept = defaul
 
 line_index::Index& CEdgeDataHolder::index()
 {
-    const bool current = index_ && index_->listed.size() + gaps_ == segments.size() &&
-                         (segments.empty() || index_->listed.count(segments.back().get()) == 1);
+    const bool current = index_ && index_->listed.size() + gaps_ == segments_.size() &&
+                         (segments_.empty() || index_->listed.count(segments_.back().get()) == 1);
     if (!current) {
         index_ = std::make_unique<line_index::Index>();
-        for (const auto& s : segments)
+        for (const auto& s : segments_)
             index_->add(s.get());
     }
     return *index_;
@@ -113,25 +101,25 @@ void CEdgeDataHolder::collectFromModel(const CardModel& model, const PatternLine
 {
     const double side = lines.mirror ? -1.0 : 1.0;
     // Every line stands at its order from the first line's on: listed anew
-    // when earlier joins moved lines up, or the lines were changed directly.
-    if (!segments.empty()) {
+    // when joins of lines added one by one moved lines up.
+    if (!segments_.empty()) {
         const auto& listed = index().listed;
-        const auto first = listed.find(segments.front().get());
-        const auto last = listed.find(segments.back().get());
+        const auto first = listed.find(segments_.front().get());
+        const auto last = listed.find(segments_.back().get());
         if (first == listed.end() || last == listed.end() ||
-            last->second.order - first->second.order + 1 != segments.size())
+            last->second.order - first->second.order + 1 != segments_.size())
             index_.reset();
     }
     line_index::Index& idx = index();
-    idx.listed.reserve(segments.size() + model.patternEdges.size());
-    firstOrder_ = segments.empty() ? idx.nextOrder : idx.listed.at(segments.front().get()).order;
+    idx.listed.reserve(segments_.size() + model.patternEdges.size());
+    firstOrder_ = segments_.empty() ? idx.nextOrder : idx.listed.at(segments_.front().get()).order;
     gapsAllowed_ = true;
     try {
         const std::size_t records = model.patternEdges.size();
         std::size_t done = 0;
         for (const auto& edge : model.patternEdges) {
             reportProgressEvery(kSmallStepsPerReport, WorkStage::WritingOutput, ++done, records);
-            const LineType type = lineTypeOf(edge->kind);
+            const LineType type = edge->kind;
             if ((lines.lineFilter & lineFilterBit(type)) == 0)
                 continue;
             const Point2d a = modelToSheet(edge->start);
@@ -150,7 +138,7 @@ void CEdgeDataHolder::closeGaps()
     gapsAllowed_ = false;
     if (gaps_ == 0)
         return;
-    std::erase(segments, nullptr);
+    std::erase(segments_, nullptr);
     gaps_ = 0;
 }
 
@@ -178,13 +166,17 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
         const double yReach = alongY ? alongReach : acrossReach;
         const PatternSegment piece{p1.x, p1.y, p2.x, p2.y, lineType};
         // Only lines that repeat the piece or may be joined with it matter.
-        const auto matter = [&](const PatternSegment& s) {
+        // (It holds no more than fits in the function object itself, so
+        // that making one per search allocates nothing.)
+        const std::function<bool(const PatternSegment&)> matter = [&piece, alongY](const PatternSegment& s) {
+            const SheetPoint a{piece.x1, piece.y1};
+            const SheetPoint b{piece.x2, piece.y2};
             const SheetPoint from{s.x1, s.y1};
             const SheetPoint to{s.x2, s.y2};
-            return meetsOnItsLine(p1, p2, from, to, alongY) || repeats(p1, p2, from, to);
+            return meetsOnItsLine(a, b, from, to, alongY) || repeats(a, b, from, to);
         };
         idx.within(lineType, std::min(p1.x, p2.x) - xReach, std::min(p1.y, p2.y) - yReach,
-                   std::max(p1.x, p2.x) + xReach, std::max(p1.y, p2.y) + yReach, piece, segments, matter, near);
+                   std::max(p1.x, p2.x) + xReach, std::max(p1.y, p2.y) + yReach, piece, segments_, matter, near);
 
         for (const Listed* l : near)
             if (repeats(p1, p2, l->from(), l->to()))
@@ -212,9 +204,9 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
 
         // The list is in the order of adding, so the piece is found by halving.
         const std::uint64_t order = joinedWith->order;
-        PatternSegment* const joined = joinedWith->segment;
-        const auto at = gapsAllowed_ ? segments.begin() + static_cast<std::ptrdiff_t>(order - firstOrder_)
-                                     : std::lower_bound(segments.begin(), segments.end(), order,
+        const PatternSegment* const joined = joinedWith->segment;
+        const auto at = gapsAllowed_ ? segments_.begin() + static_cast<std::ptrdiff_t>(order - firstOrder_)
+                                     : std::lower_bound(segments_.begin(), segments_.end(), order,
                                                         [&idx](const auto& s, std::uint64_t o) {
                                                             return idx.listed.at(s.get()).order < o;
                                                         });
@@ -223,12 +215,12 @@ void CEdgeDataHolder::addSegment(double x1, double y1, double x2, double y2, Lin
             at->reset();
             ++gaps_;
         } else {
-            segments.erase(at);
+            segments_.erase(at);
         }
         p1 = joinedLow;
         p2 = joinedHigh;
     }
 
-    segments.push_back(std::make_unique<PatternSegment>(PatternSegment{p1.x, p1.y, p2.x, p2.y, lineType}));
-    idx.add(segments.back().get());
+    segments_.push_back(std::make_unique<const PatternSegment>(PatternSegment{p1.x, p1.y, p2.x, p2.y, lineType}));
+    idx.add(segments_.back().get());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pattern/PatternLines.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -8,48 +10,6 @@ class CardModel;
 namespace line_index {
 struct Index;
 }
-
-// The numbering shared by every pattern output (dialog check boxes, DXF
-// layers, the EPS filter bits).
-enum LineType : std::int32_t { CutLine = 0, MountainLine = 1, ValleyLine = 2 };
-
-inline constexpr int kLineTypeCount = 3;
-
-enum class LineKind : std::int32_t;
-// The output line type of a pattern record's kind of line.
-LineType lineTypeOf(LineKind kind);
-
-// A set of line types: line type t is in it when bit (1 << t) is set.
-constexpr unsigned lineFilterBit(LineType type)
-{
-    return 1u << static_cast<unsigned>(type);
-}
-inline constexpr unsigned kAllLineTypes = lineFilterBit(CutLine) | lineFilterBit(MountainLine) | lineFilterBit(ValleyLine);
-
-// The set of the chosen line types.
-constexpr unsigned lineFilterFor(bool cut, bool mountain, bool valley)
-{
-    return (cut ? lineFilterBit(CutLine) : 0u) | (mountain ? lineFilterBit(MountainLine) : 0u) |
-           (valley ? lineFilterBit(ValleyLine) : 0u);
-}
-
-// Which of the pattern's lines an output draws, and whether mirrored left to
-// right (for cutting from the back of the sheet). Every output takes it.
-struct PatternLines {
-    unsigned lineFilter = kAllLineTypes;
-    bool mirror = false;
-};
-
-// One drawn line of the pattern, in sheet coordinates (mm).
-struct PatternSegment {
-    double x1 = 0.0;
-    double y1 = 0.0;
-    double x2 = 0.0;
-    double y2 = 0.0;
-    LineType lineType = CutLine;
-
-    friend bool operator==(const PatternSegment&, const PatternSegment&) = default;
-};
 
 // The lines that the outputs actually draw: the pattern records flattened
 // onto the sheet, exact duplicates dropped and collinear pieces of one type
@@ -69,17 +29,22 @@ public:
     void collectFromModel(const CardModel& model, const PatternLines& lines = {});
     void addSegment(double x1, double y1, double x2, double y2, LineType lineType);
 
-    std::vector<std::unique_ptr<PatternSegment>> segments;
+    // The lines in the order they were added, a line joined with a new
+    // piece moving to the end. Only the two calls above change them: the
+    // index below follows every change.
+    const std::vector<std::unique_ptr<const PatternSegment>>& segments() const { return segments_; }
 
 private:
     // Where the segments lie along each axis, so that adding one looks only
-    // at those it could meet; rebuilt when `segments` was changed directly.
+    // at those it could meet; listed anew when it no longer matches them
+    // (after an add that failed half way).
     line_index::Index& index();
     // While the records of a model are added, a line joined with a new
     // piece leaves an empty place behind, and the places are closed once at
     // the end: moving every later line up at each join costs the square of
     // the lines (a crosshatch of strips joins hundreds of thousands).
     void closeGaps();
+    std::vector<std::unique_ptr<const PatternSegment>> segments_;
     std::unique_ptr<line_index::Index> index_;
     bool gapsAllowed_ = false;
     std::size_t gaps_ = 0;

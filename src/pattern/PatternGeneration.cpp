@@ -352,7 +352,7 @@ private:
     PatternEdge& append(const Point3d& start, const Point3d& end)
     {
         auto edge = std::make_unique<PatternEdge>();
-        edge->kind = LineKind::Cut;
+        edge->kind = CutLine;
         edge->start = start;
         edge->end = end;
         const std::size_t index = model_.patternEdges.size();
@@ -419,7 +419,7 @@ private:
     void classify(PatternEdge& edge)
     {
         if (!edge.verticalFace || !edge.horizontalFace) {
-            edge.kind = LineKind::Cut;
+            edge.kind = CutLine;
             return;
         }
         const Point2d s = modelToSheet(edge.start);
@@ -429,7 +429,7 @@ private:
         auto finder = triangleFinders_.find(piece);
         if (finder == triangleFinders_.end())
             finder = triangleFinders_.try_emplace(piece, piece->triangles).first;
-        edge.kind = finder->second.contains(beside) ? LineKind::Valley : LineKind::Mountain;
+        edge.kind = finder->second.contains(beside) ? ValleyLine : MountainLine;
     }
 
     CardModel& model_;

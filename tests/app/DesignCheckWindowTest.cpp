@@ -224,3 +224,38 @@ TEST_F(DesignCheckWindowTest, TheMinimumWidthIsKeptInTheSettingsWithinItsRange)
     EXPECT_EQ(workspace->designCheck.minimumWidth(), 2.5);
     EXPECT_EQ(frame->designCheckPanel().minimumWidthBox().value(), 2.5);
 }
+
+// Once a finding is picked with the mouse or chosen with Enter, the keys go
+// to the view again: Space switches the edit plane there, not the list's
+// current item.
+TEST_F(DesignCheckWindowTest, AfterAFindingIsPickedTheKeysGoToTheView)
+{
+    drawLooseSquare();
+    frame->designCheckStatus().click();
+    ASSERT_EQ(findings().count(), 1);
+    QApplication::processEvents();
+
+    const std::function<void()> picks[] = {
+        [this] {
+            const QPoint item = findings().visualItemRect(findings().item(0)).center();
+            QTest::mouseClick(findings().viewport(), Qt::LeftButton, Qt::NoModifier, item);
+        },
+        [this] {
+            findings().setCurrentRow(0);
+            QTest::keyClick(&findings(), Qt::Key_Return);
+        },
+    };
+    for (const auto& pick : picks) {
+        findings().setCurrentRow(-1);
+        findings().setFocus();
+        ASSERT_EQ(frame->focusWidget(), &findings());
+        pick();
+        EXPECT_EQ(findings().currentRow(), 0);
+        ASSERT_EQ(frame->focusWidget(), &frame->view());
+
+        const PlaneKind before = model().editPlaneKind;
+        QTest::keyClick(frame->focusWidget(), Qt::Key_Space);
+        EXPECT_NE(model().editPlaneKind, before);
+        EXPECT_EQ(findings().currentRow(), 0);
+    }
+}

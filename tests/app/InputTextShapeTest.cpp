@@ -4,6 +4,7 @@
 #include "MainFrameFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/InterfaceLanguage.h"
 #include "app/dialogs/InputStringDialog.h"
 
 #include <QComboBox>
@@ -79,7 +80,7 @@ TEST_F(InputTextShapeTest, TheDialogOffersTheInstalledFontsAndStartsWithTheProgr
     answerNextDialog<CInputString>([](CInputString& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Input Text Shape");
         EXPECT_EQ(labelTexts(dialog),
-                  (QStringList{"Text", "Font", "Size", "mm", "Outline Segment Length", "mm"}));
+                  (QStringList{"Text", "Font", "Size", "pt", "Outline Segment Length", "mm"}));
         EXPECT_EQ(dialog.textField()->text(), "");
         EXPECT_TRUE(dialog.fontField()->isEditable());
         EXPECT_EQ(dialog.fontField()->currentText(), "Microsoft Sans Serif");
@@ -199,6 +200,56 @@ TEST_F(InputTextShapeTest, TheLastFontAndSizeAreOfferedAgain)
         EXPECT_EQ(dialog.fontField()->currentText(), "DejaVu Serif");
         EXPECT_EQ(dialog.sizeField()->value(), 50);
         EXPECT_EQ(dialog.segmentField()->text(), "1");
+        press(dialog, QDialogButtonBox::Cancel);
+    });
+    trigger(cmd::InputTextShape);
+}
+
+// The card maker's case: Japanese typed with the program's default font,
+// which is not installed and stands for DejaVu Sans, comes out in the
+// Japanese font fontconfig falls back to, the same faces as with that font
+// chosen.
+TEST_F(InputTextShapeTest, JapaneseInTheDefaultLatinFontGetsTheGlyphsOfAJapaneseFont)
+{
+    const QString pop = QString::fromUtf8("ポップ");
+    type({pop, "IPAGothic", 30});
+    const std::size_t inJapaneseFont = textFaces().size();
+    EXPECT_GE(inJapaneseFont, 9u);  // three katakana of several strokes each
+    trigger(cmd::Undo);
+    ASSERT_EQ(textFaces().size(), 0u);
+
+    type({pop, "Microsoft Sans Serif", 30});
+    EXPECT_EQ(textFaces().size(), inJapaneseFont);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// A character that no installed font has is named, and the dialog stays
+// open for the text to be put right.
+TEST_F(InputTextShapeTest, ACharacterNoFontHasIsNamedAndTheDialogStaysOpen)
+{
+    RecordingUserInterface said;
+    CInputString dialog("DejaVu Sans", 30, said);
+    dialog.show();
+    dialog.textField()->setText(QString::fromUtf8("ポップ") + QChar(0xE000) + "!");
+    press(dialog, QDialogButtonBox::Ok);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(said.messages, QStringList{QString("No installed font has the character \"%1\" (U+E000).").arg(QChar(0xE000))});
+
+    dialog.textField()->setText(QString::fromUtf8("ポップ!"));
+    press(dialog, QDialogButtonBox::Ok);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(said.messages.size(), 1);
+}
+
+// In a Japanese interface the first text starts in a font with Japanese
+// letters; in English the usual default stays (see the first test).
+TEST_F(InputTextShapeTest, AJapaneseInterfaceOffersAJapaneseFontFirst)
+{
+    frame.reset();
+    settings->uiLanguage = language::kJapanese;
+    frame = std::make_unique<CMainFrame>(*workspace, *settings, ui);
+    answerNextDialog<CInputString>([](CInputString& dialog) {
+        EXPECT_EQ(dialog.fontField()->currentText(), "IPAGothic");
         press(dialog, QDialogButtonBox::Cancel);
     });
     trigger(cmd::InputTextShape);

@@ -329,14 +329,11 @@ TEST_F(MainFrameTest, ExportPatternCompletesATypedNameWithTheSelectedTypeAndStar
     EXPECT_EQ(QDir(patterns).entryList(QDir::Files).size(), 3);
 }
 
-// The dialog the window uses, as the user works it: it goes to `folder`,
-// optionally steps the type list down `typeSteps` times, and types `name`
-// and Return.
-void workTheSaveDialog(const QString& folder, const QString& name, int typeSteps = 0,
-                       QString* suggestedName = nullptr)
+// Works the next save dialog, Qt's own, with `act`, handed its type list and
+// its name field.
+void answerTheRealSaveDialog(std::function<void(QFileDialog&, QComboBox& types, QLineEdit& nameEdit)> act)
 {
-    answerNextDialog<QFileDialog>([=](QFileDialog& dialog) {
-        dialog.setDirectory(folder);
+    answerNextDialog<QFileDialog>([act](QFileDialog& dialog) {
         auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
         auto* nameEdit = dialog.findChild<QLineEdit*>("fileNameEdit");
         if (!types || !nameEdit) {
@@ -344,13 +341,25 @@ void workTheSaveDialog(const QString& folder, const QString& name, int typeSteps
             dialog.reject();
             return;
         }
+        act(dialog, *types, *nameEdit);
+    });
+}
+
+// The dialog the window uses, as the user works it: it goes to `folder`,
+// optionally steps the type list down `typeSteps` times, and types `name`
+// and Return.
+void workTheSaveDialog(const QString& folder, const QString& name, int typeSteps = 0,
+                       QString* suggestedName = nullptr)
+{
+    answerTheRealSaveDialog([=](QFileDialog& dialog, QComboBox& types, QLineEdit& nameEdit) {
+        dialog.setDirectory(folder);
         if (suggestedName)
-            *suggestedName = nameEdit->text();
+            *suggestedName = nameEdit.text();
         for (int i = 0; i < typeSteps; ++i)
-            QTest::keyClick(types, Qt::Key_Down);
-        nameEdit->clear();
-        QTest::keyClicks(nameEdit, name);
-        QTest::keyClick(nameEdit, Qt::Key_Return);
+            QTest::keyClick(&types, Qt::Key_Down);
+        nameEdit.clear();
+        QTest::keyClicks(&nameEdit, name);
+        QTest::keyClick(&nameEdit, Qt::Key_Return);
         if (dialog.isVisible()) {
             ADD_FAILURE() << "the dialog did not take the name";
             dialog.reject();
@@ -408,6 +417,42 @@ TEST_F(MainFrameTest, InTheRealDialogAPatternNameTakesTheTypeChosenInTheList)
     EXPECT_FALSE(QFile::exists(configFolder.filePath("cuts")));
 }
 
+// The suggested name follows the type picked in the list until the user
+// types a name of their own; the dialog says what it is for.
+TEST_F(MainFrameTest, InTheRealDialogTheSuggestedPatternNameFollowsTheType)
+{
+    QTemporaryDir home;
+    const TemporaryHome temporaryHome(home.path());
+    ASSERT_TRUE(frame->openDesignFile(samplePath("house.vnl")));
+    frame->setFileChooser(std::make_unique<QtFileChooser>(false));
+    frame->show();
+
+    QStringList seen;
+    QString title;
+    answerTheRealSaveDialog([&](QFileDialog& dialog, QComboBox& types, QLineEdit& nameEdit) {
+        title = dialog.windowTitle();
+        seen << nameEdit.text();
+        for (int i = 1; i < types.count(); ++i) {
+            QTest::keyClick(&types, Qt::Key_Down);
+            seen << nameEdit.text();
+        }
+        QTest::keyClick(&types, Qt::Key_Up);
+        seen << nameEdit.text();
+        // A name of the user's own stays whatever type is picked (the
+        // dialog itself gives it the type's extension).
+        nameEdit.clear();
+        QTest::keyClicks(&nameEdit, "mine.svg");
+        QTest::keyClick(&types, Qt::Key_Up);
+        seen << nameEdit.text();
+        dialog.reject();
+    });
+    trigger(cmd::ExportPattern);
+
+    EXPECT_EQ(title, "Export Pattern");
+    EXPECT_EQ(seen, (QStringList{"house.svg", "house.dxf", "house.bmp", "house.eps", "house-cut.svg", "house.plt",
+                                 "house-cut.svg", "mine.eps"}));
+}
+
 TEST_F(MainFrameTest, ADroppedDesignOpensWithoutMovingTheOpenFolder)
 {
     const QString folderBefore = settings->defaultFileDir;
@@ -452,6 +497,11 @@ TEST_F(MainFrameTest, ExportPatternOffersTheDesignNameAndAsksForTheLineTypes)
     trigger(cmd::ExportPattern);
 
     EXPECT_EQ(fileDialog.fileName, "house.svg");
+    EXPECT_EQ(fileDialog.title, "Export Pattern");
+    // Each type suggests its own name: the two SVGs do not overwrite each
+    // other.
+    EXPECT_EQ(fileDialog.typeFileNames,
+              (QStringList{"house.svg", "house.dxf", "house.bmp", "house.eps", "house-cut.svg", "house.plt"}));
     // The pattern's own types, followed by those for cutting machines.
     EXPECT_EQ(fileDialog.filter, patternExportFilter());
     EXPECT_TRUE(fileDialog.filter.startsWith(strings::text(strings::PatternFileFilter).chopped(1)));

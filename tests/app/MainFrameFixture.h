@@ -26,6 +26,8 @@ struct FileDialogRequest {
     QString folder;
     QString fileName;
     QString filter;
+    QString title;               // of a save dialog
+    QStringList typeFileNames{};  // a save dialog's suggestion for each type
 };
 
 // Answers the file dialogs with the path given (empty: cancelled), a save
@@ -39,12 +41,12 @@ public:
     }
     QString openFileName(QWidget*, const QString& folder, const QString& filter) override
     {
-        request_ = {folder, QString(), filter};
+        request_ = {folder, QString(), filter, QString(), {}};
         return answer_;
     }
-    ChosenFile saveFileName(QWidget*, const QString& folder, const QString& fileName, const QString& filter) override
+    ChosenFile saveFileName(QWidget*, const SaveDialogSetup& setup) override
     {
-        request_ = {folder, fileName, filter};
+        request_ = {setup.folder, setup.fileName, setup.filter, setup.title, setup.typeFileNames};
         return {answer_, typeIndex_};
     }
 

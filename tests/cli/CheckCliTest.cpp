@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -124,6 +125,38 @@ TEST(CheckCliJson, GivesTheFindingsAsOneDocument)
     EXPECT_EQ(box.value(QStringLiteral("maxX")).toDouble(), -8.0);
     EXPECT_EQ(box.value(QStringLiteral("maxY")).toDouble(), 2.0);
     EXPECT_EQ(finding.value(QStringLiteral("pieces")).toArray().size(), 1);
+}
+
+// The manual page's --json item names every field the document has, in
+// bold as the page names fields: a field added and not documented fails.
+TEST(CheckCliJson, TheManualPageNamesEveryField)
+{
+    const RunResult r = runExporter({QStringLiteral("--check"), QStringLiteral("--json"), samplePath("house.vnl")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(r.out).object();
+    const QJsonArray findings = root.value(QStringLiteral("findings")).toArray();
+    ASSERT_FALSE(findings.isEmpty());
+    const QJsonObject finding = findings[0].toObject();
+    const QStringList fields =
+        root.keys() + finding.keys() + finding.value(QStringLiteral("box")).toObject().keys();
+    ASSERT_GE(fields.size(), 14);
+
+    QFile file(QStringLiteral(VORNEL_SAMPLE_DATA "/../packaging/vornel-export.1.in"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(file.readAll());
+    const qsizetype start = manual.indexOf(QStringLiteral(".B \\-\\-json\n"));
+    const qsizetype end = manual.indexOf(QStringLiteral("\n.BI \\-\\-min\\-width"), start);
+    ASSERT_GE(start, 0);
+    ASSERT_GT(end, start);
+    QStringList named;
+    for (const QString& line : manual.mid(start, end - start).split(u'\n')) {
+        if (!line.startsWith(QStringLiteral(".B ")) && !line.startsWith(QStringLiteral(".BR ")))
+            continue;
+        for (QString word : line.mid(line.indexOf(u' ') + 1).split(u' ', Qt::SkipEmptyParts))
+            named << word.remove(u'"').remove(u',');
+    }
+    for (const QString& field : fields)
+        EXPECT_TRUE(named.contains(field)) << field.toStdString();
 }
 
 // Refusals name the option and come before any work; an unreadable design

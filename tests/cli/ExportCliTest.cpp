@@ -3,7 +3,7 @@
 #include "ExporterRun.h"
 
 #include "designfile/DesignFile.h"
-#include "pattern/EdgeDataHolder.h"
+#include "model/LineTypes.h"
 #include "support/RecordingUserInterface.h"
 #include "model/AppState.h"
 #include "model/CardModel.h"

@@ -7,7 +7,6 @@
 #include "editing/FontOutlineGenerator.h"
 #include "editing/FreeTypeGlyphSource.h"
 #include "output/PatternExport.h"
-#include "pattern/EdgeDataHolder.h"
 #include "support/OtherPrograms.h"
 #include "support/PatternDesigns.h"
 #include "support/RecordingUserInterface.h"

@@ -19,7 +19,7 @@ namespace {
 std::vector<PatternSegment> contents(const CEdgeDataHolder& holder)
 {
     std::vector<PatternSegment> out;
-    for (const auto& s : holder.segments)
+    for (const auto& s : holder.segments())
         out.push_back(*s);
     return out;
 }

@@ -100,9 +100,9 @@ TEST(LineCollection, IndexedEqualsListOrderedBitForBit)
             holder.addSegment(s.x1, s.y1, s.x2, s.y2, s.lineType);
             reference::addSegment(expected, s);
         }
-        ASSERT_EQ(holder.segments.size(), expected.size());
+        ASSERT_EQ(holder.segments().size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
-            ASSERT_EQ(*holder.segments[i], expected[i]) << "line " << i;
+            ASSERT_EQ(*holder.segments()[i], expected[i]) << "line " << i;
     }
 }
 

@@ -27,7 +27,7 @@ constexpr int kNone = -1;
 // A record as seen on the sheet, ends in ascending order, with the indices
 // of its faces in `derivedFaces`.
 struct Line {
-    LineKind kind;
+    LineType kind;
     Point2d a;
     Point2d b;
     int vertical = kNone;
@@ -43,7 +43,7 @@ struct Line {
     }
 };
 
-Line line(LineKind kind, Point2d a, Point2d b, int vertical = kNone, int horizontal = kNone)
+Line line(LineType kind, Point2d a, Point2d b, int vertical = kNone, int horizontal = kNone)
 {
     if (std::tie(b.x, b.y) < std::tie(a.x, a.y))
         std::swap(a, b);
@@ -52,7 +52,7 @@ Line line(LineKind kind, Point2d a, Point2d b, int vertical = kNone, int horizon
 
 Line cut(Point2d a, Point2d b, int vertical = kNone, int horizontal = kNone)
 {
-    return line(LineKind::Cut, a, b, vertical, horizontal);
+    return line(CutLine, a, b, vertical, horizontal);
 }
 
 int indexOf(const CardModel& model, const Face* face)
@@ -110,7 +110,7 @@ TEST(PatternGeneration, NewCardIsCutAroundWithOneValleyAtTheFold)
 
     // derivedFaces: 0 the base, 1 the back.
     const std::vector<Line> expected = sorted({
-        line(LineKind::Valley, {-80, 0}, {80, 0}, 1, 0),
+        line(ValleyLine, {-80, 0}, {80, 0}, 1, 0),
         cut({-80, 0}, {-80, -80}, kNone, 0),
         cut({-80, -80}, {80, -80}, kNone, 0),
         cut({80, -80}, {80, 0}, kNone, 0),
@@ -132,11 +132,11 @@ TEST(PatternGeneration, BoxStepFoldsWhereVerticalAndHorizontalPiecesMeet)
 
     // derivedFaces: 0 base, 1 back, 2 top T (height 20), 3 front V (depth 20).
     const std::vector<Line> expected = sorted({
-        line(LineKind::Valley, {-80, 0}, {-20, 0}, 1, 0),
-        line(LineKind::Valley, {20, 0}, {80, 0}, 1, 0),
-        line(LineKind::Valley, {-20, 20}, {20, 20}, 1, 2),   // foot of the back under T
-        line(LineKind::Valley, {-20, -20}, {20, -20}, 3, 0), // foot of V on the base
-        line(LineKind::Mountain, {-20, 0}, {20, 0}, 3, 2),   // top edge of V under T
+        line(ValleyLine, {-80, 0}, {-20, 0}, 1, 0),
+        line(ValleyLine, {20, 0}, {80, 0}, 1, 0),
+        line(ValleyLine, {-20, 20}, {20, 20}, 1, 2),   // foot of the back under T
+        line(ValleyLine, {-20, -20}, {20, -20}, 3, 0), // foot of V on the base
+        line(MountainLine, {-20, 0}, {20, 0}, 3, 2),   // top edge of V under T
         // The sides of the step: each half once from each piece it separates.
         cut({-20, -20}, {-20, 0}, kNone, 0), cut({20, -20}, {20, 0}, kNone, 0),
         cut({-20, -20}, {-20, 0}, 3), cut({20, -20}, {20, 0}, 3),
@@ -158,8 +158,8 @@ TEST(PatternGeneration, WindowFlapFoldsAtTheLowerEdgeAndIsCutElsewhere)
 
     // derivedFaces: 0 base, 1 back with the window as a hole, 2 the flap.
     const std::vector<Line> expected = sorted({
-        line(LineKind::Valley, {-80, 0}, {80, 0}, 1, 0),
-        line(LineKind::Mountain, {-10, 20}, {10, 20}, 1, 2),
+        line(ValleyLine, {-80, 0}, {80, 0}, 1, 0),
+        line(MountainLine, {-10, 20}, {10, 20}, 1, 2),
         cut({-10, 40}, {10, 40}, 1), cut({-10, 40}, {10, 40}, kNone, 2),
         cut({-10, 20}, {-10, 40}, 1), cut({-10, 20}, {-10, 40}, kNone, 2),
         cut({10, 20}, {10, 40}, 1), cut({10, 20}, {10, 40}, kNone, 2),
@@ -200,9 +200,9 @@ TEST(PatternGeneration, FootOverTwoSeparatePiecesSplitsIntoValleyCutValley)
     generatePatternOfPieces(model);
 
     const std::vector<Line> expected = {
-        line(LineKind::Valley, {-40, 0}, {-10, 0}, 0, 1),
-        line(LineKind::Cut, {-10, 0}, {10, 0}, 0),
-        line(LineKind::Valley, {10, 0}, {40, 0}, 0, 2),
+        line(ValleyLine, {-40, 0}, {-10, 0}, 0, 1),
+        line(CutLine, {-10, 0}, {10, 0}, 0),
+        line(ValleyLine, {10, 0}, {40, 0}, 0, 2),
     };
     EXPECT_EQ(linesAlong(model, 0), expected);
 }
@@ -219,8 +219,8 @@ TEST(PatternGeneration, CornersMeetingOnAFoldGiveNoEmptyStretch)
     generatePatternOfPieces(model);
 
     const std::vector<Line> expected = {
-        line(LineKind::Valley, {-40, 0}, {-10, 0}, 0, 1),
-        line(LineKind::Valley, {-10, 0}, {40, 0}, 0, 2),
+        line(ValleyLine, {-40, 0}, {-10, 0}, 0, 1),
+        line(ValleyLine, {-10, 0}, {40, 0}, 0, 2),
     };
     EXPECT_EQ(linesAlong(model, 0), expected);
 }
@@ -274,7 +274,7 @@ struct CutOnCircle {
 CutOnCircle cutOnCircle(const CEdgeDataHolder& holder, Point2d centre, double radius)
 {
     std::vector<const PatternSegment*> lines;
-    for (const auto& s : holder.segments)
+    for (const auto& s : holder.segments())
         if (s->lineType == CutLine && std::fabs(std::hypot(s->x1 - centre.x, s->y1 - centre.y) - radius) < 0.01 &&
             std::fabs(std::hypot(s->x2 - centre.x, s->y2 - centre.y) - radius) < 0.01)
             lines.push_back(s.get());
@@ -350,7 +350,7 @@ TEST(PatternGeneration, SlightlySlantedEdgeOnAFoldStaysAFold)
     model.derivedFaces.push_back(makeFace(PlaneKind::Horizontal, 20, {{-40, 0}, {40, 0.005}, {40, 30}, {-40, 30}}));
     generatePatternOfPieces(model);
 
-    const std::vector<Line> expected = {line(LineKind::Mountain, {-40, 0}, {40, 0}, 0, 1)};
+    const std::vector<Line> expected = {line(MountainLine, {-40, 0}, {40, 0}, 0, 1)};
     EXPECT_EQ(linesAlong(model, 0), expected);
 }
 
@@ -388,7 +388,7 @@ TEST(PatternGeneration, FoldSidesFollowTheVerticalPieces)
             const auto enclosing =
                 std::count_if(loops.begin(), loops.end(), [&](const auto& loop) { return geom::encloses(*loop, beside); });
             const bool inside = enclosing % 2 == 1;
-            EXPECT_EQ(edge->kind, inside ? LineKind::Valley : LineKind::Mountain) << "fold at (" << s.x << ", " << s.y << ")";
+            EXPECT_EQ(edge->kind, inside ? ValleyLine : MountainLine) << "fold at (" << s.x << ", " << s.y << ")";
             if (edge->verticalFace->triangles.size() >= 32)
                 ++(inside ? largeValleys : largeMountains);
         }
@@ -418,7 +418,7 @@ TEST(PatternGeneration, TriangleOfNoNumberLeavesTheFoldSidesAlone)
     addDerived(model, PlaneKind::Horizontal, 20, -40, -30, 40, 0);
     generatePatternOfPieces(model);
 
-    const std::vector<Line> expected = {line(LineKind::Valley, {-40, 0}, {40, 0}, 0, 1)};
+    const std::vector<Line> expected = {line(ValleyLine, {-40, 0}, {40, 0}, 0, 1)};
     EXPECT_EQ(linesAlong(model, 0), expected);
 }
 

@@ -9,7 +9,7 @@
 #include "RandomDesigns.h"
 #include "designfile/DesignFile.h"
 #include "geometry/Clipping.h"
-#include "pattern/EdgeDataHolder.h"
+#include "pattern/PatternLines.h"
 #include "support/ModelBuilders.h"
 #include "support/PatternDesigns.h"
 #include "support/RecordingUserInterface.h"

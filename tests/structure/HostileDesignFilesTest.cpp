@@ -130,8 +130,8 @@ TEST(HostileDesignFiles, AreReadAndExportedOrRefusedWithTheLimit)
         generatePattern(*model);
         CEdgeDataHolder lines;
         lines.collectFromModel(*model);
-        EXPECT_FALSE(lines.segments.empty());
-        for (const auto& s : lines.segments)
+        EXPECT_FALSE(lines.segments().empty());
+        for (const auto& s : lines.segments())
             ASSERT_NE(s, nullptr);
     }
 }
@@ -196,12 +196,12 @@ TEST(HostileDesignFiles, AStopWithinALongStepIsAnsweredAndLeavesTheStateSound)
             WatchedWork stopping(atOnce);
             EXPECT_THROW(lines.collectFromModel(*comb), WorkCancelled);
         }
-        EXPECT_FALSE(lines.segments.empty());
-        for (const auto& s : lines.segments)
+        EXPECT_FALSE(lines.segments().empty());
+        for (const auto& s : lines.segments())
             ASSERT_NE(s, nullptr);
         CEdgeDataHolder whole;
         whole.collectFromModel(*comb);
-        EXPECT_LT(lines.segments.size(), whole.segments.size());
+        EXPECT_LT(lines.segments().size(), whole.segments().size());
     }
 }
 

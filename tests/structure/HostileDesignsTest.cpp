@@ -199,8 +199,8 @@ TEST(HostileDesigns, FinishWithTheAreaKeptAndFiniteLines)
         ASSERT_FALSE(model->patternEdges.empty());
         for (const auto& edge : model->patternEdges)
             ASSERT_TRUE(finite(edge->start) && finite(edge->end));
-        ASSERT_FALSE(holder.segments.empty());
-        for (const auto& s : holder.segments)
+        ASSERT_FALSE(holder.segments().empty());
+        for (const auto& s : holder.segments())
             ASSERT_TRUE(std::isfinite(s->x1) && std::isfinite(s->y1) && std::isfinite(s->x2) && std::isfinite(s->y2));
 
         if (c.cutAround) {
@@ -212,7 +212,7 @@ TEST(HostileDesigns, FinishWithTheAreaKeptAndFiniteLines)
                 if (face->kind != c.plane->kind || face->offset != c.plane->offset)
                     continue;
                 for (const PatternEdge* edge : face->edges) {
-                    EXPECT_EQ(edge->kind, LineKind::Cut);
+                    EXPECT_EQ(edge->kind, CutLine);
                     const Point2d a = modelToSheet(edge->start);
                     const Point2d b = modelToSheet(edge->end);
                     length += std::hypot(b.x - a.x, b.y - a.y);

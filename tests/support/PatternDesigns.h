@@ -20,7 +20,7 @@ inline std::vector<PatternSegment> patternLinesOf(CardModel& model)
     CEdgeDataHolder holder;
     holder.collectFromModel(model);
     std::vector<PatternSegment> lines;
-    for (const auto& segment : holder.segments)
+    for (const auto& segment : holder.segments())
         lines.push_back(*segment);
     return lines;
 }

@@ -133,7 +133,7 @@ inline std::vector<int> expectEveryLineShowsItsType(const QImage& page, int dpi,
     CEdgeDataHolder holder;
     holder.collectFromModel(*sheet.model, {kAllLineTypes, false});
     std::vector<QLineF> lines;
-    for (const auto& s : holder.segments)
+    for (const auto& s : holder.segments())
         lines.emplace_back(sheet.at(s->x1, s->y1), sheet.at(s->x2, s->y2));
     std::vector<int> judged(kLineTypeCount, 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -142,7 +142,7 @@ inline std::vector<int> expectEveryLineShowsItsType(const QImage& page, int dpi,
         const LineLook look = lookAlong(page, dpi, lines[i], others);
         if (look.samples < 20)
             continue;
-        const LineType type = holder.segments[i]->lineType;
+        const LineType type = holder.segments()[i]->lineType;
         ++judged[type];
         SCOPED_TRACE(::testing::Message() << "line " << i << " of type " << type << " from (" << lines[i].x1() << ", "
                                           << lines[i].y1() << ") to (" << lines[i].x2() << ", " << lines[i].y2()

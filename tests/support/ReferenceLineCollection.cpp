@@ -86,7 +86,7 @@ std::vector<PatternSegment> collectLines(const CardModel& model, const PatternLi
     std::vector<PatternSegment> segments;
     const double side = lines.mirror ? -1.0 : 1.0;
     for (const auto& edge : model.patternEdges) {
-        const LineType type = lineTypeOf(edge->kind);
+        const LineType type = edge->kind;
         if ((lines.lineFilter & lineFilterBit(type)) == 0)
             continue;
         const Point2d a = modelToSheet(edge->start);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pattern/EdgeDataHolder.h"
+#include "pattern/PatternLines.h"
 
 #include <vector>
 

@@ -48,7 +48,10 @@ CInputString::CInputString(const QString& font, int size, UserInterface& ui, QWi
     };
     addRow(0, tr("Text"), text_, {});
     addRow(1, tr("Font"), font_, {});
-    addRow(2, tr("Size"), size_, tr("mm"));
+    // The size is the font's point size, as in other programs, not a length
+    // on the card: the em comes out at 4/3 of it in millimetres.
+    addRow(2, tr("Size"), size_, tr("pt"));
+    size_->setToolTip(tr("The font size in points: the letters' em is the size × 4/3 mm (30 pt: 40 mm)."));
     addRow(3, tr("Outline Segment Length"), segment_, tr("mm"));
 
     auto* layout = new QVBoxLayout(this);
@@ -89,6 +92,15 @@ void CInputString::accept()
     }
     if (!(length >= kShortestSegment && length <= kLongestSegment)) {
         ui_.showMessage(QString::asprintf(tr("Please enter %0.2f - 5.").toUtf8().constData(), kShortestSegment));
+        return;
+    }
+    // A character no installed font has would come out as an empty box or
+    // end the text half made; it is named so that it can be taken out.
+    FreeTypeGlyphSource glyphs(fontName(), size());
+    if (const std::optional<char32_t> missing = glyphs.firstCharacterWithoutFont(text())) {
+        ui_.showMessage(tr("No installed font has the character \"%1\" (U+%2).")
+                            .arg(QString::fromUcs4(&*missing, 1),
+                                 QString::number(static_cast<uint>(*missing), 16).toUpper().rightJustified(4, '0')));
         return;
     }
     segmentLength_ = length;

@@ -286,6 +286,18 @@
         <source>Please enter %0.2f - 5.</source>
         <translation>%0.2f～5 の値を入力してください。</translation>
     </message>
+    <message>
+        <source>pt</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>The font size in points: the letters&apos; em is the size × 4/3 mm (30 pt: 40 mm).</source>
+        <translation>フォントのサイズ (ポイント) です。文字の全角の高さはサイズ × 4/3 mm になります (30 ポイントで 40 mm)。</translation>
+    </message>
+    <message>
+        <source>No installed font has the character &quot;%1&quot; (U+%2).</source>
+        <translation>文字「%1」(U+%2) を持つフォントがインストールされていません。</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -336,6 +348,10 @@ Save As</source>
     <message>
         <source>&amp;Export Pattern...</source>
         <translation>展開図の書き出し(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Export Pattern</source>
+        <translation>展開図の書き出し</translation>
     </message>
     <message>
         <source>Write the cutting pattern as SVG, DXF, EPS or BMP, or for a cutting machine as SVG with layers or HPGL
