@@ -253,9 +253,9 @@ TEST_F(DesignCheckWindowTest, AfterAFindingIsPickedTheKeysGoToTheView)
         EXPECT_EQ(findings().currentRow(), 0);
         ASSERT_EQ(frame->focusWidget(), &frame->view());
 
-        const PlaneKind before = model().editPlaneKind;
+        const PlaneKind before = editorState().editPlaneKind;
         QTest::keyClick(frame->focusWidget(), Qt::Key_Space);
-        EXPECT_NE(model().editPlaneKind, before);
+        EXPECT_NE(editorState().editPlaneKind, before);
         EXPECT_EQ(findings().currentRow(), 0);
     }
 }

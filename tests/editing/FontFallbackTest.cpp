@@ -4,6 +4,7 @@
 // install script puts on the machine.
 
 #include "editing/FontOutlineGenerator.h"
+#include "support/ModelBuilders.h"
 #include "editing/FreeTypeGlyphSource.h"
 #include "model/CardModel.h"
 
@@ -105,10 +106,12 @@ TEST(FontFallback, TheTextStopsAtACharacterNoFontHas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         AppState state;
-        CardModel card(state, 160, 80);
+        testing_support::NewCard cardMade(state, 160, 80);
+        CardModel& card = cardMade.card;
+        EditorState& cardEditor = cardMade.editor;
         const std::size_t before = card.designFaces.size();
         FreeTypeGlyphSource glyphs("DejaVu Sans", 30);
-        EXPECT_EQ(CFontOutlineGenerator(c.text, glyphs, card, 1.0).generate(), c.outcome);
+        EXPECT_EQ(CFontOutlineGenerator(c.text, glyphs, cardEditor, 1.0).generate(), c.outcome);
         const std::size_t made = card.designFaces.size() - before;
         EXPECT_GT(made, 0u);
         // Every case makes exactly the faces of one katakana.
