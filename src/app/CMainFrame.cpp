@@ -16,6 +16,7 @@
 #include "editing/FreeTypeGlyphSource.h"
 #include "resources/StringTable.h"
 #include "view/render/CVornelView.h"
+#include "view/render/SheetView.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -82,6 +83,7 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     createToolBar();
     createStatusBar();
     createDesignCheck();
+    createSheetView();
 
     // A file set aside leaves the defaults; start-up tells of it (see
     // CVornelApp::start).
@@ -190,6 +192,7 @@ void CMainFrame::schedulePointUnderMouse()
 void CMainFrame::afterChange()
 {
     refreshDesignCheck();
+    sheetView_->refresh();
     commands_->updateStates();
     cardPane_->setText(cardStatusText());
     showPointUnderMouse();
@@ -213,6 +216,7 @@ void CMainFrame::scheduleStateUpdate()
     QTimer::singleShot(0, this, [this] {
         stateUpdatePending_ = false;
         refreshDesignCheck();
+        sheetView_->refresh();
         commands_->updateStates();
         cardPane_->setText(cardStatusText());
         updateCaption();

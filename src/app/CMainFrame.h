@@ -24,6 +24,8 @@ class CImageEditDialog;
 class ReferenceImage;
 class CCardSizeEditDialog;
 class DesignCheckPanel;
+class QDockWidget;
+class SheetView;
 class CVornelView;
 class CommandRouter;
 class EditController;
@@ -65,6 +67,8 @@ public:
     // View > Design Check and its result in the status bar, which opens it.
     DesignCheckPanel& designCheckPanel() { return *checkPanel_; }
     QToolButton& designCheckStatus() { return *checkStatus_; }
+    SheetView& sheetView() { return *sheetView_; }
+    QDockWidget& sheetDock() { return *sheetDock_; }
 
     // Tests answer the file dialogs themselves.
     void setFileChooser(std::unique_ptr<FileChooser> chooser);
@@ -162,6 +166,10 @@ private:
 
     // MainFrameDesignCheck.cpp: the design check's panel and status.
     void createDesignCheck();
+    // The Sheet view docked beside the 3-D view (MainFrameSheet.cpp).
+    void createSheetView();
+    // A click on a piece of the sheet selects the faces it was made from.
+    void selectFacesOfSheetPiece(const std::vector<Face*>& faces);
     // Runs the check when the pieces changed since it last ran.
     void refreshDesignCheck();
     void showDesignCheck();
@@ -216,6 +224,8 @@ private:
     CCardSizeEditDialog* cardSizeEditDialog_ = nullptr;
     DesignCheckPanel* checkPanel_ = nullptr;
     QToolButton* checkStatus_ = nullptr;
+    QDockWidget* sheetDock_ = nullptr;
+    SheetView* sheetView_ = nullptr;
     bool stateUpdatePending_ = false;
     bool pointUpdatePending_ = false;
     bool animationPanelPlaced_ = false;

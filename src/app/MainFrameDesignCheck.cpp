@@ -9,6 +9,7 @@
 #include "app/DesignCheckPanel.h"
 #include "app/DesignCheckTexts.h"
 #include "view/render/CVornelView.h"
+#include "view/render/SheetView.h"
 
 #include <QStatusBar>
 #include <QToolButton>
@@ -62,6 +63,7 @@ void CMainFrame::openDesignCheckPanel()
 
 void CMainFrame::showPickedFinding()
 {
+    sheetView_->refresh();
     view_->redraw();
     view_->turnToMarkedPieces();
 }
