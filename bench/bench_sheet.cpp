@@ -11,20 +11,40 @@
 #include <QImage>
 #include <QPainter>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// A design of the benchmark's size, derived and checked as the window
+// checks it: the pattern the Sheet view shows is made.
+struct CheckedDesign {
+    AppState app;
+    std::unique_ptr<CardModel> model;
+    LiveDesignCheck check;
+};
+
+template <auto Generator>
+std::unique_ptr<CheckedDesign> checkedDesign(benchmark::State& state)
+{
+    auto design = std::make_unique<CheckedDesign>();
+    design->model = benchDesign<Generator>(design->app, state);
+    if (!design->model)
+        return nullptr;
+    rebuildStructure(*design->model);
+    design->check.refresh(*design->model);
+    return design;
+}
+
 template <auto Generator>
 void sheetRefresh(benchmark::State& state)
 {
-    AppState app;
-    auto model = benchDesign<Generator>(app, state);
-    if (!model)
+    const auto design = checkedDesign<Generator>(state);
+    if (!design)
         return;
-    rebuildStructure(*model);
-    LiveDesignCheck check;
-    check.refresh(*model);
+    const CardModel* model = design->model.get();
+    const LiveDesignCheck& check = design->check;
     QImage image(800, 800, QImage::Format_ARGB32_Premultiplied);
     SheetFrame frame;
     frame.width = image.width();
@@ -46,15 +66,11 @@ void sheetRefresh(benchmark::State& state)
 template <auto Generator>
 void sheetPicture(benchmark::State& state)
 {
-    AppState app;
-    auto model = benchDesign<Generator>(app, state);
-    if (!model)
+    const auto design = checkedDesign<Generator>(state);
+    if (!design)
         return;
-    rebuildStructure(*model);
-    LiveDesignCheck check;
-    check.refresh(*model);
     for (auto _ : state)
-        benchmark::DoNotOptimize(sheetPictureOf(*model, check));
+        benchmark::DoNotOptimize(sheetPictureOf(*design->model, design->check));
 }
 
 #define VORNEL_SHEET_BENCHMARK(generator, label)                                                                 \
