@@ -3,6 +3,7 @@
 #include "geometry/Clipping.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -18,6 +19,10 @@ constexpr double kMarginShare = 0.3;
 // A bridge twice as wide as the narrowest paper the design check passes.
 constexpr double kLeastBridgeWidth = 2.0;
 constexpr double kBridgeShare = 0.08;
+// A letter's top this close (mm) to the back's fold would leave a sliver of
+// top paper between the two; the strip is made higher until none is.
+constexpr double kLeastGapToBack = 3.0;
+constexpr double kStripStep = 0.25;
 // How far (mm) paper given to the letters reaches into them.
 constexpr double kFillerOverlap = 0.05;
 // A bridge may meet another floating part first; a few rounds join them all.
@@ -72,6 +77,21 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
     }
     StandingTextParts parts;
     parts.stripHeight = std::max(kLeastStripHeight, kStripShare * maxY);
+    // No letter's top may come near the back's fold: a sliver of top paper
+    // would lie between the two, or a round top would cut the fold at a
+    // slant.
+    const auto nearTheBack = [&] {
+        for (const auto& outline : letterOutlines) {
+            double top = std::numeric_limits<double>::lowest();
+            for (const Point2d& p : outline)
+                top = std::max(top, p.y);
+            if (std::fabs(top - (depth + parts.stripHeight)) < kLeastGapToBack)
+                return true;
+        }
+        return false;
+    };
+    while (nearTheBack())
+        parts.stripHeight += kStripStep;
     if (minX > maxX)
         return parts;
     const double margin = std::max(kLeastMargin, kMarginShare * maxY);

@@ -100,6 +100,17 @@ TEST_P(StandingText, AJapaneseWordNeitherFallsOutNorSwings)
     EXPECT_TRUE(findings.empty()) << described(*model, findings);
 }
 
+// The tracker's text, as the guide mends it: nothing at all to say.
+TEST(StandingText, PopStands)
+{
+    AppState app;
+    auto model = standingText(app, "Pop", "DejaVu Sans", 30);
+    ASSERT_TRUE(model) << "the DejaVu Sans font is missing";
+    generatePattern(*model);
+    const std::vector<check::Finding> findings = check::checkDesign(*model);
+    EXPECT_TRUE(findings.empty()) << described(*model, findings);
+}
+
 // Sizes of the letters' em in millimetres.
 INSTANTIATE_TEST_SUITE_P(EmSizes, StandingText, testing::Values(10, 20, 30, 40, 60));
 
