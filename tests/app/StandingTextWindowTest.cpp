@@ -2,6 +2,7 @@
 // the box ticked gives a card the status bar says stands, and every letter
 // keeps its outline in the exported pattern.
 
+#include "GuidePages.h"
 #include "ShownMainFrameFixture.h"
 
 #include "app/CommandIds.h"
@@ -175,4 +176,16 @@ TEST_F(StandingTextWindowTest, WithoutRoomForATopTheBoxCannotBeTicked)
         });
         trigger(cmd::InputTextShape);
     }
+}
+
+// The guide's mend for text names the dialog's choices as the dialog shows
+// them.
+TEST(StandingTextGuide, TheMendForTextNamesTheDialogsChoices)
+{
+    RecordingUserInterface said;
+    CInputString dialog("DejaVu Sans", 30, said);
+    const QString page = pageText("design-check.html").simplified();
+    ASSERT_FALSE(page.isEmpty());
+    for (const QString& words : {dialog.standField()->text(), dialog.fillField()->text(), dialog.cutOutField()->text()})
+        EXPECT_TRUE(page.contains("<strong>" + words + "</strong>")) << words.toStdString();
 }
