@@ -50,7 +50,10 @@ std::unique_ptr<CardModel> standingText(AppState& app, const QString& text, cons
 }
 
 // The findings that say the text will not stand where it is drawn: every
-// kind but paper too thin to cut.
+// kind but paper too thin to cut. DejaVu Sans has notches where an arch
+// meets a stem (n, h, b, p, R, 3) and, at the smallest sizes, strokes
+// thinner than 1 mm: the letters alone, standing on the base, have that
+// thin paper too.
 std::vector<check::Finding> notStanding(CardModel& model)
 {
     generatePattern(model);
