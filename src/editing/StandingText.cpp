@@ -23,6 +23,13 @@ constexpr double kBridgeShare = 0.08;
 // top paper between the two; the strip is made higher until none is.
 constexpr double kLeastGapToBack = 3.0;
 constexpr double kStripStep = 0.25;
+// The same for the bottom of a part of a letter and the strip's upper edge.
+constexpr double kLeastGapToStrip = 1.5;
+// The least slope (degrees) at which a letter may cross the strip's upper
+// edge.
+constexpr double kLeastCrossingSlope = 35.0;
+// The strip rises by at most this (mm) to keep clear of them.
+constexpr double kMostStripRise = 10.0;
 // How far (mm) paper given to the letters reaches into them.
 constexpr double kFillerOverlap = 0.05;
 // A bridge may meet another floating part first; a few rounds join them all.
@@ -80,6 +87,47 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
     // No letter's top may come near the back's fold: a sliver of top paper
     // would lie between the two, or a round top would cut the fold at a
     // slant.
+    // Nor may the bottom of a part of a letter (the end of the stroke of a c
+    // or an s, the bar of a 4) come near the strip's upper edge: a sliver of
+    // top paper would lie under it, or a sliver of the letter would join the
+    // strip.
+    std::vector<double> bottoms;
+    for (const auto& outline : letterOutlines) {
+        const std::size_t n = outline.size();
+        const bool anticlockwise = geom::signedArea(outline) > 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point2d& before = outline[(i + n - 1) % n];
+            const Point2d& at = outline[i];
+            const Point2d& after = outline[(i + 1) % n];
+            const double turn = (at.x - before.x) * (after.y - at.y) - (at.y - before.y) * (after.x - at.x);
+            if (at.y < before.y && at.y <= after.y && (turn > 0) == anticlockwise)
+                bottoms.push_back(at.y);
+        }
+    }
+    const auto nearABottom = [&] {
+        for (const double bottom : bottoms)
+            if (bottom > kLeastGapToStrip && std::fabs(bottom - parts.stripHeight) < kLeastGapToStrip)
+                return true;
+        return false;
+    };
+    // And the letters should cross the strip's upper edge steeply: where one
+    // crosses it at a slant (the underside of the stroke of a c near its
+    // end), the top's paper between the two narrows to a point.
+    const auto crossesAtASlant = [&] {
+        const double height = parts.stripHeight;
+        for (const auto& outline : letterOutlines) {
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Point2d& a = outline[i];
+                const Point2d& b = outline[(i + 1) % outline.size()];
+                if ((a.y - height) * (b.y - height) >= 0)
+                    continue;
+                const double slope = std::atan2(std::fabs(b.y - a.y), std::fabs(b.x - a.x)) * 180.0 / M_PI;
+                if (slope < kLeastCrossingSlope)
+                    return true;
+            }
+        }
+        return false;
+    };
     const auto nearTheBack = [&] {
         for (const auto& outline : letterOutlines) {
             double top = std::numeric_limits<double>::lowest();
@@ -90,7 +138,8 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
         }
         return false;
     };
-    while (nearTheBack())
+    const double highest = parts.stripHeight + kMostStripRise;
+    while ((nearTheBack() || nearABottom() || crossesAtASlant()) && parts.stripHeight < highest)
         parts.stripHeight += kStripStep;
     if (minX > maxX)
         return parts;
