@@ -27,7 +27,7 @@ constexpr double kStripStep = 0.25;
 constexpr double kLeastGapToStrip = 1.5;
 // The least slope (degrees) at which a letter may cross the strip's upper
 // edge.
-constexpr double kLeastCrossingSlope = 35.0;
+constexpr double kLeastCrossingSlope = 45.0;
 // The strip rises by at most this (mm) to keep clear of them.
 constexpr double kMostStripRise = 10.0;
 // How far (mm) paper given to the letters reaches into them.
