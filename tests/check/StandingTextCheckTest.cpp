@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include <memory>
@@ -34,16 +35,16 @@ int pointSizeForEm(int millimetres)
 // plane 40 mm in front of the back of a card high enough for the tallest
 // letters not to stick out of it when closed.
 std::unique_ptr<CardModel> standingText(AppState& app, const QString& text, const QString& font, int pointSize,
-                                        bool fillInsides = true)
+                                        bool fillInsides = true, bool onStrip = true)
 {
-    auto model = std::make_unique<CardModel>(app, 200, 100);
+    auto model = std::make_unique<CardModel>(app, 300, 100);
     rebuildStructure(*model);
     FreeTypeGlyphSource glyphs(font, pointSize);
     if (glyphs.status() != FreeTypeGlyphSource::Status::Ready)
         return nullptr;
     EditorState editor(*model);
     editor.editPlaneOffset = kDepth;
-    CFontOutlineGenerator generator(text, glyphs, editor, 1.0, {true, fillInsides});
+    CFontOutlineGenerator generator(text, glyphs, editor, 1.0, {onStrip, fillInsides});
     if (generator.generate() != CFontOutlineGenerator::Outcome::Done)
         return nullptr;
     return model;
@@ -113,6 +114,39 @@ TEST(StandingText, PopStands)
     const std::vector<check::Finding> findings = check::checkDesign(*model);
     EXPECT_TRUE(findings.empty()) << described(*model, findings);
 }
+
+bool hasThinPaper(CardModel& model)
+{
+    generatePattern(model);
+    const std::vector<check::Finding> findings = check::checkDesign(model);
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const check::Finding& f) { return f.kind == check::FindingKind::TooThin; });
+}
+
+// Where the letters alone have no paper too thin to cut, the strip and the
+// top add none: the strip's upper edge keeps clear of the bottoms of
+// strokes and crosses the letters steeply. (At an em of 10 mm the G, S, i
+// and j, and at 30 mm the D and g, still get thin top paper of their own.)
+class StandingTextThinPaper : public testing::TestWithParam<int> {};
+
+TEST_P(StandingTextThinPaper, TheStripAddsNoneToTheLettersAlone)
+{
+    const int size = pointSizeForEm(GetParam());
+    const QString characters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    for (const QChar character : characters) {
+        SCOPED_TRACE(std::string(1, character.toLatin1()));
+        AppState app;
+        auto alone = standingText(app, QString(character), "DejaVu Sans", size, true, false);
+        ASSERT_TRUE(alone) << "the DejaVu Sans font is missing";
+        if (hasThinPaper(*alone))
+            continue;
+        AppState standingApp;
+        auto standing = standingText(standingApp, QString(character), "DejaVu Sans", size);
+        EXPECT_FALSE(hasThinPaper(*standing));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EmSizes, StandingTextThinPaper, testing::Values(20, 40, 60));
 
 // Sizes of the letters' em in millimetres.
 INSTANTIATE_TEST_SUITE_P(EmSizes, StandingText, testing::Values(10, 20, 30, 40, 60));
