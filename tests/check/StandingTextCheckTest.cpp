@@ -23,6 +23,7 @@
 namespace {
 
 constexpr double kDepth = 40.0;
+constexpr char16_t kLettersAndDigits[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // The font size in points whose em is nearest `millimetres` (the text tool
 // takes a pixel of a 96 dpi screen for a millimetre).
@@ -84,8 +85,7 @@ class StandingText : public testing::TestWithParam<int> {};
 TEST_P(StandingText, NoLetterOrDigitFallsOutOrSwings)
 {
     const int size = pointSizeForEm(GetParam());
-    const QString characters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    for (const QChar character : characters) {
+    for (const QChar character : QString::fromUtf16(kLettersAndDigits)) {
         SCOPED_TRACE(std::string(1, character.toLatin1()));
         AppState app;
         auto model = standingText(app, QString(character), "DejaVu Sans", size);
@@ -132,8 +132,7 @@ class StandingTextThinPaper : public testing::TestWithParam<int> {};
 TEST_P(StandingTextThinPaper, TheStripAddsNoneToTheLettersAlone)
 {
     const int size = pointSizeForEm(GetParam());
-    const QString characters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    for (const QChar character : characters) {
+    for (const QChar character : QString::fromUtf16(kLettersAndDigits)) {
         SCOPED_TRACE(std::string(1, character.toLatin1()));
         AppState app;
         auto alone = standingText(app, QString(character), "DejaVu Sans", size, true, false);
