@@ -42,4 +42,4 @@ shoot "$root/sample_data/staircase.vnl" "$guide/check-not-held.png" --check
 shoot "$root/sample_data/box-step.vnl" "$guide/check-protrudes.png" --check --example protrudes
 shoot "$root/sample_data/box-step.vnl" "$guide/check-too-thin.png" --check --example too-thin
 shoot "$root/sample_data/box-step.vnl" "$guide/check-text.png" --text Pop --check
-shoot "$root/sample_data/box-step.vnl" "$guide/check-mended.png" --check --example mended
+shoot "$root/sample_data/box-step.vnl" "$guide/check-mended.png" --text Pop --stand --check --example mended

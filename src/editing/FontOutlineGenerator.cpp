@@ -5,12 +5,15 @@
 #include "editing/FontOutlineGenerator.h"
 
 #include "editing/SegmentIntersection.h"
+#include "editing/StandingText.h"
 #include "editing/EditorState.h"
+#include "geometry/Clipping.h"
 #include "model/CardModel.h"
 #include "structure/StructureDerivation.h"
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -147,11 +150,38 @@ bool isHole(const std::vector<std::vector<Point2d>>& contours, std::size_t index
     return crossings % 2 == 1;
 }
 
+// The outline a hole belongs to: the smallest that holds it.
+std::size_t outlineAround(const std::vector<Point2d>& hole, const std::vector<std::vector<Point2d>>& outlines)
+{
+    const geom::Polygon inner(hole);
+    std::size_t around = outlines.size();
+    double smallest = 0.0;
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const double size = std::fabs(geom::signedArea(outlines[i]));
+        if ((around == outlines.size() || size < smallest) && geom::liesInside(inner, geom::Polygon(outlines[i]))) {
+            around = i;
+            smallest = size;
+        }
+    }
+    return around;
+}
+
+std::vector<Point2d> rectangle(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
 } // namespace
 
+struct CFontOutlineGenerator::PlacedGlyph {
+    GlyphOutline outline;
+    double penX = 0.0;
+};
+
 CFontOutlineGenerator::CFontOutlineGenerator(QString text, GlyphSource& glyphs, EditorState& editor,
-                                             double segmentLength)
-    : text_(std::move(text)), glyphs_(glyphs), editor_(editor), model_(editor.card()), segmentLength_(segmentLength)
+                                             double segmentLength, TextStandChoice stand)
+    : text_(std::move(text)), glyphs_(glyphs), editor_(editor), model_(editor.card()), segmentLength_(segmentLength),
+      stand_(stand)
 {
 }
 
@@ -162,6 +192,9 @@ CFontOutlineGenerator::Outcome CFontOutlineGenerator::generate()
     const PlaneKind kind = editor_.editPlaneKind;
     editor_.clearInputPoints();
 
+    // At the back itself there is no room for a top.
+    const bool standing = stand_.onStrip && kind == PlaneKind::Vertical && editor_.editPlaneOffset > 0.0;
+    std::vector<PlacedGlyph> placed;
     Outcome outcome = Outcome::Done;
     double penX = 0.0;
     // By character, not by UTF-16 unit: a character beyond the 16-bit range
@@ -172,9 +205,14 @@ CFontOutlineGenerator::Outcome CFontOutlineGenerator::generate()
             outcome = Outcome::GlyphMissing;
             break;
         }
-        addGlyph(*outline, penX);
+        if (standing)
+            placed.push_back({*outline, penX});
+        else
+            addGlyph(*outline, penX);
         penX += outline->advance;
     }
+    if (standing)
+        addStandingText(placed);
 
     // Even when a character failed, what was made before it is finished like
     // a whole text: left selected, centred and in the derived structure,
@@ -235,6 +273,89 @@ void CFontOutlineGenerator::addGlyph(const GlyphOutline& outline, double penX)
             addFace(contours[i], [&](const Point2d& p) { return Point3d{penX + p.x, depth - p.y, 0.0}; });
     }
     editor_.editPlaneOffset = depth;
+}
+
+void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyphs)
+{
+    // The letters' contours along the line, x along the fold and y up from
+    // the base, sorted into outlines and the insides within them.
+    std::vector<std::vector<Point2d>> outlines;
+    std::vector<std::vector<Point2d>> insides;
+    for (const PlacedGlyph& glyph : glyphs) {
+        std::vector<std::vector<Point2d>> contours;
+        for (const OutlineContour& contour : glyph.outline.contours) {
+            std::vector<Point2d> points = flatten(contour);
+            for (Point2d& p : points)
+                p.x += glyph.penX;
+            contours.push_back(std::move(points));
+        }
+        for (std::size_t i = 0; i < contours.size(); ++i) {
+            if (contours[i].size() >= 3)
+                (isHole(contours, i) ? insides : outlines).push_back(contours[i]);
+        }
+    }
+    const StandingTextParts parts = standOnStrip(outlines, editor_.editPlaneOffset);
+    const double depth = editor_.editPlaneOffset;
+    const double top = parts.stripHeight;
+    // Where a point of the letters' plane lies on the sheet.
+    const auto onSheet = [depth](std::vector<Point2d> points) {
+        for (Point2d& p : points)
+            p.y -= depth;
+        return points;
+    };
+
+    // As for a long text on the base, the structure is derived once, at the
+    // end of `generate`.
+    model_.app().editMode = EditMode::SelectFaces;
+    addSheetFace(PlaneKind::Vertical, depth, onSheet(rectangle(parts.left, 0.0, parts.right, top)));
+    addSheetFace(PlaneKind::Horizontal, top, rectangle(parts.left, top - depth, parts.right, top));
+    for (const auto& bridge : parts.bridges)
+        addSheetFace(PlaneKind::Vertical, depth, onSheet(bridge));
+    for (std::size_t i = 0; i < parts.fillers.size(); ++i) {
+        if (parts.fillers[i].isHole)
+            continue;
+        std::vector<std::vector<Point2d>> holes;
+        for (std::size_t h = i + 1; h < parts.fillers.size() && parts.fillers[h].isHole; ++h)
+            holes.push_back(onSheet(parts.fillers[h].points));
+        addSheetFace(PlaneKind::Vertical, depth, onSheet(parts.fillers[i].points), holes);
+    }
+
+    std::vector<std::vector<std::vector<Point2d>>> holesOf(outlines.size());
+    if (!stand_.fillInsides) {
+        for (const auto& inside : insides) {
+            const std::size_t around = outlineAround(inside, outlines);
+            if (around < outlines.size())
+                holesOf[around].push_back(onSheet(inside));
+        }
+    }
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+        addSheetFace(PlaneKind::Vertical, depth, onSheet(outlines[i]), holesOf[i]);
+
+    // The paper inside a hole lies on the base, as for letters standing on
+    // the base; last in the design, it takes its place on the sheet from the
+    // strip and the top as well, and so drops out of the card when cut.
+    if (!stand_.fillInsides) {
+        for (const auto& inside : insides)
+            addSheetFace(PlaneKind::Horizontal, 0.0, onSheet(inside));
+    }
+}
+
+void CFontOutlineGenerator::addSheetFace(PlaneKind kind, double offset, std::vector<Point2d> outline,
+                                         const std::vector<std::vector<Point2d>>& holes)
+{
+    // Outlines run clockwise as drawn ones do, holes the other way.
+    if (geom::signedArea(outline) > 0)
+        std::reverse(outline.begin(), outline.end());
+    auto face = std::make_unique<Face>(kind, offset);
+    face->loops.add(std::move(outline), false);
+    for (std::vector<Point2d> hole : holes) {
+        if (geom::signedArea(hole) < 0)
+            std::reverse(hole.begin(), hole.end());
+        face->loops.add(std::move(hole), true);
+    }
+    Face* added = face.get();
+    if (addDesignFace(model_, std::move(face)))
+        editor_.selectedFaces.push_back(added);
 }
 
 std::vector<Point2d> CFontOutlineGenerator::flatten(const OutlineContour& contour) const

@@ -10,6 +10,18 @@
 class CardModel;
 class EditorState;
 
+// How a text is to stand. Without the strip the letters stand on the base as
+// they are, their insides cut free and left lying on it.
+struct TextStandChoice {
+    // Joined at their feet by a strip that folds to the base, held upright
+    // by a top that folds to the back (editing/StandingText.h); only in
+    // front of the back.
+    bool onStrip = false;
+    // On a strip: the letters without their holes, or with their insides
+    // cut out, to drop out of the card through the holes.
+    bool fillInsides = true;
+};
+
 // Turns a line of text into faces of the design: each letter stands on the
 // base at the depth of the edit plane, the holes of the letters (the inside
 // of an o) lie flat on the base, and the text ends up centred across the
@@ -25,7 +37,8 @@ public:
     };
 
     // `segmentLength` (mm) is the shortest step along a curve.
-    CFontOutlineGenerator(QString text, GlyphSource& glyphs, EditorState& editor, double segmentLength);
+    CFontOutlineGenerator(QString text, GlyphSource& glyphs, EditorState& editor, double segmentLength,
+                          TextStandChoice stand = {});
     virtual ~CFontOutlineGenerator() = default;
 
     // Adds the faces of the whole text, selected. Takes no snapshot: the
@@ -43,9 +56,19 @@ public:
     std::vector<Point2d> flatten(const OutlineContour& contour) const;
 
 private:
+    struct PlacedGlyph;
+    // The letters on their strip under their top, earlier in the design than
+    // the letters so that the letters win the paper they share on the sheet.
+    void addStandingText(const std::vector<PlacedGlyph>& glyphs);
+    // A face of the given plane with the outline (sheet coordinates) and
+    // holes, marked selected when it is added.
+    void addSheetFace(PlaneKind kind, double offset, std::vector<Point2d> outline,
+                      const std::vector<std::vector<Point2d>>& holes = {});
+
     QString text_;
     GlyphSource& glyphs_;
     EditorState& editor_;
     CardModel& model_;
     double segmentLength_;
+    TextStandChoice stand_;
 };

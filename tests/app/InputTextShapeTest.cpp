@@ -7,6 +7,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/dialogs/InputStringDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -48,6 +49,8 @@ struct Typed {
     QString text;
     QString font;
     int size = 30;
+    // The letters as they come, without a strip (see StandingTextWindowTest).
+    bool standOnStrip = false;
 };
 
 } // namespace
@@ -60,6 +63,7 @@ protected:
             dialog.textField()->setText(typed.text);
             dialog.fontField()->setCurrentText(typed.font);
             dialog.sizeField()->setValue(typed.size);
+            dialog.standField()->setChecked(typed.standOnStrip);
             press(dialog, QDialogButtonBox::Ok);
         });
         trigger(cmd::InputTextShape);

@@ -4,12 +4,14 @@
 #include "editing/FreeTypeGlyphSource.h"
 #include "model/UserInterface.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -54,10 +56,49 @@ CInputString::CInputString(const QString& font, int size, UserInterface& ui, QWi
     size_->setToolTip(tr("The font size in points: the letters' em is the size × 4/3 mm (30 pt: 40 mm)."));
     addRow(3, tr("Outline Segment Length"), segment_, tr("mm"));
 
+    stand_ = new QCheckBox(tr("Stand the letters on a strip"), this);
+    fill_ = new QRadioButton(tr("Fill the insides of letters"), this);
+    cutOut_ = new QRadioButton(tr("Cut the insides out"), this);
+    fill_->setChecked(true);
+    stand_->setChecked(true);
+    // The insides only matter on a strip: without it the text is made as
+    // it always was, its insides lying on the base.
+    connect(stand_, &QCheckBox::toggled, fill_, &QWidget::setEnabled);
+    connect(stand_, &QCheckBox::toggled, cutOut_, &QWidget::setEnabled);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(stand_);
+    auto* insides = new QVBoxLayout;
+    insides->setContentsMargins(20, 0, 0, 0);
+    insides->addWidget(fill_);
+    insides->addWidget(cutOut_);
+    layout->addLayout(insides);
     layout->addWidget(dialogparts::okCancel(*this));
     text_->setFocus();
+}
+
+void CInputString::offerStanding(bool standOnStrip, bool fillInsides, bool canStand)
+{
+    stand_->setChecked(standOnStrip && canStand);
+    stand_->setEnabled(canStand);
+    stand_->setToolTip(canStand ? tr("A strip joins the letters' feet and folds to the base; a top at its upper edge "
+                                     "folds to the back and holds the letters upright.")
+                                : tr("Only for letters on an upright plane in front of the back: move the edit plane "
+                                     "forward first."));
+    (fillInsides ? fill_ : cutOut_)->setChecked(true);
+    fill_->setEnabled(stand_->isChecked());
+    cutOut_->setEnabled(stand_->isChecked());
+}
+
+bool CInputString::standOnStrip() const
+{
+    return stand_->isEnabled() && stand_->isChecked();
+}
+
+bool CInputString::fillInsides() const
+{
+    return fill_->isChecked();
 }
 
 QString CInputString::text() const

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QLineEdit;
 class QSpinBox;
 class UserInterface;
@@ -13,6 +15,10 @@ class UserInterface;
 struct TextShapeChoice {
     QString lastTextFont = QStringLiteral("Microsoft Sans Serif");
     int lastTextSize = 30;
+    // Whether the letters stand on a strip, and whether their insides are
+    // filled or cut out.
+    bool standOnStrip = true;
+    bool fillInsides = true;
 };
 
 // Edit > Input Text Shape: the text, its font and size, and how finely its
@@ -26,6 +32,14 @@ public:
     static constexpr double kLongestSegment = 5.0;
 
     CInputString(const QString& font, int size, UserInterface& ui, QWidget* parent = nullptr);
+    // The choice of how the letters stand, offered only when `canStand`
+    // (a plane in front of the back); otherwise the box is off and says why.
+    void offerStanding(bool standOnStrip, bool fillInsides, bool canStand);
+    bool standOnStrip() const;
+    bool fillInsides() const;
+    QCheckBox* standField() const { return stand_; }
+    QRadioButton* fillField() const { return fill_; }
+    QRadioButton* cutOutField() const { return cutOut_; }
 
     QString text() const;
     QString fontName() const;
@@ -48,5 +62,8 @@ private:
     QComboBox* font_ = nullptr;
     QSpinBox* size_ = nullptr;
     QLineEdit* segment_ = nullptr;
+    QCheckBox* stand_ = nullptr;
+    QRadioButton* fill_ = nullptr;
+    QRadioButton* cutOut_ = nullptr;
     double segmentLength_ = 1.0;
 };

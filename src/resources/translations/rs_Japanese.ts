@@ -295,6 +295,26 @@
         <translation>フォントのサイズ (ポイント) です。文字の全角の高さはサイズ × 4/3 mm になります (30 ポイントで 40 mm)。</translation>
     </message>
     <message>
+        <source>Stand the letters on a strip</source>
+        <translation>文字を帯の上に立てる</translation>
+    </message>
+    <message>
+        <source>Fill the insides of letters</source>
+        <translation>文字の内側を埋める</translation>
+    </message>
+    <message>
+        <source>Cut the insides out</source>
+        <translation>文字の内側を切り抜く</translation>
+    </message>
+    <message>
+        <source>A strip joins the letters&apos; feet and folds to the base; a top at its upper edge folds to the back and holds the letters upright.</source>
+        <translation>帯が文字の足元をつないで底面に折られ、帯の上端の天面が背面に折られて文字をまっすぐに支えます。</translation>
+    </message>
+    <message>
+        <source>Only for letters on an upright plane in front of the back: move the edit plane forward first.</source>
+        <translation>背面より手前の垂直な面の文字にだけ使えます。先に編集面を手前に動かしてください。</translation>
+    </message>
+    <message>
         <source>No installed font has the character &quot;%1&quot; (U+%2).</source>
         <translation>文字「%1」(U+%2) を持つフォントがインストールされていません。</translation>
     </message>

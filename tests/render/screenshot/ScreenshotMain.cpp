@@ -3,13 +3,14 @@
 // it. With --select-last the design's last face is selected in Select Faces
 // mode, so the picture shows the selection box and the move handle; with
 // --text the text is put in front of the design by Edit > Input Text Shape
-// in DejaVu Sans at the program's first size. With --check the Design Check
+// in DejaVu Sans at the program's first size, standing on the base, or with
+// --stand on a strip 40 mm in front of the back. With --check the Design Check
 // panel is open and its first finding picked, so that the view marks its
 // pieces; --example NAME draws one of the small designs of the user guide's
 // page on the design check on a new card instead of the design's faces.
 // Run by docs/make-screenshot.sh on a virtual display.
 //
-//   vornel-screenshot DESIGN.vnl OUTPUT.png [--select-last | --text TEXT]
+//   vornel-screenshot DESIGN.vnl OUTPUT.png [--select-last | --text TEXT [--stand]]
 //                     [--check [--example NAME]]
 
 #include "editing/FacesFromOutlines.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
@@ -58,8 +60,8 @@ bool drawExample(const QString& name, Workspace& workspace)
         faces = {{H, 50, -20, 13, 20, 50}, {V, 37, -20, -37, 20, 13}};
     else if (name == "too-thin")  // a step whose top is half a millimetre deep
         faces = {{H, 20, -20, 19.5, 20, 20}, {V, 0.5, -20, -0.5, 20, 19.5}};
-    else if (name == "mended")  // a letter-like front held on a strip and a top
-        faces = {{H, 40, -30, 20, 30, 40}, {V, 20, -30, -20, 30, 20}};
+    else if (name == "mended")  // an empty card for a text stood on a strip (--text --stand)
+        faces = {};
     else
         return false;
     workspace.startNewCard(std::make_unique<CardModel>(workspace.state, 160, 80));
@@ -83,12 +85,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("vornel");
     bool selectLast = false;
     bool showCheck = false;
+    bool stand = false;
     QString text;
     QString example;
     bool usable = argc >= 3;
     for (int i = 3; usable && i < argc; ++i) {
         if (std::strcmp(argv[i], "--select-last") == 0)
             selectLast = true;
+        else if (std::strcmp(argv[i], "--stand") == 0)
+            stand = true;
         else if (std::strcmp(argv[i], "--check") == 0)
             showCheck = true;
         else if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc)
@@ -101,7 +106,7 @@ int main(int argc, char** argv)
     const bool placeText = !text.isEmpty();
     if (!usable) {
         std::fprintf(stderr,
-                     "usage: %s DESIGN.vnl OUTPUT.png [--select-last | --text TEXT] [--check [--example NAME]]\n",
+                     "usage: %s DESIGN.vnl OUTPUT.png [--select-last | --text TEXT [--stand]] [--check [--example NAME]]\n",
                      argv[0]);
         return 2;
     }
@@ -133,18 +138,28 @@ int main(int argc, char** argv)
         frame.commands().updateStates();
     }
     if (placeText) {
-        // Standing on the base in front of the design.
-        vornel.workspace().editor->editPlaneOffset = 50;
-        QTimer::singleShot(0, [text] {
+        // Standing on the base in front of the design, or on a strip where
+        // the guide stands it.
+        vornel.workspace().editor->editPlaneKind = PlaneKind::Vertical;
+        vornel.workspace().editor->editPlaneOffset = stand ? 40 : 50;
+        QTimer::singleShot(0, [text, stand] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (auto* dialog = qobject_cast<CInputString*>(widget); dialog && dialog->isVisible()) {
                     dialog->textField()->setText(text);
                     dialog->fontField()->setCurrentText("DejaVu Sans");
+                    dialog->standField()->setChecked(stand);
                     dialog->accept();
                 }
             }
         });
         frame.commands().action(cmd::InputTextShape)->trigger();
+        if (stand) {
+            // The finished card, as it will stand once cut and folded.
+            vornel.workspace().editor->clearSelection();
+            frame.commands().updateStates();
+            frame.commands().action(cmd::FinishedDesignPreview)->trigger();
+            frame.commands().action(cmd::HideEditPlane)->trigger();
+        }
     }
     frame.view().redraw();
     if (showCheck) {

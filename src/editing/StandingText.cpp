@@ -1,0 +1,211 @@
+#include "editing/StandingText.h"
+
+#include "geometry/Clipping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The strip must carry the letters without tearing: at least this high (mm)
+// and a tenth of the tallest letter.
+constexpr double kLeastStripHeight = 2.5;
+constexpr double kStripShare = 0.1;
+// Beside the text the top has nothing to share its paper with; a third of
+// the letters' height, and never less than this (mm), holds the strip well.
+constexpr double kLeastMargin = 5.0;
+constexpr double kMarginShare = 0.3;
+// A bridge twice as wide as the narrowest paper the design check passes.
+constexpr double kLeastBridgeWidth = 2.0;
+constexpr double kBridgeShare = 0.08;
+// A letter's top this close (mm) to the back's fold would leave a sliver of
+// top paper between the two; the strip is made higher until none is.
+constexpr double kLeastGapToBack = 3.0;
+constexpr double kStripStep = 0.25;
+// The same for the bottom of a part of a letter and the strip's upper edge.
+constexpr double kLeastGapToStrip = 1.5;
+// The least slope (degrees) at which a letter may cross the strip's upper
+// edge.
+constexpr double kLeastCrossingSlope = 45.0;
+// The strip rises by at most this (mm) to keep clear of them.
+constexpr double kMostStripRise = 10.0;
+// How far (mm) paper given to the letters reaches into them.
+constexpr double kFillerOverlap = 0.05;
+// A bridge may meet another floating part first; a few rounds join them all.
+constexpr int kMostRounds = 4;
+
+std::vector<Point2d> box(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+geom::Polygons loopOf(const std::vector<Point2d>& points)
+{
+    geom::Polygons loops;
+    loops.add(points, false);
+    return loops;
+}
+
+// A bar from inside the strip up into the part, under its lowest point and
+// within its width, reaching into it far enough to join it.
+std::vector<Point2d> bridgeUnder(const geom::Polygon& part, double width, double stripHeight)
+{
+    Point2d lowest = part.points.front();
+    double minX = lowest.x;
+    double maxX = lowest.x;
+    double maxY = lowest.y;
+    for (const Point2d& p : part.points) {
+        if (p.y < lowest.y)
+            lowest = p;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    const double half = width / 2;
+    const double middle = maxX - minX > width ? std::clamp(lowest.x, minX + half, maxX - half) : (minX + maxX) / 2;
+    const double top = lowest.y + std::min(width, (maxY - lowest.y) / 2);
+    return box(middle - half, stripHeight / 2, middle + half, top);
+}
+
+} // namespace
+
+StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth)
+{
+    double minX = std::numeric_limits<double>::max();
+    double maxX = std::numeric_limits<double>::lowest();
+    double maxY = 0.0;
+    for (const auto& outline : letterOutlines) {
+        for (const Point2d& p : outline) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    StandingTextParts parts;
+    parts.stripHeight = std::max(kLeastStripHeight, kStripShare * maxY);
+    // No letter's top may come near the back's fold: a sliver of top paper
+    // would lie between the two, or a round top would cut the fold at a
+    // slant.
+    // Nor may the bottom of a part of a letter (the end of the stroke of a c
+    // or an s, the bar of a 4) come near the strip's upper edge: a sliver of
+    // top paper would lie under it, or a sliver of the letter would join the
+    // strip.
+    std::vector<double> bottoms;
+    for (const auto& outline : letterOutlines) {
+        const std::size_t n = outline.size();
+        const bool anticlockwise = geom::signedArea(outline) > 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point2d& before = outline[(i + n - 1) % n];
+            const Point2d& at = outline[i];
+            const Point2d& after = outline[(i + 1) % n];
+            const double turn = (at.x - before.x) * (after.y - at.y) - (at.y - before.y) * (after.x - at.x);
+            if (at.y < before.y && at.y <= after.y && (turn > 0) == anticlockwise)
+                bottoms.push_back(at.y);
+        }
+    }
+    const auto nearABottom = [&] {
+        for (const double bottom : bottoms)
+            if (bottom > kLeastGapToStrip && std::fabs(bottom - parts.stripHeight) < kLeastGapToStrip)
+                return true;
+        return false;
+    };
+    // And the letters should cross the strip's upper edge steeply: where one
+    // crosses it at a slant (the underside of the stroke of a c near its
+    // end), the top's paper between the two narrows to a point.
+    const auto crossesAtASlant = [&] {
+        const double height = parts.stripHeight;
+        for (const auto& outline : letterOutlines) {
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Point2d& a = outline[i];
+                const Point2d& b = outline[(i + 1) % outline.size()];
+                if ((a.y - height) * (b.y - height) >= 0)
+                    continue;
+                const double slope = std::atan2(std::fabs(b.y - a.y), std::fabs(b.x - a.x)) * 180.0 / M_PI;
+                if (slope < kLeastCrossingSlope)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const auto nearTheBack = [&] {
+        for (const auto& outline : letterOutlines) {
+            double top = std::numeric_limits<double>::lowest();
+            for (const Point2d& p : outline)
+                top = std::max(top, p.y);
+            if (std::fabs(top - (depth + parts.stripHeight)) < kLeastGapToBack)
+                return true;
+        }
+        return false;
+    };
+    const double highest = parts.stripHeight + kMostStripRise;
+    while ((nearTheBack() || nearABottom() || crossesAtASlant()) && parts.stripHeight < highest)
+        parts.stripHeight += kStripStep;
+    if (minX > maxX)
+        return parts;
+    const double margin = std::max(kLeastMargin, kMarginShare * maxY);
+    parts.left = minX - margin;
+    parts.right = maxX + margin;
+    const double bridgeWidth = std::max(kLeastBridgeWidth, kBridgeShare * maxY);
+
+    // What the strip holds is what the union of the strip and the letters
+    // joins to it; each outline standing apart from it gets a bridge.
+    geom::Polygon inStrip({{parts.left + margin / 2, parts.stripHeight / 2}});
+    for (int round = 0; round < kMostRounds; ++round) {
+        geom::Polygons held = loopOf(box(parts.left, 0.0, parts.right, parts.stripHeight));
+        // One outline at a time: outlines of one letter that overlap must
+        // unite, not cancel as they would by the even-odd rule.
+        for (const auto& outline : letterOutlines)
+            held = geom::unite(held, loopOf(outline));
+        for (const auto& bridge : parts.bridges)
+            held = geom::unite(held, loopOf(bridge));
+        bool floating = false;
+        for (const auto& loop : held) {
+            if (loop->isHole || geom::liesInside(inStrip, *loop))
+                continue;
+            parts.bridges.push_back(bridgeUnder(*loop, bridgeWidth, parts.stripHeight));
+            floating = true;
+        }
+        if (!floating)
+            break;
+    }
+
+    // The top's band on the letters' plane: what the letters leave of it is
+    // the top's paper, and each part of that must reach both the strip and
+    // the back to hold, and be wide enough to cut.
+    geom::Polygons letters;
+    for (const auto& outline : letterOutlines)
+        letters = geom::unite(letters, loopOf(outline));
+    for (const auto& bridge : parts.bridges)
+        letters = geom::unite(letters, loopOf(bridge));
+    const double bottom = parts.stripHeight;
+    const double back = parts.stripHeight + depth;
+    const geom::Polygons band = loopOf(box(parts.left, bottom, parts.right, back));
+    const geom::Polygons paper = geom::difference(band, letters);
+    // A part that holds (reaches both edges) keeps its holes with it; a
+    // part that does not goes to the letters with its holes.
+    constexpr double kTouch = 1e-6;
+    bool holds = true;
+    for (const auto& loop : paper) {
+        if (!loop->isHole) {
+            double low = loop->points.front().y;
+            double high = low;
+            for (const Point2d& p : loop->points) {
+                low = std::min(low, p.y);
+                high = std::max(high, p.y);
+            }
+            holds = low <= bottom + kTouch && high >= back - kTouch;
+        }
+        if (!holds)
+            parts.fillers.add(loop->points, loop->isHole);
+    }
+    // Reaching a little into the letters around them, the fillers leave no
+    // sliver of top paper along the letters' sides where the clipper rounds
+    // a slanting side of the one and the other differently; below the band
+    // they only overlap the strip, and above it they must not reach.
+    if (!parts.fillers.empty()) {
+        parts.fillers = geom::intersection(geom::grown(geom::unite(parts.fillers, {}), kFillerOverlap),
+                                           loopOf(box(parts.left, 0.0, parts.right, back)));
+    }
+    return parts;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "geometry/Polygon.h"
+#include "model/Geometry.h"
+
+#include <vector>
+
+// A line of letters made to stand by itself in front of the back: a strip on
+// the letters' plane joins their feet and folds to the base, and a top at the
+// strip's upper edge folds back to the back and holds the strip upright. The
+// letters, later in the design than the strip and the top, take the top's
+// paper where they overlap it on the sheet, so the top keeps its paper only
+// beside and between them; the strip reaches past the text on both sides so
+// that it has paper there. Works in the letters' own coordinates: x along
+// the fold, y the height above the base.
+struct StandingTextParts {
+    // The strip reaches from height 0 up to this height; the top lies at it.
+    double stripHeight = 0.0;
+    // How far the strip and the top reach along the fold.
+    double left = 0.0;
+    double right = 0.0;
+    // Bars on the letters' plane from the strip up into the letter parts
+    // that would float free of it (the dot of an i, the strokes of katakana),
+    // so that every part is held by the strip.
+    std::vector<std::vector<Point2d>> bridges;
+    // Paper of the top's band that would not hold (pockets between a
+    // letter's legs that reach no fold to the back, slivers narrower than
+    // the paper can be cut) given to the letters' plane instead, each an
+    // outline followed by its holes.
+    geom::Polygons fillers;
+};
+
+// The strip, the top and the bridges for letters with the given outlines
+// (their outer outlines only: insides play no part in what holds them). The
+// sizes follow the height of the tallest letter; `depth` is how far the
+// letters stand in front of the back, the depth of the top.
+StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth);
