@@ -148,6 +148,7 @@ private:
     void showInternalStructure();
     void chooseGridSize();
     void openHelpPage();
+    void zoomToFit();
     void scaleSelection();
 
     // MainFrameImages.cpp: the reference pictures.

@@ -55,6 +55,7 @@ enum Id : int {
     OpenCloseAnimation = 32803,
     ShowToolbar = 59392,
     DesignCheck = 32890,
+    ZoomToFit = 32891,
 
     // Edit Plane
     MakeGridSmaller = 32783,

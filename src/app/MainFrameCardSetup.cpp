@@ -54,6 +54,13 @@ void CMainFrame::chooseGridSize()
         editorState().setGridSize(static_cast<double>(dialog.gridSize()));
 }
 
+void CMainFrame::zoomToFit()
+{
+    // The 3-D view is the only view of the card so far; a view of the sheet
+    // would fit itself here when it has the focus.
+    view_->zoomToFit();
+}
+
 void CMainFrame::openHelpPage()
 {
     showUserGuide(userGuidePage(), urlOpener_, ui_);
