@@ -24,6 +24,7 @@ class CImageEditDialog;
 class ReferenceImage;
 class CCardSizeEditDialog;
 class DesignCheckPanel;
+class EditPlaneField;
 class CVornelView;
 class CommandRouter;
 class EditController;
@@ -65,6 +66,8 @@ public:
     // View > Design Check and its result in the status bar, which opens it.
     DesignCheckPanel& designCheckPanel() { return *checkPanel_; }
     QToolButton& designCheckStatus() { return *checkStatus_; }
+    // The toolbar's field with the edit plane's depth or height.
+    EditPlaneField& editPlaneField() { return *planeField_; }
 
     // Tests answer the file dialogs themselves.
     void setFileChooser(std::unique_ptr<FileChooser> chooser);
@@ -186,6 +189,9 @@ private:
     // is over the edit plane, else the prompt.
     void showPointUnderMouse();
     void schedulePointUnderMouse();
+    // The toolbar's field follows the plane wherever it moved.
+    void showEditPlanePosition();
+    void moveEditPlaneTo(double mm);
 
     CardModel& model() { return *workspace_.model; }
     // What the editor holds of the current card: selection, edit plane, ...
@@ -210,6 +216,7 @@ private:
     std::unique_ptr<WatchedEditingInput> watchedEditing_;
     CommandRouter* commands_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    EditPlaneField* planeField_ = nullptr;
     QLabel* promptPane_ = nullptr;
     QLabel* cardPane_ = nullptr;
     CAngleDialog* angleDialog_ = nullptr;

@@ -6,6 +6,7 @@
 #include "app/GridSizeDialog.h"
 #include "app/UserGuide.h"
 #include "app/dialogs/ScaleDialog.h"
+#include "view/render/CVornelView.h"
 #include "editing/EditController.h"
 #include "app/dialogs/AngleDialog.h"
 #include "resources/StringTable.h"
