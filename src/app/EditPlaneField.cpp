@@ -36,7 +36,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 EditPlaneField::EditPlaneField(QWidget* parent) : QWidget(parent)
 {

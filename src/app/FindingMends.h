@@ -21,4 +21,4 @@ FindingMend findingMend(check::FindingKind kind);
 // The guide's page on the design check, in the guide's folder.
 inline const QString kDesignCheckGuidePage = QStringLiteral("design-check.html");
 
-} // namespace checktexts
+}  // namespace checktexts

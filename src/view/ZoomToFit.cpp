@@ -53,7 +53,7 @@ std::optional<DeviceBox> deviceBox(const ViewFrame& frame, const std::vector<Poi
     return box;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Point3d> cardExtentPoints(const CardModel& card, int openingAngle)
 {

@@ -4,8 +4,8 @@
 #include "ShownMainFrameFixture.h"
 
 #include "app/CommandIds.h"
-#include "support/ModelBuilders.h"
 #include "structure/StructureDerivation.h"
+#include "support/ModelBuilders.h"
 
 #include <algorithm>
 

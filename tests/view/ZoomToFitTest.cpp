@@ -126,4 +126,4 @@ TEST(ZoomToFit, WithoutAViewOrPointsTheCameraStaysAsItWas)
     EXPECT_EQ(camera.panX, 0.25);
 }
 
-} // namespace
+}  // namespace
