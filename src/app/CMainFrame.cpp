@@ -17,6 +17,7 @@
 #include "editing/FreeTypeGlyphSource.h"
 #include "resources/StringTable.h"
 #include "view/render/CVornelView.h"
+#include "view/render/SheetView.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -88,6 +89,7 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     createToolBar();
     createStatusBar();
     createDesignCheck();
+    createSheetView();
 
     // A file set aside leaves the defaults; start-up tells of it (see
     // CVornelApp::start).
@@ -148,6 +150,10 @@ void CMainFrame::createToolBar()
         if (id == cmd::EditPlaneHorizontal)
             toolBar_->addWidget(planeField_);
     }
+    // The field keeps the toolbar as high as its buttons, so the views below
+    // keep their size.
+    if (const QWidget* button = toolBar_->widgetForAction(commands_->action(cmd::NewFile)))
+        planeField_->setMaximumHeight(button->sizeHint().height());
 }
 
 void CMainFrame::createStatusBar()
@@ -214,6 +220,7 @@ void CMainFrame::moveEditPlaneTo(double mm)
 void CMainFrame::afterChange()
 {
     refreshDesignCheck();
+    sheetView_->refresh();
     commands_->updateStates();
     cardPane_->setText(cardStatusText());
     showEditPlanePosition();
@@ -238,6 +245,7 @@ void CMainFrame::scheduleStateUpdate()
     QTimer::singleShot(0, this, [this] {
         stateUpdatePending_ = false;
         refreshDesignCheck();
+        sheetView_->refresh();
         commands_->updateStates();
         cardPane_->setText(cardStatusText());
         showEditPlanePosition();

@@ -25,6 +25,8 @@ class ReferenceImage;
 class CCardSizeEditDialog;
 class DesignCheckPanel;
 class EditPlaneField;
+class QDockWidget;
+class SheetView;
 class CVornelView;
 class CommandRouter;
 class EditController;
@@ -68,6 +70,8 @@ public:
     QToolButton& designCheckStatus() { return *checkStatus_; }
     // The toolbar's field with the edit plane's depth or height.
     EditPlaneField& editPlaneField() { return *planeField_; }
+    SheetView& sheetView() { return *sheetView_; }
+    QDockWidget& sheetDock() { return *sheetDock_; }
 
     // Tests answer the file dialogs themselves.
     void setFileChooser(std::unique_ptr<FileChooser> chooser);
@@ -166,6 +170,10 @@ private:
 
     // MainFrameDesignCheck.cpp: the design check's panel and status.
     void createDesignCheck();
+    // The Sheet view docked beside the 3-D view (MainFrameSheet.cpp).
+    void createSheetView();
+    // A click on a piece of the sheet selects the faces it was made from.
+    void selectFacesOfSheetPiece(const std::vector<Face*>& faces);
     // Runs the check when the pieces changed since it last ran.
     void refreshDesignCheck();
     void showDesignCheck();
@@ -224,6 +232,8 @@ private:
     CCardSizeEditDialog* cardSizeEditDialog_ = nullptr;
     DesignCheckPanel* checkPanel_ = nullptr;
     QToolButton* checkStatus_ = nullptr;
+    QDockWidget* sheetDock_ = nullptr;
+    SheetView* sheetView_ = nullptr;
     bool stateUpdatePending_ = false;
     bool pointUpdatePending_ = false;
     bool animationPanelPlaced_ = false;

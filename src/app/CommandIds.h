@@ -55,7 +55,8 @@ enum Id : int {
     OpenCloseAnimation = 32803,
     ShowToolbar = 59392,
     DesignCheck = 32890,
-    ZoomToFit = 32891,
+    SheetView = 32892,
+    ZoomToFit = 32893,
 
     // Edit Plane
     MakeGridSmaller = 32783,

@@ -7,6 +7,7 @@
 #include "app/UserGuide.h"
 #include "app/dialogs/ScaleDialog.h"
 #include "view/render/CVornelView.h"
+#include "view/render/SheetView.h"
 #include "editing/EditController.h"
 #include "app/dialogs/AngleDialog.h"
 #include "resources/StringTable.h"
@@ -57,9 +58,12 @@ void CMainFrame::chooseGridSize()
 
 void CMainFrame::zoomToFit()
 {
-    // The 3-D view is the only view of the card so far; a view of the sheet
-    // would fit itself here when it has the focus.
-    view_->zoomToFit();
+    // The view the user works in: the sheet once it has been clicked (it
+    // keeps the focus until the 3-D view takes it back), else the 3-D view.
+    if (sheetView_->isVisible() && focusWidget() == sheetView_)
+        sheetView_->zoomToFit();
+    else
+        view_->zoomToFit();
 }
 
 void CMainFrame::openHelpPage()

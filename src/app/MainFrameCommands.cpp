@@ -17,6 +17,7 @@
 #include "editing/EditController.h"
 #include "view/render/CVornelView.h"
 
+#include <QDockWidget>
 #include <QDir>
 #include <QToolBar>
 
@@ -269,6 +270,10 @@ std::vector<Command> CMainFrame::viewCommands()
          .commandString = tr("Show whether the card will stand and what may keep it from standing\nDesign Check"),
          .handler = [this] { checkPanel_->setVisible(!checkPanel_->isVisibleTo(this)); },
          .checked = [this] { return checkPanel_ && checkPanel_->isVisibleTo(this); }},
+        {.id = cmd::SheetView, .menuPath = kView, .text = tr("&Sheet"),
+         .commandString = tr("Show or hide the flat sheet with its cuts and folds\nSheet"),
+         .handler = [this] { sheetDock_->setVisible(!sheetDock_->isVisibleTo(this)); },
+         .checked = [this] { return sheetDock_ && sheetDock_->isVisibleTo(this); }},
         {.id = cmd::ShowToolbar, .menuPath = kView, .text = tr("Show &Toolbar"),
          .commandString = tr("Show or hide the toolbar\nToolbar"), .separatorBefore = true,
          .handler = [this] { toolBar_->setVisible(!toolBar_->isVisibleTo(this)); },

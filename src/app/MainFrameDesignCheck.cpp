@@ -11,6 +11,7 @@
 #include "app/FindingMends.h"
 #include "app/UserGuide.h"
 #include "view/render/CVornelView.h"
+#include "view/render/SheetView.h"
 
 #include <QStatusBar>
 #include <QToolButton>
@@ -67,6 +68,7 @@ void CMainFrame::openDesignCheckPanel()
 
 void CMainFrame::showPickedFinding()
 {
+    sheetView_->refresh();
     view_->redraw();
     view_->turnToMarkedPieces();
 }

@@ -5,6 +5,10 @@
 
 #include "app/CommandIds.h"
 #include "structure/StructureDerivation.h"
+#include "view/render/SheetView.h"
+
+#include <QDockWidget>
+#include <QWheelEvent>
 #include "support/ModelBuilders.h"
 
 #include <algorithm>
@@ -53,4 +57,37 @@ TEST_F(ShownMainFrameTest, ZoomToFitBringsEveryCornerOfTheCardBackIntoTheView)
         // The card fills most of the view's width or of its height.
         EXPECT_GT(std::max((right - left) / viewport.width, (bottom - top) / viewport.height), 0.8);
     }
+}
+
+TEST_F(ShownMainFrameTest, ZoomToFitFitsTheSheetWhenTheSheetHasTheFocus)
+{
+    if (!frame->sheetDock().isVisible())
+        trigger(cmd::SheetView);
+    SheetView& sheet = frame->sheetView();
+    ASSERT_TRUE(sheet.isVisible());
+    const double fitted = sheet.frame().pixelsPerMm;
+    const auto zoomSheetIn = [&] {
+        for (int i = 0; i < 6; ++i) {
+            QWheelEvent wheel(QPointF(5, 5), sheet.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&sheet, &wheel);
+        }
+        ASSERT_GT(sheet.frame().pixelsPerMm, 2 * fitted);
+    };
+    Camera& camera = frame->view().camera();
+
+    // The sheet clicked: the command fits the sheet and leaves the camera.
+    zoomSheetIn();
+    camera.scale = 0.2;
+    sheet.setFocus();
+    trigger(cmd::ZoomToFit);
+    EXPECT_DOUBLE_EQ(sheet.frame().pixelsPerMm, fitted);
+    EXPECT_EQ(camera.scale, 0.2);
+
+    // Back in the 3-D view: the camera, not the sheet.
+    zoomSheetIn();
+    frame->view().setFocus();
+    trigger(cmd::ZoomToFit);
+    EXPECT_GT(camera.scale, 0.5);
+    EXPECT_GT(sheet.frame().pixelsPerMm, 2 * fitted);
 }

@@ -29,7 +29,7 @@ declare -A mayInclude=(
     [output]="geometry resources model pattern"
     [view]="geometry resources model check"
     [editing]="geometry resources model structure check view"
-    [view/render]="geometry resources model structure check view editing"
+    [view/render]="geometry resources model structure pattern check output view editing"
     [app]="geometry resources model designfile structure pattern check output view editing view/render"
     [cli]="geometry resources model designfile structure pattern check output"
 )

@@ -898,6 +898,20 @@ Do you want to replace it?</source>
         <translation>デザインチェック(&amp;D)</translation>
     </message>
     <message>
+        <source>&amp;Sheet</source>
+        <translation>展開図(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show or hide the flat sheet with its cuts and folds
+Sheet</source>
+        <translation>切り込みと折り線の入った展開図を表示または非表示にします
+展開図</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>展開図</translation>
+    </message>
+    <message>
         <source>Show whether the card will stand and what may keep it from standing
 Design Check</source>
         <translation>カードが立つかどうかと、立たない原因を表示します
