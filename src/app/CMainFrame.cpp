@@ -3,6 +3,7 @@
 #include "app/CardSizeEditDialog.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/EditPlaneField.h"
 #include "app/FileChooser.h"
 #include "app/GlutStartup.h"
 #include "app/InterfaceLanguage.h"
@@ -77,7 +78,12 @@ CMainFrame::CMainFrame(Workspace& workspace, AppSettings& settings, UserInterfac
     view_->setEditingInput(watchedEditing_.get());
     view_->installEventFilter(this);
     // A zoom or turn moves the plane under a mouse that stands still.
-    connect(view_, &CVornelView::frameSwapped, this, [this] { showPointUnderMouse(); });
+    // A handle drag moves the plane in the middle of a drag; the field shows
+    // it frame by frame.
+    connect(view_, &CVornelView::frameSwapped, this, [this] {
+        showPointUnderMouse();
+        showEditPlanePosition();
+    });
     commands_ = new CommandRouter(watchedCommands(commandTable()), *this, *menuBar());
     connect(commands_, &CommandRouter::commandDone, this, [this] { afterChange(); });
     createToolBar();
@@ -129,6 +135,9 @@ void CMainFrame::createToolBar()
     toolBar_->setObjectName("MainToolBar");
     toolBar_->setIconSize(QSize(toolbaricons::kWidth, toolbaricons::kHeight));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    planeField_ = new EditPlaneField(toolBar_);
+    connect(planeField_, &EditPlaneField::offsetEntered, this, &CMainFrame::moveEditPlaneTo);
+    connect(planeField_, &EditPlaneField::entryDone, this, [this] { view_->setFocus(); });
     for (const int id : kToolBarLayout) {
         if (id == 0) {
             toolBar_->addSeparator();
@@ -137,7 +146,14 @@ void CMainFrame::createToolBar()
         QAction* action = commands_->action(id);
         action->setIcon(toolbaricons::iconFor(id));
         toolBar_->addAction(action);
+        // The plane's depth or height beside the buttons that turn it.
+        if (id == cmd::EditPlaneHorizontal)
+            toolBar_->addWidget(planeField_);
     }
+    // The field keeps the toolbar as high as its buttons, so the views below
+    // keep their size.
+    if (const QWidget* button = toolBar_->widgetForAction(commands_->action(cmd::NewFile)))
+        planeField_->setMaximumHeight(button->sizeHint().height());
 }
 
 void CMainFrame::createStatusBar()
@@ -189,12 +205,25 @@ void CMainFrame::schedulePointUnderMouse()
     });
 }
 
+void CMainFrame::showEditPlanePosition()
+{
+    planeField_->showPlane(editorState());
+}
+
+void CMainFrame::moveEditPlaneTo(double mm)
+{
+    editorState().moveEditPlaneTo(mm);
+    // The field shows the grid step the plane took, also when it stayed.
+    afterChange();
+}
+
 void CMainFrame::afterChange()
 {
     refreshDesignCheck();
     sheetView_->refresh();
     commands_->updateStates();
     cardPane_->setText(cardStatusText());
+    showEditPlanePosition();
     showPointUnderMouse();
     updateCaption();
     view_->redraw();
@@ -219,6 +248,7 @@ void CMainFrame::scheduleStateUpdate()
         sheetView_->refresh();
         commands_->updateStates();
         cardPane_->setText(cardStatusText());
+        showEditPlanePosition();
         updateCaption();
     });
 }

@@ -24,6 +24,7 @@ class CImageEditDialog;
 class ReferenceImage;
 class CCardSizeEditDialog;
 class DesignCheckPanel;
+class EditPlaneField;
 class QDockWidget;
 class SheetView;
 class CVornelView;
@@ -67,6 +68,8 @@ public:
     // View > Design Check and its result in the status bar, which opens it.
     DesignCheckPanel& designCheckPanel() { return *checkPanel_; }
     QToolButton& designCheckStatus() { return *checkStatus_; }
+    // The toolbar's field with the edit plane's depth or height.
+    EditPlaneField& editPlaneField() { return *planeField_; }
     SheetView& sheetView() { return *sheetView_; }
     QDockWidget& sheetDock() { return *sheetDock_; }
 
@@ -152,6 +155,7 @@ private:
     void showInternalStructure();
     void chooseGridSize();
     void openHelpPage();
+    void zoomToFit();
     void scaleSelection();
 
     // MainFrameImages.cpp: the reference pictures.
@@ -193,6 +197,9 @@ private:
     // is over the edit plane, else the prompt.
     void showPointUnderMouse();
     void schedulePointUnderMouse();
+    // The toolbar's field follows the plane wherever it moved.
+    void showEditPlanePosition();
+    void moveEditPlaneTo(double mm);
 
     CardModel& model() { return *workspace_.model; }
     // What the editor holds of the current card: selection, edit plane, ...
@@ -217,6 +224,7 @@ private:
     std::unique_ptr<WatchedEditingInput> watchedEditing_;
     CommandRouter* commands_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    EditPlaneField* planeField_ = nullptr;
     QLabel* promptPane_ = nullptr;
     QLabel* cardPane_ = nullptr;
     CAngleDialog* angleDialog_ = nullptr;

@@ -56,6 +56,7 @@ enum Id : int {
     ShowToolbar = 59392,
     DesignCheck = 32890,
     SheetView = 32892,
+    ZoomToFit = 32893,
 
     // Edit Plane
     MakeGridSmaller = 32783,

@@ -1,6 +1,7 @@
 #include "app/DesignCheckPanel.h"
 
 #include "app/DesignCheckTexts.h"
+#include "app/FindingMends.h"
 #include "check/LiveDesignCheck.h"
 
 #include <QApplication>
@@ -27,6 +28,13 @@ DesignCheckPanel::DesignCheckPanel(LiveDesignCheck& check, QWidget* parent) : QD
     list_->setWordWrap(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
+    mendLine_ = new QLabel(contents);
+    mendLine_->setObjectName(QStringLiteral("mendLine"));
+    mendLine_->setWordWrap(true);
+    mendLine_->setTextFormat(Qt::RichText);
+    mendLine_->hide();
+    connect(mendLine_, &QLabel::linkActivated, this, &DesignCheckPanel::guideRequested);
+
     minimumWidth_ = new QDoubleSpinBox(contents);
     minimumWidth_->setObjectName(QStringLiteral("minimumWidthBox"));
     minimumWidth_->setRange(check::CheckSettings::kMinMinimumWidth, check::CheckSettings::kMaxMinimumWidth);
@@ -48,6 +56,7 @@ DesignCheckPanel::DesignCheckPanel(LiveDesignCheck& check, QWidget* parent) : QD
     auto* layout = new QVBoxLayout(contents);
     layout->addWidget(summary_);
     layout->addWidget(list_, 1);
+    layout->addWidget(mendLine_);
     layout->addLayout(widthRow);
     setWidget(contents);
 
@@ -84,15 +93,31 @@ void DesignCheckPanel::fillList()
     for (const check::Finding& finding : check_.findings()) {
         auto* item = new QListWidgetItem(checktexts::findingText(finding), list_);
         item->setIcon(finding.severity == check::Severity::Error ? errorIcon : warningIcon);
+        item->setToolTip(checktexts::findingMend(finding.kind).line);
     }
     if (const std::optional<std::size_t> picked = check_.selected())
         list_->setCurrentRow(static_cast<int>(*picked));
     listOutdated_ = false;
+    showMendLine();
+}
+
+void DesignCheckPanel::showMendLine()
+{
+    const std::optional<std::size_t> picked = check_.selected();
+    if (!picked || *picked >= check_.findings().size()) {
+        mendLine_->hide();
+        return;
+    }
+    const checktexts::FindingMend mend = checktexts::findingMend(check_.findings()[*picked].kind);
+    mendLine_->setText(QStringLiteral("%1 <a href=\"%2\">%3</a>")
+                           .arg(mend.line.toHtmlEscaped(), mend.guideAnchor, tr("More in the guide")));
+    mendLine_->show();
 }
 
 void DesignCheckPanel::pickRow(int row)
 {
     check_.select(row >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(row)) : std::nullopt);
+    showMendLine();
     emit pickChanged();
 }
 

@@ -24,6 +24,9 @@ public:
 
     QListWidget& findingList() { return *list_; }
     QDoubleSpinBox& minimumWidthBox() { return *minimumWidth_; }
+    // How to mend the picked finding, with a link to the guide's section on
+    // it; hidden while no finding is picked.
+    QLabel& mendLine() { return *mendLine_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,15 +40,20 @@ signals:
     void findingChosen();
     // The user set another minimum width (mm), already handed to the check.
     void minimumWidthChanged(double mm);
+    // The user followed the link to the guide's section (its id) on the
+    // picked kind of finding.
+    void guideRequested(const QString& anchor);
 
 private:
     void pickRow(int row);
     void widthEdited(double mm);
     void fillList();
+    void showMendLine();
 
     LiveDesignCheck& check_;
     QLabel* summary_ = nullptr;
     QListWidget* list_ = nullptr;
+    QLabel* mendLine_ = nullptr;
     QDoubleSpinBox* minimumWidth_ = nullptr;
     bool listOutdated_ = true;
 };

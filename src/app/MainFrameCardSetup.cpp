@@ -6,6 +6,8 @@
 #include "app/GridSizeDialog.h"
 #include "app/UserGuide.h"
 #include "app/dialogs/ScaleDialog.h"
+#include "view/render/CVornelView.h"
+#include "view/render/SheetView.h"
 #include "editing/EditController.h"
 #include "app/dialogs/AngleDialog.h"
 #include "resources/StringTable.h"
@@ -52,6 +54,16 @@ void CMainFrame::chooseGridSize()
     CGridSizeDialog dialog(static_cast<float>(model().baseGridSize), ui_, this);
     if (dialog.exec() == QDialog::Accepted)
         editorState().setGridSize(static_cast<double>(dialog.gridSize()));
+}
+
+void CMainFrame::zoomToFit()
+{
+    // The view the user works in: the sheet once it has been clicked (it
+    // keeps the focus until the 3-D view takes it back), else the 3-D view.
+    if (sheetView_->isVisible() && focusWidget() == sheetView_)
+        sheetView_->zoomToFit();
+    else
+        view_->zoomToFit();
 }
 
 void CMainFrame::openHelpPage()

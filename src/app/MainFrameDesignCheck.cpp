@@ -8,6 +8,8 @@
 
 #include "app/DesignCheckPanel.h"
 #include "app/DesignCheckTexts.h"
+#include "app/FindingMends.h"
+#include "app/UserGuide.h"
 #include "view/render/CVornelView.h"
 #include "view/render/SheetView.h"
 
@@ -31,6 +33,9 @@ void CMainFrame::createDesignCheck()
     // Looking at a picked finding goes on in the view: turning it, switching
     // the plane with Space.
     connect(checkPanel_, &DesignCheckPanel::findingChosen, this, [this] { view_->setFocus(); });
+    connect(checkPanel_, &DesignCheckPanel::guideRequested, this, [this](const QString& anchor) {
+        showUserGuide(userGuidePage(checktexts::kDesignCheckGuidePage), urlOpener_, ui_, anchor);
+    });
     connect(checkPanel_, &DesignCheckPanel::minimumWidthChanged, this,
             [this](double mm) { minimumWidthChanged(mm); });
     // A frame that derived the pieces anew ran the check itself.

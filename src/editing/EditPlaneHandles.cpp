@@ -79,10 +79,5 @@ void EditPlaneHandles::drag(const EditContext& ctx, ClientPoint p)
     case PlaneHandle::HorizontalLeft: placeAt = [w](double s) { return Point3d{-w, 0, s}; }; break;
     default: return;
     }
-    const double offset = nearestOnRail(ctx, p, 0.0, h, g, placeAt);
-    if (offset != editor.editPlaneOffset) {
-        // The outline being drawn belongs to the plane it was drawn on.
-        editor.editPlaneOffset = offset;
-        editor.clearInputPoints();
-    }
+    editor.moveEditPlaneTo(nearestOnRail(ctx, p, 0.0, h, g, placeAt));
 }

@@ -1,6 +1,7 @@
 #include "editing/EditorState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_set>
 
@@ -94,6 +95,23 @@ void EditorState::makeGridLarger()
 {
     card_->makeGridLarger();
     snapEditPlaneToGrid();
+}
+
+bool EditorState::moveEditPlaneTo(double offset)
+{
+    if (std::isnan(offset))
+        return false;
+    const double grid = card_->gridSize;
+    const double height = card_->cardHeight;
+    // The highest grid step on the card: a card whose height is no multiple
+    // of the grid ends between two steps.
+    const double highest = std::floor(height / grid) * grid;
+    const double placed = std::min(std::round(std::clamp(offset, 0.0, height) / grid) * grid, highest);
+    if (placed == editPlaneOffset)
+        return false;
+    editPlaneOffset = placed;
+    clearInputPoints();
+    return true;
 }
 
 void EditorState::placeEditPlaneOnNewCard()

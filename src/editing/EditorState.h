@@ -52,6 +52,12 @@ public:
     // Where a new card's edit plane stands: vertical, half way up the card's
     // height in depth, on the grid.
     void placeEditPlaneOnNewCard();
+    // Moves the plane to the grid step nearest `offset` (mm of depth or
+    // height) within the card, from the fold up to the card's height, as its
+    // handles would. The outline being drawn belongs to the plane it was
+    // drawn on, so a move drops it. Returns whether the plane moved; a value
+    // that is no number moves nothing.
+    bool moveEditPlaneTo(double offset);
 
     std::vector<Face*> selectedFaces;  // in design order once collected
     FaceList clipboardFaces;

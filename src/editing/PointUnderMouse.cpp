@@ -71,7 +71,11 @@ std::optional<PointUnderMouse> pointUnderMouse(const AppState& app, const Editor
     const std::optional<Point3d> point = nextOutlinePoint(app, editor, view, p, ctrl);
     if (!point)
         return std::nullopt;
-    PointUnderMouse under{*point, editor.editPlaneKind, std::nullopt};
+    PointUnderMouse under{*point, editor.editPlaneKind, std::nullopt, std::nullopt};
+    if (!editor.inputPoints.empty()) {
+        const Point3d& last = editor.inputPoints.back().model;
+        under.lengthFromLast = std::hypot(point->x - last.x, point->y - last.y, point->z - last.z);
+    }
     // Trim cuts the one rectangle; only outlines closed into faces get a twin.
     if (app.mirrorEdit && app.editMode != EditMode::Trim)
         under.mirroredX = 2 * model.mirrorAxisX - point->x;
@@ -89,5 +93,8 @@ QString pointUnderMouseText(const PointUnderMouse& under)
                   .arg(millimetres(p.x), millimetres(p.y), millimetres(p.z));
     if (under.mirroredX)
         text += QCoreApplication::translate("PointUnderMouse", "   mirrored at x %1").arg(millimetres(*under.mirroredX));
+    // A tenth of a millimetre is as fine as paper is cut by hand.
+    if (under.lengthFromLast)
+        text += QCoreApplication::translate("PointUnderMouse", "   length %1 mm").arg(shortDecimal(*under.lengthFromLast, 1));
     return text;
 }

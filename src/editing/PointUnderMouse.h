@@ -26,6 +26,9 @@ struct PointUnderMouse {
     // With mirror editing on, the x of the twin's point: the outline closed
     // into a face is made again mirrored (Trim cuts only its own rectangle).
     std::optional<double> mirroredX;
+    // While an outline is being drawn, how far the point lies from the last
+    // clicked one (mm): the length of the side a click would add.
+    std::optional<double> lengthFromLast;
 };
 
 // The point under the mouse in the tools that place points with a click
@@ -35,5 +38,6 @@ std::optional<PointUnderMouse> pointUnderMouse(const AppState& app, const Editor
                                                const ViewTransform& view, ClientPoint p, bool ctrl);
 
 // The status bar's words for the point, e.g.
-// "x 20  height 35   (vertical plane at depth 30 mm)".
+// "x 20  height 35   (vertical plane at depth 30 mm)", with the length of
+// the side to it at the end while an outline is drawn ("   length 25.3 mm").
 QString pointUnderMouseText(const PointUnderMouse& point);

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double kMinimumScale = 0.1;
 constexpr double kSnapDegrees = 5.0;
 constexpr int kRightClickPixels = 5;
 

@@ -5,6 +5,7 @@
 #include "view/ViewTransform.h"
 
 #include <optional>
+#include <vector>
 
 // What a mouse move did to the camera. Anything but None changed a camera
 // value and needs a redraw.
@@ -41,6 +42,15 @@ public:
     // turns the camera to face it, and the camera stays turned afterwards. No
     // frame without a client area or a card to size it by.
     std::optional<ViewFrame> setUpFrame(const AppState& app, int cardWidth);
+    // View > Zoom to Fit: the scale and pan that show all `points` (model
+    // space, e.g. cardExtentPoints) as large as the view allows with a small
+    // margin, seen from the same direction and with the same projection.
+    // False, with the camera unchanged, when there is no frame to fit into
+    // or no points. (ZoomToFit.cpp)
+    bool zoomToFit(const AppState& app, int cardWidth, const std::vector<Point3d>& points);
+
+    // The wheel and the zoom drag stop here.
+    static constexpr double kMinimumScale = 0.1;
 
     double verticalAngle = 30.0;   // degrees; 0 from the front, 90 from above
     double horizontalAngle = 0.0;  // degrees, about the card's vertical axis

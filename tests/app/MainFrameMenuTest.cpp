@@ -3,6 +3,7 @@
 #include "MainFrameFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/EditPlaneField.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,7 @@ const MenuItem kMenu[] = {
     {"&View/Display Mode", "Internal Structure", cmd::InternalStructure, {}},
     {"&View/Display Mode", "Finished Design Preview", cmd::FinishedDesignPreview, {}},
     {"&View", "&Reset View", cmd::ResetView, {}},
+    {"&View", "&Zoom to Fit\tCtrl+F", cmd::ZoomToFit, {"Ctrl+F"}},
     {"&View", "Orthogonal Projection\tCtrl+R", cmd::OrthogonalProjection, {"Ctrl+R"}},
     {"&View", "&View Info", cmd::ViewInfo, {}},
     {"&View", "&Show Reference Image", cmd::ShowReferenceImage, {}},
@@ -138,9 +140,11 @@ TEST_F(MainFrameTest, StandardClipboardKeysAreTakenWithoutEffect)
 
 TEST_F(MainFrameTest, ToolbarButtonsStandInOrderWithPicturesAndTooltips)
 {
+    // Not a button: the field with the edit plane's depth or height.
+    constexpr int kPlaneField = -1;
     const int order[] = {cmd::NewFile, cmd::Open, cmd::Save, cmd::Print, 0, cmd::ResetView, cmd::OpenCloseAnimation,
                          cmd::Undo, 0, cmd::MakeGridSmaller, cmd::MakeGridLarger, 0, cmd::EditPlaneVertical,
-                         cmd::EditPlaneHorizontal, 0, cmd::ModePolygon, cmd::ModeRectangle, cmd::ModeOpening,
+                         cmd::EditPlaneHorizontal, kPlaneField, 0, cmd::ModePolygon, cmd::ModeRectangle, cmd::ModeOpening,
                          cmd::ModeMoveVertex, cmd::ModeSubdivide, cmd::ModeTrim, cmd::ModeSelectFaces,
                          cmd::InputTextShape, 0, cmd::MirrorEdit, cmd::ShowReferenceImage, 0,
                          cmd::FinishedDesignPreview, cmd::InternalStructure};
@@ -150,6 +154,10 @@ TEST_F(MainFrameTest, ToolbarButtonsStandInOrderWithPicturesAndTooltips)
         SCOPED_TRACE(i);
         if (order[i] == 0) {
             EXPECT_TRUE(buttons[i]->isSeparator());
+            continue;
+        }
+        if (order[i] == kPlaneField) {
+            EXPECT_EQ(frame->toolBar().widgetForAction(buttons[i]), &frame->editPlaneField());
             continue;
         }
         EXPECT_EQ(buttons[i]->data().toInt(), order[i]);

@@ -123,6 +123,12 @@ TEST_F(PointUnderMouseStatusTest, HoveringTheEditPlaneReadsOutAndRingsThePointAC
     ASSERT_EQ(editorState().inputPoints.size(), 1u);
     EXPECT_EQ(editorState().inputPoints.back().model, (Point3d{-20, 30, 40}));
 
+    // From then on the status bar measures the side a click would add.
+    hoverAt({10, 71, 40});
+    EXPECT_EQ(prompt(), "x 10  depth 70   (horizontal plane at height 40 mm)   length 50 mm");
+    hoverAt({-10, 40, 40});
+    EXPECT_EQ(prompt(), "x -10  depth 40   (horizontal plane at height 40 mm)   length 14.1 mm");
+
     // Off the card the prompt comes back.
     hoverAt({-95, 30, 40});
     EXPECT_EQ(prompt(), strings::text(strings::StatusPrompt));
@@ -148,6 +154,11 @@ TEST_F(PointUnderMouseStatusTest, ModesThatPickRatherThanPlaceKeepThePrompt)
 
     trigger(cmd::ModeTrim);
     EXPECT_EQ(prompt(), "x 10  height 30   (vertical plane at depth 40 mm)");
+    // Trim's first corner placed, the diagonal to the second is measured.
+    QTest::mouseClick(&frame->view(), Qt::LeftButton, Qt::NoModifier, onScreen({10, 40, 30}));
+    ASSERT_EQ(editorState().inputPoints.size(), 1u);
+    hoverAt({40, 40, 70});
+    EXPECT_EQ(prompt(), "x 40  height 70   (vertical plane at depth 40 mm)   length 50 mm");
 }
 
 TEST_F(PointUnderMouseStatusTest, AZoomUnderAStillMouseReadsOutThePointNowUnderIt)

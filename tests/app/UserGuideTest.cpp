@@ -23,6 +23,14 @@ TEST(UserGuide, OpensThePageOrSaysWhereItIs)
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
     EXPECT_TRUE(ui.messages.isEmpty());
 
+    // At a section of the page: the browser gets the page with its anchor.
+    opened.clear();
+    showUserGuide(page, [&](const QUrl& url) { opened.push_back(url); return true; }, ui, "too-thin");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), page);
+    EXPECT_EQ(opened[0].fragment(), "too-thin");
+    EXPECT_TRUE(ui.messages.isEmpty());
+
     // No browser took it: the user can still open it by hand.
     showUserGuide(page, [](const QUrl&) { return false; }, ui);
     ASSERT_EQ(ui.messages.size(), 1);

@@ -941,6 +941,16 @@ Design Check</source>
         <source>Whether the card will stand: click to see the design check</source>
         <translation>カードが立つかどうか: クリックするとデザインチェックを表示します</translation>
     </message>
+    <message>
+        <source>&amp;Zoom to Fit	Ctrl+F</source>
+        <translation>全体を表示(&amp;Z)	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Show the whole card as large as the view allows
+Zoom to Fit</source>
+        <translation>カード全体をビューいっぱいに表示します
+全体を表示</translation>
+    </message>
 </context>
 <context>
     <name>CNewVersionNoticeDialog</name>
@@ -1132,6 +1142,10 @@ Design Check</source>
         <source>Warning: %1</source>
         <translation>警告: %1</translation>
     </message>
+    <message>
+        <source>More in the guide</source>
+        <translation>ガイドで詳しく</translation>
+    </message>
 </context>
 <context>
     <name>DesignFile</name>
@@ -1243,6 +1257,44 @@ Design Check</source>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>EditPlaneField</name>
+    <message>
+        <source>Depth:</source>
+        <translation>奥行き:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Where the edit plane stands: its depth from the back, or its height above the base. Type a value and press Enter to move it there.</source>
+        <translation>編集面の位置です。垂直のときは背面からの奥行き、水平のときは台紙からの高さです。値を入力して Enter を押すとそこへ移動します。</translation>
+    </message>
+</context>
+<context>
+    <name>FindingMends</name>
+    <message>
+        <source>To mend it, let the piece reach the base, the back or a face it can fold to.</source>
+        <translation>直すには、部品を台紙か背面、または折り目でつながる面まで届かせてください。</translation>
+    </message>
+    <message>
+        <source>To mend it, give the piece a second fold on another line, such as a top that reaches back to the back.</source>
+        <translation>直すには、別の線にもう一つ折り目を付けてください。たとえば背面まで届く上面です。</translation>
+    </message>
+    <message>
+        <source>To mend it, add a second column beside it, such as a box step whose top folds to the back.</source>
+        <translation>直すには、横にもう一列加えてください。たとえば上面が背面に折れる箱型の段です。</translation>
+    </message>
+    <message>
+        <source>To mend it, make the piece lower or bring it nearer the back, or make the card higher.</source>
+        <translation>直すには、部品を低くするか背面に近づけるか、カードを高くしてください。</translation>
+    </message>
+    <message>
+        <source>To mend it, widen the paper there or move the faces that pinch it, or lower the minimum width.</source>
+        <translation>直すには、その部分の紙を広げるか挟んでいる面を動かすか、最小幅を下げてください。</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1435,10 @@ Design Check</source>
     <message>
         <source>   mirrored at x %1</source>
         <translation>   鏡像は x %1</translation>
+    </message>
+    <message>
+        <source>   length %1 mm</source>
+        <translation>   長さ %1 mm</translation>
     </message>
 </context>
 <context>

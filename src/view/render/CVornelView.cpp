@@ -5,6 +5,7 @@
 #include "editing/Workspace.h"
 #include "view/render/FrameRenderer.h"
 #include "view/render/RenderState.h"
+#include "view/ZoomToFit.h"
 #include "structure/StructureDerivation.h"
 
 #include <QKeyEvent>
@@ -89,6 +90,12 @@ void CVornelView::resetView()
 {
     camera_.resetView();
     redraw();
+}
+
+void CVornelView::zoomToFit()
+{
+    if (ws_.model && camera_.zoomToFit(ws_.state, ws_.model->cardWidth, cardExtentPoints(*ws_.model, ws_.state.openingAngle)))
+        redraw();
 }
 
 void CVornelView::redraw()

@@ -28,6 +28,10 @@ public:
 
     // The camera's start values, then a redraw.
     void resetView();
+    // View > Zoom to Fit: the whole card at its opening angle, pop-up pieces
+    // included, as large as the view shows it, seen from where it is seen
+    // now; then a redraw.
+    void zoomToFit();
     void redraw();
     // Draws a frame now and returns it.
     QImage grabFrame();
