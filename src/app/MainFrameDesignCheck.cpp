@@ -46,7 +46,7 @@ void CMainFrame::refreshDesignCheck()
 void CMainFrame::showDesignCheck()
 {
     const LiveDesignCheck& check = workspace_.designCheck;
-    checkStatus_->setText(checktexts::statusText(check.errorCount(), check.warningCount()));
+    checkStatus_->setText(checktexts::statusText(check.errorCount(), check.warningCount(), check.flapCount()));
     // Errors ruin the card once it is cut; they stand out from the rest of
     // the status bar.
     checkStatus_->setStyleSheet(check.errorCount() > 0 ? QStringLiteral("QToolButton { color: #c00000; }")

@@ -1,5 +1,6 @@
 #include "check/LoosePieces.h"
 
+#include "check/MeantOpenings.h"
 #include "check/SheetBoxes.h"
 
 #include <algorithm>
@@ -42,6 +43,10 @@ std::vector<Finding> loosePieceFindings(const CardModel& model, const FoldGraph&
         std::sort(group.begin(), group.end());
         Finding finding;
         finding.kind = !holdingLine ? FindingKind::FallsOut : severalLines ? FindingKind::NotHeld : FindingKind::Swings;
+        if (finding.kind == FindingKind::Swings && isFlap(model, graph, held, group, *holdingLine))
+            finding.kind = FindingKind::Flap;
+        else if (finding.kind == FindingKind::FallsOut && isHolesPaper(model, group))
+            finding.kind = FindingKind::HolesPaper;
         finding.severity = severityOf(finding.kind);
         finding.where = boxAroundPieces(model, group);
         finding.pieces = std::move(group);

@@ -1,0 +1,120 @@
+#include "check/HiddenFaces.h"
+
+#include "geometry/Clipping.h"
+#include "geometry/NarrowParts.h"
+#include "model/CardModel.h"
+#include "structure/StructureDerivation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace check {
+
+namespace {
+
+constexpr double kFar = std::numeric_limits<double>::max();
+
+void include(SheetBox& box, const geom::Polygon& loop)
+{
+    for (const Point2d& p : loop.points) {
+        box.minX = std::min(box.minX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxX = std::max(box.maxX, p.x);
+        box.maxY = std::max(box.maxY, p.y);
+    }
+}
+
+SheetBox boxAround(const geom::Polygon& loop)
+{
+    SheetBox box{kFar, kFar, -kFar, -kFar};
+    include(box, loop);
+    return box;
+}
+
+SheetBox boxAround(const geom::Polygons& loops)
+{
+    SheetBox box{kFar, kFar, -kFar, -kFar};
+    for (const auto& loop : loops)
+        include(box, *loop);
+    return box;
+}
+
+bool meet(const SheetBox& a, const SheetBox& b)
+{
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+double perimeter(const geom::Polygons& loops)
+{
+    double length = 0.0;
+    for (const auto& loop : loops) {
+        const std::vector<Point2d>& p = loop->points;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const Point2d& next = p[(i + 1) % p.size()];
+            length += std::hypot(next.x - p[i].x, next.y - p[i].y);
+        }
+    }
+    return length;
+}
+
+// Whether the paper is all slivers narrower than the width. Paper all
+// within half the width of its sides covers no more than its sides' length
+// times the width: more paper than that needs no closer look.
+bool onlySlivers(const geom::Polygons& paper, double width)
+{
+    const double area = geom::area(paper);
+    if (area > perimeter(paper) * width)
+        return false;
+    // What shrinking and growing back keeps, the paper less its narrow
+    // parts, is rounding at most.
+    return area - geom::area(geom::narrowParts(paper, width)) < width * width / 100.0;
+}
+
+} // namespace
+
+std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWidth)
+{
+    std::vector<Finding> findings;
+    const geom::Polygons sheet = structure::sheetRectangle(model.cardWidth, model.cardHeight);
+    std::vector<SheetBox> pieceBoxes;
+    pieceBoxes.reserve(model.derivedFaces.size());
+    for (const auto& piece : model.derivedFaces)
+        pieceBoxes.push_back(boxAround(piece->loops));
+
+    for (std::size_t f = 0; f < model.designFaces.size(); ++f) {
+        const Face& face = *model.designFaces[f];
+        // A degenerate face gives no paper to lose.
+        if (face.triangles.empty())
+            continue;
+        const geom::Polygons own = geom::intersection(face.loops, sheet);
+        if (own.empty())
+            continue;
+        const SheetBox ownBox = boxAround(own);
+        // The loops of its plane's pieces that reach its box decide what
+        // of it is left: farther ones change nothing there.
+        geom::Polygons near;
+        for (std::size_t i = 0; i < model.derivedFaces.size(); ++i) {
+            const Face& piece = *model.derivedFaces[i];
+            if (piece.kind != face.kind || !(piece.offset == face.offset) || !meet(pieceBoxes[i], ownBox))
+                continue;
+            for (const auto& loop : piece.loops)
+                if (meet(boxAround(*loop), ownBox))
+                    near.add(loop->points, loop->isHole);
+        }
+        const geom::Polygons kept = near.empty() ? geom::Polygons() : geom::intersection(own, near);
+        // A face drawn narrow keeps what it had; too thin it may be, hidden
+        // it is not.
+        if (!kept.empty() && (!onlySlivers(kept, minimumWidth) || onlySlivers(own, minimumWidth)))
+            continue;
+        Finding finding;
+        finding.kind = FindingKind::Hidden;
+        finding.severity = severityOf(finding.kind);
+        finding.face = f;
+        finding.where = ownBox;
+        findings.push_back(std::move(finding));
+    }
+    return findings;
+}
+
+} // namespace check
