@@ -6,6 +6,7 @@
 
 #include "app/CMainFrame.h"
 
+#include "app/CommandRouter.h"
 #include "app/DesignCheckPanel.h"
 #include "app/DesignCheckTexts.h"
 #include "view/render/CVornelView.h"
@@ -62,6 +63,15 @@ void CMainFrame::openDesignCheckPanel()
 
 void CMainFrame::showPickedFinding()
 {
+    // A face hidden by later faces has no piece to mark: it is selected, in
+    // Select Faces, where the order it needs is changed.
+    const check::Finding* picked = workspace_.designCheck.selectedFinding();
+    if (picked && picked->face && *picked->face < model().designFaces.size()) {
+        if (workspace_.state.editMode != EditMode::SelectFaces)
+            setEditMode(EditMode::SelectFaces);
+        editorState().selectPositions({*picked->face});
+        commands_->updateStates();
+    }
     view_->redraw();
     view_->turnToMarkedPieces();
 }
