@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace check {
 
@@ -61,8 +63,18 @@ double perimeter(const geom::Polygons& loops)
 // Whether the paper is all slivers narrower than the width. Paper all
 // within half the width of its sides covers no more than its sides' length
 // times the width: more paper than that needs no closer look.
+// Paper left with more corners than this is no sliver a later face left
+// over, but the most of a large piece (the base with the windows of a
+// thousand letters), and shrinking it would cost seconds.
+constexpr std::size_t kMostSliverPoints = 4096;
+
 bool onlySlivers(const geom::Polygons& paper, double width)
 {
+    std::size_t points = 0;
+    for (const auto& loop : paper)
+        points += loop->points.size();
+    if (points > kMostSliverPoints)
+        return false;
     const double area = geom::area(paper);
     if (area > perimeter(paper) * width)
         return false;
@@ -77,10 +89,24 @@ std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWi
 {
     std::vector<Finding> findings;
     const geom::Polygons sheet = structure::sheetRectangle(model.cardWidth, model.cardHeight);
-    std::vector<SheetBox> pieceBoxes;
-    pieceBoxes.reserve(model.derivedFaces.size());
-    for (const auto& piece : model.derivedFaces)
-        pieceBoxes.push_back(boxAround(piece->loops));
+    // The pieces by plane, with the boxes of their loops, taken once: a
+    // design of thousands of faces asks about its planes thousands of times.
+    struct Loop {
+        const geom::Polygon* loop;
+        SheetBox box;
+    };
+    struct Piece {
+        SheetBox box;
+        std::vector<Loop> loops;
+    };
+    std::map<std::pair<PlaneKind, double>, std::vector<Piece>> planes;
+    for (const auto& piece : model.derivedFaces) {
+        Piece entry{boxAround(piece->loops), {}};
+        entry.loops.reserve(piece->loops.size());
+        for (const auto& loop : piece->loops)
+            entry.loops.push_back({loop.get(), boxAround(*loop)});
+        planes[{piece->kind, piece->offset}].push_back(std::move(entry));
+    }
 
     for (std::size_t f = 0; f < model.designFaces.size(); ++f) {
         const Face& face = *model.designFaces[f];
@@ -94,14 +120,14 @@ std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWi
         // The loops of its plane's pieces that reach its box decide what
         // of it is left: farther ones change nothing there.
         geom::Polygons near;
-        for (std::size_t i = 0; i < model.derivedFaces.size(); ++i) {
-            const Face& piece = *model.derivedFaces[i];
-            if (piece.kind != face.kind || !(piece.offset == face.offset) || !meet(pieceBoxes[i], ownBox))
-                continue;
-            for (const auto& loop : piece.loops)
-                if (meet(boxAround(*loop), ownBox))
-                    near.add(loop->points, loop->isHole);
-        }
+        if (const auto plane = planes.find({face.kind, face.offset}); plane != planes.end())
+            for (const Piece& piece : plane->second) {
+                if (!meet(piece.box, ownBox))
+                    continue;
+                for (const Loop& loop : piece.loops)
+                    if (meet(loop.box, ownBox))
+                        near.add(loop.loop->points, loop.loop->isHole);
+            }
         const geom::Polygons kept = near.empty() ? geom::Polygons() : geom::intersection(own, near);
         // A face drawn narrow keeps what it had; too thin it may be, hidden
         // it is not.
