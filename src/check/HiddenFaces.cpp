@@ -68,6 +68,10 @@ double perimeter(const geom::Polygons& loops)
 // thousand letters), and shrinking it would cost seconds.
 constexpr std::size_t kMostSliverPoints = 4096;
 
+// The most of its own paper a face may keep and still be hidden but for
+// slivers.
+constexpr double kMostSliverShare = 0.25;
+
 bool onlySlivers(const geom::Polygons& paper, double width)
 {
     std::size_t points = 0;
@@ -129,9 +133,12 @@ std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWi
                         near.add(loop.loop->points, loop.loop->isHole);
             }
         const geom::Polygons kept = near.empty() ? geom::Polygons() : geom::intersection(own, near);
-        // A face drawn narrow keeps what it had; too thin it may be, hidden
-        // it is not.
-        if (!kept.empty() && (!onlySlivers(kept, minimumWidth) || onlySlivers(own, minimumWidth)))
+        // A face drawn narrow keeps what it had, and a small letter whose
+        // hole leaves a thin ring keeps most of its paper: too thin they may
+        // be, hidden they are not. What is left over is a sliver only as a
+        // small part of the face.
+        if (!kept.empty() && (geom::area(kept) > kMostSliverShare * geom::area(own) ||
+                              !onlySlivers(kept, minimumWidth) || onlySlivers(own, minimumWidth)))
             continue;
         Finding finding;
         finding.kind = FindingKind::Hidden;
