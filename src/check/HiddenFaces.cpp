@@ -87,12 +87,51 @@ bool onlySlivers(const geom::Polygons& paper, double width)
     return area - geom::area(geom::narrowParts(paper, width)) < width * width / 100.0;
 }
 
+// Whether the paper of `loops` (by the even-odd rule) holds a disc of the
+// given radius around the point.
+bool holdsDisc(const geom::Polygons& loops, const Point2d& centre, double radius)
+{
+    bool inside = false;
+    for (const auto& loop : loops) {
+        const std::vector<Point2d>& p = loop->points;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (distanceToSegment(centre, p[i], p[(i + 1) % p.size()]) < radius)
+                return false;
+        inside = inside != geom::encloses(*loop, centre);
+    }
+    return inside;
+}
+
+// A quick answer for most faces: the widest of its triangles holds a disc as
+// wide as the width, and its plane's pieces keep all of that disc. Then the
+// face keeps paper no sliver is made of. False says nothing.
+bool keepsAWideDisc(const Face& face, const geom::Polygons& near, double width)
+{
+    double best = 0.0;
+    Point2d centre{};
+    for (const Triangle& t : face.triangles) {
+        const double a = std::hypot(t.b.x - t.c.x, t.b.y - t.c.y);
+        const double b = std::hypot(t.a.x - t.c.x, t.a.y - t.c.y);
+        const double c = std::hypot(t.a.x - t.b.x, t.a.y - t.b.y);
+        const double perimeter = a + b + c;
+        if (perimeter <= 0.0)
+            continue;
+        const double inradius = std::abs(geom::signedArea({t.a, t.b, t.c})) * 2.0 / perimeter;
+        if (inradius > best) {
+            best = inradius;
+            centre = {(a * t.a.x + b * t.b.x + c * t.c.x) / perimeter, (a * t.a.y + b * t.b.y + c * t.c.y) / perimeter};
+        }
+    }
+    return best >= width / 2.0 && holdsDisc(near, centre, width / 2.0);
+}
+
 } // namespace
 
 std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWidth)
 {
     std::vector<Finding> findings;
     const geom::Polygons sheet = structure::sheetRectangle(model.cardWidth, model.cardHeight);
+    const SheetBox sheetBox = boxAround(sheet);
     // The pieces by plane, with the boxes of their loops, taken once: a
     // design of thousands of faces asks about its planes thousands of times.
     struct Loop {
@@ -117,7 +156,11 @@ std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWi
         // A degenerate face gives no paper to lose.
         if (face.triangles.empty())
             continue;
-        const geom::Polygons own = geom::intersection(face.loops, sheet);
+        // Most faces lie on the sheet whole, and their loops are their area.
+        const SheetBox faceBox = boxAround(face.loops);
+        const bool onSheet = faceBox.minX >= sheetBox.minX && faceBox.maxX <= sheetBox.maxX &&
+                             faceBox.minY >= sheetBox.minY && faceBox.maxY <= sheetBox.maxY;
+        const geom::Polygons own = onSheet ? face.loops : geom::intersection(face.loops, sheet);
         if (own.empty())
             continue;
         const SheetBox ownBox = boxAround(own);
@@ -132,6 +175,8 @@ std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWi
                     if (meet(loop.box, ownBox))
                         near.add(loop.loop->points, loop.loop->isHole);
             }
+        if (!near.empty() && keepsAWideDisc(face, near, minimumWidth))
+            continue;
         const geom::Polygons kept = near.empty() ? geom::Polygons() : geom::intersection(own, near);
         // A face drawn narrow keeps what it had, and a small letter whose
         // hole leaves a thin ring keeps most of its paper: too thin they may
