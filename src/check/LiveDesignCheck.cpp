@@ -16,8 +16,8 @@ bool LiveDesignCheck::refresh(CardModel& model)
     std::optional<std::size_t> kept;
     if (const check::Finding* picked = selectedFinding(); picked && checked_ == &model) {
         const auto same = std::find_if(found.begin(), found.end(), [picked](const check::Finding& f) {
-            return f.kind == picked->kind && f.pieces == picked->pieces && f.where == picked->where
-                   && f.measure == picked->measure;
+            return f.kind == picked->kind && f.pieces == picked->pieces && f.face == picked->face &&
+                   f.where == picked->where && f.measure == picked->measure;
         });
         if (same != found.end())
             kept = static_cast<std::size_t>(same - found.begin());
