@@ -14,6 +14,8 @@ std::vector<Finding> loosePieceFindings(const CardModel& model, const FoldGraph&
     std::vector<Finding> findings;
     std::vector<bool> grouped(graph.pieceCount(), false);
     std::vector<std::size_t> waiting;
+    // Taken when the first group falls out.
+    std::optional<HoleLoops> holes;
     for (std::size_t start = 0; start < graph.pieceCount(); ++start) {
         if (held[start] || grouped[start])
             continue;
@@ -45,7 +47,7 @@ std::vector<Finding> loosePieceFindings(const CardModel& model, const FoldGraph&
         finding.kind = !holdingLine ? FindingKind::FallsOut : severalLines ? FindingKind::NotHeld : FindingKind::Swings;
         if (finding.kind == FindingKind::Swings && isFlap(model, graph, held, group, *holdingLine))
             finding.kind = FindingKind::Flap;
-        else if (finding.kind == FindingKind::FallsOut && isHolesPaper(model, group))
+        else if (finding.kind == FindingKind::FallsOut && (holes ? *holes : holes.emplace(model)).holdsPaperOf(group))
             finding.kind = FindingKind::HolesPaper;
         finding.severity = severityOf(finding.kind);
         finding.where = boxAroundPieces(model, group);

@@ -149,44 +149,54 @@ bool isFlap(const CardModel& model, const FoldGraph& graph, const std::vector<bo
     return true;
 }
 
-bool isHolesPaper(const CardModel& model, const std::vector<std::size_t>& group)
+HoleLoops::HoleLoops(const CardModel& model) : model_(model)
+{
+    for (std::size_t f = 0; f < model.designFaces.size(); ++f) {
+        const Face& face = *model.designFaces[f];
+        const bool sheetPlane = face.offset == 0.0 && face.loops.size() == 1;
+        for (const auto& loop : face.loops)
+            if (loop->isHole || sheetPlane) {
+                const Bounds box(*loop);
+                byLeft_.push_back({box.minX, box.minY, box.maxX, box.maxY, f, loop.get(), !loop->isHole});
+            }
+    }
+    std::sort(byLeft_.begin(), byLeft_.end(), [](const Candidate& a, const Candidate& b) { return a.minX < b.minX; });
+}
+
+bool HoleLoops::holdsPaperOf(const std::vector<std::size_t>& group) const
 {
     geom::Polygons paper;
     if (group.size() == 1) {
-        paper = model.derivedFaces[group.front()]->loops;
+        paper = model_.derivedFaces[group.front()]->loops;
     } else {
         for (const std::size_t piece : group)
-            paper = geom::unite(paper, model.derivedFaces[piece]->loops);
+            paper = geom::unite(paper, model_.derivedFaces[piece]->loops);
     }
     if (paper.outlineCount() != 1)
         return false;
     const auto outline = std::find_if(paper.begin(), paper.end(), [](const auto& loop) { return !loop->isHole; });
     const Bounds outlineBox(**outline);
 
-    for (std::size_t f = 0; f < model.designFaces.size(); ++f) {
-        const Face& face = *model.designFaces[f];
-        // Text keeps the paper inside its letters down on the card sheet
-        // with faces of their own on the base, drawn after the letters.
-        if (face.offset == 0.0 && face.loops.size() == 1 && Bounds(face.loops[0]).same(outlineBox) &&
-            sameArea(face.loops[0], **outline))
+    auto candidate = std::lower_bound(byLeft_.begin(), byLeft_.end(), outlineBox.minX - kTolerance,
+                                      [](const Candidate& c, double x) { return c.minX < x; });
+    for (; candidate != byLeft_.end() && candidate->minX <= outlineBox.minX + kTolerance; ++candidate) {
+        if (!Bounds(*candidate->loop).same(outlineBox) || !sameArea(*candidate->loop, **outline))
+            continue;
+        if (candidate->keptDown)
             return true;
-        for (const auto& hole : face.loops) {
-            if (!hole->isHole || !Bounds(*hole).same(outlineBox) || !sameArea(*hole, **outline))
-                continue;
-            // Paper put into the hole by a later face is the user's, drawn
-            // there to stay.
-            const bool drawnInto = std::any_of(model.designFaces.begin() + static_cast<std::ptrdiff_t>(f) + 1,
-                                               model.designFaces.end(), [&](const auto& later) {
-                                                   return std::any_of(group.begin(), group.end(), [&](std::size_t p) {
-                                                       return samePlane(*later, *model.derivedFaces[p]);
-                                                   }) && std::any_of(later->loops.begin(), later->loops.end(),
-                                                                     [&](const auto& loop) {
-                                                                         return Bounds(*loop).meets(outlineBox);
-                                                                     });
-                                               });
-            if (!drawnInto)
-                return true;
-        }
+        // Paper put into the hole by a later face is the user's, drawn
+        // there to stay.
+        const auto& faces = model_.designFaces;
+        const bool drawnInto =
+            std::any_of(faces.begin() + static_cast<std::ptrdiff_t>(candidate->face) + 1, faces.end(),
+                        [&](const auto& later) {
+                            return std::any_of(group.begin(), group.end(),
+                                               [&](std::size_t p) { return samePlane(*later, *model_.derivedFaces[p]); }) &&
+                                   std::any_of(later->loops.begin(), later->loops.end(),
+                                               [&](const auto& loop) { return Bounds(*loop).meets(outlineBox); });
+                        });
+        if (!drawnInto)
+            return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/FoldGraph.h"
+#include "geometry/Polygon.h"
 
 #include <cstddef>
 #include <vector>
@@ -21,10 +22,33 @@ namespace check {
 bool isFlap(const CardModel& model, const FoldGraph& graph, const std::vector<bool>& held,
             const std::vector<std::size_t>& group, const FoldLine& line);
 
-// Whether a group of pieces that falls out is the paper of a hole of a
-// design face (the inside of a cut-out letter, the paper of a window cut
-// through): its outline is exactly that hole, and no face drawn after the
-// one with the hole put paper of the group's plane there.
-bool isHolesPaper(const CardModel& model, const std::vector<std::size_t>& group);
+// The loops of the design faces that paper falling out may be the inside
+// of: every hole, and the outline of each face of the card sheet's own
+// planes (text keeps the inside of a letter down on the base with such a
+// face, drawn after the letter). Taken once for a check, with their boxes.
+class HoleLoops {
+public:
+    explicit HoleLoops(const CardModel& model);
+
+    // Whether a group of pieces that falls out is the paper of a hole of a
+    // design face (the paper of a window cut through): its outline is
+    // exactly that hole, and no face drawn after the one with the hole put
+    // paper of the group's plane there; or the paper a face of the sheet's
+    // own planes keeps down (the inside of a cut-out letter).
+    bool holdsPaperOf(const std::vector<std::size_t>& group) const;
+
+private:
+    struct Candidate {
+        double minX;
+        double minY;
+        double maxX;
+        double maxY;
+        std::size_t face;
+        const geom::Polygon* loop;
+        bool keptDown;  // the outline of a face of the sheet's own planes
+    };
+    const CardModel& model_;
+    std::vector<Candidate> byLeft_;  // sorted by minX
+};
 
 } // namespace check
