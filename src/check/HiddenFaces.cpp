@@ -102,13 +102,19 @@ bool holdsDisc(const geom::Polygons& loops, const Point2d& centre, double radius
     return inside;
 }
 
-// A quick answer for most faces: the widest of its triangles holds a disc as
-// wide as the width, and its plane's pieces keep all of that disc. Then the
-// face keeps paper no sliver is made of. False says nothing.
+// How many of a face's widest triangles the quick answer tries.
+constexpr std::size_t kDiscsTried = 8;
+
+// A quick answer for most faces: one of its widest triangles holds a disc
+// as wide as the width, and its plane's pieces keep all of that disc. Then
+// the face keeps paper no sliver is made of. False says nothing.
 bool keepsAWideDisc(const Face& face, const geom::Polygons& near, double width)
 {
-    double best = 0.0;
-    Point2d centre{};
+    struct Disc {
+        double radius;
+        Point2d centre;
+    };
+    std::vector<Disc> discs;
     for (const Triangle& t : face.triangles) {
         const double a = std::hypot(t.b.x - t.c.x, t.b.y - t.c.y);
         const double b = std::hypot(t.a.x - t.c.x, t.a.y - t.c.y);
@@ -117,12 +123,17 @@ bool keepsAWideDisc(const Face& face, const geom::Polygons& near, double width)
         if (perimeter <= 0.0)
             continue;
         const double inradius = std::abs(geom::signedArea({t.a, t.b, t.c})) * 2.0 / perimeter;
-        if (inradius > best) {
-            best = inradius;
-            centre = {(a * t.a.x + b * t.b.x + c * t.c.x) / perimeter, (a * t.a.y + b * t.b.y + c * t.c.y) / perimeter};
-        }
+        if (inradius >= width / 2.0)
+            discs.push_back({inradius, {(a * t.a.x + b * t.b.x + c * t.c.x) / perimeter,
+                                        (a * t.a.y + b * t.b.y + c * t.c.y) / perimeter}});
     }
-    return best >= width / 2.0 && holdsDisc(near, centre, width / 2.0);
+    const std::size_t tried = std::min(discs.size(), kDiscsTried);
+    std::partial_sort(discs.begin(), discs.begin() + static_cast<std::ptrdiff_t>(tried), discs.end(),
+                      [](const Disc& x, const Disc& y) { return x.radius > y.radius; });
+    for (std::size_t i = 0; i < tried; ++i)
+        if (holdsDisc(near, discs[i].centre, width / 2.0))
+            return true;
+    return false;
 }
 
 } // namespace
