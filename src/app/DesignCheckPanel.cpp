@@ -69,7 +69,7 @@ DesignCheckPanel::DesignCheckPanel(LiveDesignCheck& check, QWidget* parent) : QD
 
 void DesignCheckPanel::showFindings()
 {
-    summary_->setText(checktexts::statusText(check_.errorCount(), check_.warningCount()));
+    summary_->setText(checktexts::statusText(check_.errorCount(), check_.warningCount(), check_.flapCount()));
     if (const QSignalBlocker quietBox(minimumWidth_); minimumWidth_->value() != check_.minimumWidth())
         minimumWidth_->setValue(check_.minimumWidth());
     listOutdated_ = true;
@@ -90,9 +90,12 @@ void DesignCheckPanel::fillList()
     list_->clear();
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon noteIcon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
     for (const check::Finding& finding : check_.findings()) {
         auto* item = new QListWidgetItem(checktexts::findingText(finding), list_);
-        item->setIcon(finding.severity == check::Severity::Error ? errorIcon : warningIcon);
+        item->setIcon(finding.severity == check::Severity::Error     ? errorIcon
+                      : finding.severity == check::Severity::Warning ? warningIcon
+                                                                     : noteIcon);
         item->setToolTip(checktexts::findingMend(finding.kind).line);
     }
     if (const std::optional<std::size_t> picked = check_.selected())

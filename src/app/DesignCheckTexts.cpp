@@ -31,6 +31,21 @@ QString meaning(const check::Finding& finding)
         return QCoreApplication::translate(
                    "DesignCheckPanel", "The paper here is only %1 mm wide: it may tear, or the knife may cut through it.")
             .arg(millimetres(finding.measure));
+    case check::FindingKind::Hidden:
+        // Faces are counted from 1 in the order they were drawn, the base and
+        // the back first, as the user moves them up and down.
+        return QCoreApplication::translate("DesignCheckPanel",
+                                           "Face %1 is hidden by later faces: they take all of its paper, or all but "
+                                           "a strip narrower than the minimum width.")
+                   .arg(finding.face ? *finding.face + 1 : 0) +
+               QLatin1Char(' ') +
+               QCoreApplication::translate("DesignCheckPanel", "To mend it, move it up in the order.");
+    case check::FindingKind::Flap:
+        return QCoreApplication::translate(
+            "DesignCheckPanel", "This piece is a flap in an opening: it swings on its fold, as a door or a window does.");
+    case check::FindingKind::HolesPaper:
+        return QCoreApplication::translate("DesignCheckPanel",
+                                           "This paper is the inside of a hole: it drops out when cut, as the hole asks.");
     }
     return {};
 }
@@ -49,10 +64,13 @@ QString warningCount(std::size_t count)
 
 } // namespace
 
-QString statusText(std::size_t errors, std::size_t warnings)
+QString statusText(std::size_t errors, std::size_t warnings, std::size_t flaps)
 {
-    if (errors == 0 && warnings == 0)
+    if (errors == 0 && warnings == 0 && flaps == 0)
         return QCoreApplication::translate("DesignCheckPanel", "Stands");
+    if (errors == 0 && warnings == 0)
+        return flaps == 1 ? QCoreApplication::translate("DesignCheckPanel", "Stands (1 flap)")
+                          : QCoreApplication::translate("DesignCheckPanel", "Stands (%1 flaps)").arg(flaps);
     if (warnings == 0)
         return errorCount(errors);
     if (errors == 0)
@@ -62,10 +80,15 @@ QString statusText(std::size_t errors, std::size_t warnings)
 
 QString findingText(const check::Finding& finding)
 {
-    const QString lead = finding.severity == check::Severity::Error
-                             ? QCoreApplication::translate("DesignCheckPanel", "Error: %1")
-                             : QCoreApplication::translate("DesignCheckPanel", "Warning: %1");
-    return lead.arg(meaning(finding));
+    switch (finding.severity) {
+    case check::Severity::Error:
+        return QCoreApplication::translate("DesignCheckPanel", "Error: %1").arg(meaning(finding));
+    case check::Severity::Warning:
+        return QCoreApplication::translate("DesignCheckPanel", "Warning: %1").arg(meaning(finding));
+    case check::Severity::Note:
+        break;
+    }
+    return QCoreApplication::translate("DesignCheckPanel", "Note: %1").arg(meaning(finding));
 }
 
 QString millimetres(double mm)

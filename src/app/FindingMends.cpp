@@ -40,6 +40,19 @@ FindingMend findingMend(check::FindingKind kind)
                                            "To mend it, widen the paper there or move the faces that "
                                            "pinch it, or lower the minimum width.")),
                 QStringLiteral("too-thin")};
+    case check::FindingKind::Hidden:
+        return {mendText(QT_TRANSLATE_NOOP("FindingMends", "To mend it, move the face up in the order.")),
+                QStringLiteral("hidden")};
+    case check::FindingKind::Flap:
+        return {mendText(QT_TRANSLATE_NOOP("FindingMends",
+                                           "Nothing to mend: the flap opens and closes as a door or a "
+                                           "window does.")),
+                QStringLiteral("notes")};
+    case check::FindingKind::HolesPaper:
+        return {mendText(QT_TRANSLATE_NOOP("FindingMends",
+                                           "Nothing to mend: the paper drops out through its hole, as "
+                                           "the hole asks.")),
+                QStringLiteral("holes-paper")};
     }
     return {};
 }

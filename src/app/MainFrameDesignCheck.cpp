@@ -6,6 +6,7 @@
 
 #include "app/CMainFrame.h"
 
+#include "app/CommandRouter.h"
 #include "app/DesignCheckPanel.h"
 #include "app/DesignCheckTexts.h"
 #include "app/FindingMends.h"
@@ -52,7 +53,7 @@ void CMainFrame::refreshDesignCheck()
 void CMainFrame::showDesignCheck()
 {
     const LiveDesignCheck& check = workspace_.designCheck;
-    checkStatus_->setText(checktexts::statusText(check.errorCount(), check.warningCount()));
+    checkStatus_->setText(checktexts::statusText(check.errorCount(), check.warningCount(), check.flapCount()));
     // Errors ruin the card once it is cut; they stand out from the rest of
     // the status bar.
     checkStatus_->setStyleSheet(check.errorCount() > 0 ? QStringLiteral("QToolButton { color: #c00000; }")
@@ -69,6 +70,15 @@ void CMainFrame::openDesignCheckPanel()
 void CMainFrame::showPickedFinding()
 {
     sheetView_->refresh();
+    // A face hidden by later faces has no piece to mark: it is selected, in
+    // Select Faces, where the order it needs is changed.
+    const check::Finding* picked = workspace_.designCheck.selectedFinding();
+    if (picked && picked->face && *picked->face < model().designFaces.size()) {
+        if (workspace_.state.editMode != EditMode::SelectFaces)
+            setEditMode(EditMode::SelectFaces);
+        editorState().selectPositions({*picked->face});
+        commands_->updateStates();
+    }
     view_->redraw();
     view_->turnToMarkedPieces();
 }

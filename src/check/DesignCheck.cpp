@@ -2,6 +2,7 @@
 
 #include "check/FoldGraph.h"
 #include "check/HeldPieces.h"
+#include "check/HiddenFaces.h"
 #include "check/LoosePieces.h"
 #include "check/Protrusion.h"
 #include "check/ThinPaper.h"
@@ -21,7 +22,11 @@ Severity severityOf(FindingKind kind)
     case FindingKind::Swings:
     case FindingKind::NotHeld:
     case FindingKind::TooThin:
+    case FindingKind::Hidden:
         break;
+    case FindingKind::Flap:
+    case FindingKind::HolesPaper:
+        return Severity::Note;
     }
     return Severity::Warning;
 }
@@ -42,8 +47,10 @@ std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& se
                                           CheckSettings::kMaxMinimumWidth);
     for (Finding& finding : thinPaperFindings(model, width, memo))
         findings.push_back(std::move(finding));
+    for (Finding& finding : hiddenFaceFindings(model, width))
+        findings.push_back(std::move(finding));
 
-    // Errors first, then by kind, then from the top of the sheet down and
+    // Errors first, notes last, then by kind, then from the top of the sheet down and
     // from the left, so the list reads the same every time.
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return std::tuple(a.severity, a.kind, -a.where.maxY, a.where.minX) <

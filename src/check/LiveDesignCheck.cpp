@@ -16,8 +16,8 @@ bool LiveDesignCheck::refresh(CardModel& model)
     std::optional<std::size_t> kept;
     if (const check::Finding* picked = selectedFinding(); picked && checked_ == &model) {
         const auto same = std::find_if(found.begin(), found.end(), [picked](const check::Finding& f) {
-            return f.kind == picked->kind && f.pieces == picked->pieces && f.where == picked->where
-                   && f.measure == picked->measure;
+            return f.kind == picked->kind && f.pieces == picked->pieces && f.face == picked->face &&
+                   f.where == picked->where && f.measure == picked->measure;
         });
         if (same != found.end())
             kept = static_cast<std::size_t>(same - found.begin());
@@ -53,16 +53,32 @@ void LiveDesignCheck::setMinimumWidth(double mm)
     thinPaper_.clear();
 }
 
+namespace {
+
+std::size_t countOf(const std::vector<check::Finding>& findings, check::Severity severity)
+{
+    return static_cast<std::size_t>(std::count_if(findings.begin(), findings.end(), [severity](const check::Finding& f) {
+        return f.severity == severity;
+    }));
+}
+
+} // namespace
+
 std::size_t LiveDesignCheck::errorCount() const
 {
-    return static_cast<std::size_t>(std::count_if(findings_.begin(), findings_.end(), [](const check::Finding& f) {
-        return f.severity == check::Severity::Error;
-    }));
+    return countOf(findings_, check::Severity::Error);
 }
 
 std::size_t LiveDesignCheck::warningCount() const
 {
-    return findings_.size() - errorCount();
+    return countOf(findings_, check::Severity::Warning);
+}
+
+std::size_t LiveDesignCheck::flapCount() const
+{
+    return static_cast<std::size_t>(std::count_if(findings_.begin(), findings_.end(), [](const check::Finding& f) {
+        return f.kind == check::FindingKind::Flap;
+    }));
 }
 
 void LiveDesignCheck::select(std::optional<std::size_t> finding)
@@ -92,9 +108,10 @@ std::vector<PieceMark> LiveDesignCheck::pieceMarks(const CardModel& model) const
     };
     // A piece that falls out or swings would otherwise be drawn standing
     // where it was designed, and the opening animation would move it with
-    // the card.
+    // the card; so would a flap or a hole's paper, meant as they are.
     for (const check::Finding& finding : findings_)
-        if (finding.kind == check::FindingKind::FallsOut || finding.kind == check::FindingKind::Swings)
+        if (finding.kind == check::FindingKind::FallsOut || finding.kind == check::FindingKind::Swings ||
+            finding.kind == check::FindingKind::Flap || finding.kind == check::FindingKind::HolesPaper)
             markAll(finding, PieceMark::Loose);
     if (const check::Finding* picked = selectedFinding())
         markAll(*picked, PieceMark::Marked);

@@ -44,6 +44,9 @@ public:
     const check::ThinPaperMemo& thinPaperMemo() const { return thinPaper_; }
     std::size_t errorCount() const;
     std::size_t warningCount() const;
+    // The flaps among the notes: swinging as they are meant to, they are
+    // told beside "Stands".
+    std::size_t flapCount() const;
 
     // The finding whose pieces are marked; none, or a number past the
     // findings, marks nothing.

@@ -1,5 +1,6 @@
 #include "check/LoosePieces.h"
 
+#include "check/MeantOpenings.h"
 #include "check/SheetBoxes.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ std::vector<Finding> loosePieceFindings(const CardModel& model, const FoldGraph&
     std::vector<Finding> findings;
     std::vector<bool> grouped(graph.pieceCount(), false);
     std::vector<std::size_t> waiting;
+    // Taken when the first group falls out.
+    std::optional<HoleLoops> holes;
     for (std::size_t start = 0; start < graph.pieceCount(); ++start) {
         if (held[start] || grouped[start])
             continue;
@@ -42,6 +45,10 @@ std::vector<Finding> loosePieceFindings(const CardModel& model, const FoldGraph&
         std::sort(group.begin(), group.end());
         Finding finding;
         finding.kind = !holdingLine ? FindingKind::FallsOut : severalLines ? FindingKind::NotHeld : FindingKind::Swings;
+        if (finding.kind == FindingKind::Swings && isFlap(model, graph, held, group, *holdingLine))
+            finding.kind = FindingKind::Flap;
+        else if (finding.kind == FindingKind::FallsOut && (holes ? *holes : holes.emplace(model)).holdsPaperOf(group))
+            finding.kind = FindingKind::HolesPaper;
         finding.severity = severityOf(finding.kind);
         finding.where = boxAroundPieces(model, group);
         finding.pieces = std::move(group);

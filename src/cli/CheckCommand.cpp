@@ -34,13 +34,27 @@ QString kindName(check::FindingKind kind)
         return QStringLiteral("protrudes");
     case check::FindingKind::TooThin:
         return QStringLiteral("too-thin");
+    case check::FindingKind::Hidden:
+        return QStringLiteral("hidden");
+    case check::FindingKind::Flap:
+        return QStringLiteral("flap");
+    case check::FindingKind::HolesPaper:
+        return QStringLiteral("hole-paper");
     }
     return {};
 }
 
 QString severityName(check::Severity severity)
 {
-    return severity == check::Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
+    switch (severity) {
+    case check::Severity::Error:
+        return QStringLiteral("error");
+    case check::Severity::Warning:
+        return QStringLiteral("warning");
+    case check::Severity::Note:
+        break;
+    }
+    return QStringLiteral("note");
 }
 
 QString millimetres(double value)
@@ -68,13 +82,13 @@ double rounded(double value)
 QByteArray findingsJson(const QString& designPath, double minimumWidth, const std::vector<check::Finding>& findings)
 {
     QJsonArray list;
-    int errors = 0;
+    int counts[3] = {0, 0, 0};
     for (const check::Finding& finding : findings) {
-        errors += finding.severity == check::Severity::Error ? 1 : 0;
+        ++counts[static_cast<int>(finding.severity)];
         QJsonArray pieces;
         for (std::size_t piece : finding.pieces)
             pieces.append(static_cast<qint64>(piece));
-        list.append(QJsonObject{
+        QJsonObject entry{
             {QStringLiteral("kind"), kindName(finding.kind)},
             {QStringLiteral("severity"), severityName(finding.severity)},
             {QStringLiteral("box"), QJsonObject{{QStringLiteral("minX"), rounded(finding.where.minX)},
@@ -83,13 +97,17 @@ QByteArray findingsJson(const QString& designPath, double minimumWidth, const st
                                                 {QStringLiteral("maxY"), rounded(finding.where.maxY)}}},
             {QStringLiteral("measure"), rounded(finding.measure)},
             {QStringLiteral("pieces"), pieces},
-        });
+        };
+        if (finding.face)
+            entry.insert(QStringLiteral("face"), static_cast<qint64>(*finding.face));
+        list.append(entry);
     }
     const QJsonObject document{
         {QStringLiteral("design"), designPath},
         {QStringLiteral("minimumWidth"), minimumWidth},
-        {QStringLiteral("errors"), errors},
-        {QStringLiteral("warnings"), static_cast<int>(findings.size()) - errors},
+        {QStringLiteral("errors"), counts[static_cast<int>(check::Severity::Error)]},
+        {QStringLiteral("warnings"), counts[static_cast<int>(check::Severity::Warning)]},
+        {QStringLiteral("notes"), counts[static_cast<int>(check::Severity::Note)]},
         {QStringLiteral("findings"), list},
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
@@ -145,7 +163,9 @@ QString checkOptionsUsage()
         "  --check       check the design instead of writing its pattern: one line per\n"
         "                finding, \"KIND SEVERITY box MINX MINY MAXX MAXY mm measure M mm\",\n"
         "                the box on the sheet of the pattern; the kinds are falls-out and\n"
-        "                protrudes (errors), swings, not-held and too-thin (warnings);\n"
+        "                protrudes (errors), swings, not-held, too-thin and hidden\n"
+        "                (warnings), flap and hole-paper (notes: loose paper the\n"
+        "                design asks for; the card stands with them);\n"
         "                the measure is how far a piece sticks out of the closed card\n"
         "                or the narrowest width of paper found, else 0\n"
         "  --json        with --check: the findings as one JSON document\n"

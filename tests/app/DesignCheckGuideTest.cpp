@@ -42,13 +42,27 @@ TEST(DesignCheckGuide, ExplainsEveryFindingInTheWindowsWordsWithAPicture)
     } findings[] = {
         {check::FindingKind::FallsOut, 0, "falls-out"}, {check::FindingKind::Swings, 0, "swings"},
         {check::FindingKind::NotHeld, 0, "not-held"},   {check::FindingKind::Protrudes, 7, "protrudes"},
-        {check::FindingKind::TooThin, 0.5, "too-thin"},
+        {check::FindingKind::TooThin, 0.5, "too-thin"}, {check::FindingKind::Flap, 0, "notes"},
+        {check::FindingKind::HolesPaper, 0, "notes"},
     };
     for (const auto& f : findings) {
         SCOPED_TRACE(f.anchor);
         const QString words = firstSentence(f.kind, f.measure);
         EXPECT_TRUE(page.contains(words)) << words.toStdString();
         EXPECT_TRUE(page.contains(QString("<h2 id=\"%1\">").arg(f.anchor)));
+    }
+
+    // A hidden face is named by its number, the third face here.
+    {
+        check::Finding hidden;
+        hidden.kind = check::FindingKind::Hidden;
+        hidden.severity = check::severityOf(hidden.kind);
+        hidden.face = 2;
+        const QString text = checktexts::findingText(hidden).section(": ", 1);
+        const QString words = text.left(text.indexOf(". ") + 1);
+        EXPECT_TRUE(page.contains(words)) << words.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("<h2 id=\"hidden\">")));
+        EXPECT_TRUE(page.contains(QStringLiteral("<strong>Stands (1 flap)</strong>")));
     }
 
     // Every picture the page shows is there.

@@ -7,6 +7,11 @@
 #include "app/CommandIds.h"
 #include "app/DesignCheckPanel.h"
 #include "app/DesignCheckTexts.h"
+#include "designfile/DesignFile.h"
+#include "editing/EditorState.h"
+#include "structure/StructureDerivation.h"
+#include "support/ModelBuilders.h"
+#include "support/SampleDesigns.h"
 #include "view/render/CVornelView.h"
 
 #include <QDoubleSpinBox>
@@ -37,13 +42,17 @@ TEST(DesignCheckStatusText, FollowsTheCountsOfErrorsAndWarnings)
     const struct {
         std::size_t errors;
         std::size_t warnings;
+        std::size_t flaps;
         const char* text;
     } cases[] = {
-        {0, 0, "Stands"},  {1, 0, "1 error"},    {3, 0, "3 errors"},           {0, 1, "1 warning"},
-        {0, 2, "2 warnings"}, {1, 1, "1 error, 1 warning"}, {2, 5, "2 errors, 5 warnings"},
+        {0, 0, 0, "Stands"},  {1, 0, 0, "1 error"},    {3, 0, 0, "3 errors"},           {0, 1, 0, "1 warning"},
+        {0, 2, 0, "2 warnings"}, {1, 1, 0, "1 error, 1 warning"}, {2, 5, 0, "2 errors, 5 warnings"},
+        // Flaps swing as they are meant to: the card stands with them.
+        {0, 0, 1, "Stands (1 flap)"}, {0, 0, 2, "Stands (2 flaps)"}, {1, 0, 2, "1 error"}, {0, 1, 1, "1 warning"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(checktexts::statusText(c.errors, c.warnings), QString(c.text)) << c.errors << " " << c.warnings;
+        EXPECT_EQ(checktexts::statusText(c.errors, c.warnings, c.flaps), QString(c.text))
+            << c.errors << " " << c.warnings << " " << c.flaps;
 }
 
 TEST(DesignCheckFindingText, SaysWhatTheFindingMeansWithItsMeasureInMillimetres)
@@ -60,6 +69,10 @@ TEST(DesignCheckFindingText, SaysWhatTheFindingMeansWithItsMeasureInMillimetres)
         {check::FindingKind::Protrudes, 7, "Error: ", "sticks out of the closed card by 7 mm"},
         {check::FindingKind::TooThin, 0.5, "Warning: ", "only 0.5 mm wide"},
         {check::FindingKind::TooThin, 0.25, "Warning: ", "only 0.25 mm wide"},
+        {check::FindingKind::Hidden, 0, "Warning: ", "is hidden by later faces"},
+        {check::FindingKind::Hidden, 0, "Warning: ", "move it up in the order"},
+        {check::FindingKind::Flap, 0, "Note: ", "a flap in an opening"},
+        {check::FindingKind::HolesPaper, 0, "Note: ", "drops out when cut, as the hole asks"},
     };
     for (const auto& c : cases) {
         check::Finding finding;
@@ -152,6 +165,44 @@ TEST_F(DesignCheckWindowTest, ACutOutSquareIsOneErrorListedInThePanelAndMarkedWh
     EXPECT_EQ(statusText(), QString("1 error"));
     trigger(cmd::DesignCheck);
     EXPECT_EQ(findings().count(), 1);
+}
+
+TEST_F(DesignCheckWindowTest, TheHouseStandsWithItsWindowFlap)
+{
+    frame->openDesignFile(testing_support::samplePath("house.vnl"));
+    EXPECT_EQ(statusText(), QString("Stands (1 flap)"));
+    frame->designCheckStatus().click();
+    ASSERT_EQ(findings().count(), 1);
+    EXPECT_EQ(findings().item(0)->text(),
+              QString("Note: This piece is a flap in an opening: it swings on its fold, as a door or a window does."));
+}
+
+// Picking a face hidden by later faces selects it in Select Faces, where
+// its place in the order is changed; the face is named by its number.
+TEST_F(DesignCheckWindowTest, PickingAHiddenFaceSelectsIt)
+{
+    {
+        AppState app;
+        testing_support::NewCard made(app, 160, 80);
+        testing_support::appendRect(made.card, PlaneKind::Vertical, 30, -10, -30, 10, -10);
+        testing_support::appendRect(made.card, PlaneKind::Horizontal, 20, -15, -35, 15, -5);
+        rebuildStructure(made.card);
+        ASSERT_TRUE(writeDesign(made.card, configFolder.filePath("hidden.vnl"), ui));
+    }
+    frame->openDesignFile(configFolder.filePath("hidden.vnl"));
+    ASSERT_EQ(statusText(), QString("1 error, 1 warning"));
+    frame->designCheckStatus().click();
+    ASSERT_EQ(findings().count(), 2);
+    EXPECT_TRUE(findings().item(1)->text().startsWith("Warning: Face 3 is hidden by later faces"))
+        << findings().item(1)->text().toStdString();
+    ASSERT_NE(workspace->state.editMode, EditMode::SelectFaces);
+
+    findings().setCurrentRow(1);
+    EXPECT_EQ(workspace->state.editMode, EditMode::SelectFaces);
+    ASSERT_EQ(editorState().selectedFaces.size(), 1u);
+    EXPECT_EQ(editorState().selectedFaces[0], model().designFaces[2].get());
+    // The pick is kept: selecting derived nothing.
+    EXPECT_EQ(workspace->designCheck.selected(), std::optional<std::size_t>(1));
 }
 
 TEST_F(DesignCheckWindowTest, AFindingNeverKeepsTheDesignFromBeingSavedOrExported)

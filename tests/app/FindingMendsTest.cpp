@@ -22,10 +22,13 @@ TEST(FindingMends, EveryKindHasAMendLineAndASectionOfItsOwnInTheGuide)
     const QString page = pageText(checktexts::kDesignCheckGuidePage);
     ASSERT_FALSE(page.isEmpty());
     std::set<QString> anchors;
-    for (int k = 0; k <= static_cast<int>(check::FindingKind::TooThin); ++k) {
-        const checktexts::FindingMend mend = checktexts::findingMend(static_cast<check::FindingKind>(k));
+    for (int k = 0; k <= static_cast<int>(check::FindingKind::HolesPaper); ++k) {
+        const auto kind = static_cast<check::FindingKind>(k);
+        const checktexts::FindingMend mend = checktexts::findingMend(kind);
         SCOPED_TRACE(mend.guideAnchor.toStdString());
-        EXPECT_TRUE(mend.line.startsWith("To mend it, ")) << mend.line.toStdString();
+        // A note asks for nothing; anything else says how to mend it.
+        const bool note = check::severityOf(kind) == check::Severity::Note;
+        EXPECT_TRUE(mend.line.startsWith(note ? "Nothing to mend: " : "To mend it, ")) << mend.line.toStdString();
         // One line in the panel: a sentence, not a page.
         EXPECT_FALSE(mend.line.contains('\n'));
         EXPECT_LE(mend.line.size(), 110);

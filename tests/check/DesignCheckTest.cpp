@@ -44,7 +44,8 @@ struct Seen {
     friend bool operator<(const Seen& a, const Seen& b) { return a.key() < b.key(); }
     friend std::ostream& operator<<(std::ostream& os, const Seen& s)
     {
-        static const char* const names[] = {"FallsOut", "Swings", "NotHeld", "Protrudes", "TooThin"};
+        static const char* const names[] = {"FallsOut", "Swings",  "NotHeld", "Protrudes",
+                                            "TooThin",  "Hidden", "Flap",    "HolesPaper"};
         return os << "{" << names[static_cast<int>(s.kind)] << " [" << s.planes << "] " << s.measure << "}";
     }
 };
@@ -172,19 +173,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DesignCase{"BoxStepStands", [](AppState& app) { return boxStepCard(app); }, {}},
         // The flap of a window opened in the back hangs on the window's lower
-        // edge alone.
-        DesignCase{"WindowFlapSwings", [](AppState& app) { return windowCard(app); }, {{FindingKind::Swings, "H20"}}},
+        // edge alone, reaching back through the window: a flap, as meant.
+        DesignCase{"WindowFlapIsAFlap", [](AppState& app) { return windowCard(app); }, {{FindingKind::Flap, "H20"}}},
         // A front with a hole: the paper inside the hole stays on the base,
-        // cut free all round.
-        DesignCase{"InsideOfARingFallsOut",
+        // cut free all round, and drops out as the hole asks.
+        DesignCase{"InsideOfARingIsTheHolesPaper",
                    [](AppState& app) {
                        return card(app, {{H, 20, rect(-20, 0, 20, 20)}, {V, 20, ring(-20, -20, 20, 0, -5, -15, 5, -5)}});
                    },
-                   {{FindingKind::FallsOut, "H0"}}},
+                   {{FindingKind::HolesPaper, "H0"}}},
+        // A piece drawn inside that window falls out, and the user drew it
+        // there to stay: an error. The base's paper around it is still the
+        // hole's.
+        DesignCase{"PieceDrawnInsideAWindowFallsOut",
+                   [](AppState& app) {
+                       return card(app, {{H, 20, rect(-20, 0, 20, 20)},
+                                         {V, 20, ring(-20, -20, 20, 0, -5, -15, 5, -5)},
+                                         {V, 30, rect(-3, -13, 3, -7)}});
+                   },
+                   {{FindingKind::FallsOut, "V30"}, {FindingKind::HolesPaper, "H0"}}},
+        // One drawn to fill the window exactly is the user's paper too.
+        DesignCase{"PieceFillingAWindowFallsOut",
+                   [](AppState& app) {
+                       return card(app, {{H, 20, rect(-20, 0, 20, 20)},
+                                         {V, 20, ring(-20, -20, 20, 0, -5, -15, 5, -5)},
+                                         {V, 30, rect(-5, -15, 5, -5)}});
+                   },
+                   {{FindingKind::FallsOut, "V30"}}},
         // The letter o stands free of the base (its curve dips below the
-        // base line) and so does the paper of its inside.
+        // base line): an error; the paper of its inside drops out as asked.
         DesignCase{"CutOutLetterFallsOut", [](AppState& app) { return text(app, "o", 50); },
-                   {{FindingKind::FallsOut, "V50"}, {FindingKind::FallsOut, "H0"}}},
+                   {{FindingKind::FallsOut, "V50"}, {FindingKind::HolesPaper, "H0"}}},
         DesignCase{"LetterOnAFootFoldSwings",
                    [](AppState& app) { return card(app, {{V, 30, rect(-10, -30, 10, -10)}}); },
                    {{FindingKind::Swings, "V30"}}},
@@ -198,10 +217,30 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{FindingKind::Swings, "V30"}}},
         // A window in the back whose flap has a hole: the back keeps the
-        // paper of the hole as an island that nothing holds.
-        DesignCase{"IslandInAWindowFallsOut",
+        // paper of the hole as an island that nothing holds, the hole's own.
+        DesignCase{"IslandInAWindowIsTheHolesPaper",
                    [](AppState& app) { return card(app, {{H, 20, ring(-10, 20, 10, 40, -5, 25, 5, 35)}}); },
-                   {{FindingKind::FallsOut, "V0"}, {FindingKind::Swings, "H20"}}},
+                   {{FindingKind::HolesPaper, "V0"}, {FindingKind::Flap, "H20"}}},
+        // A front hanging from a held top, too short to reach the base: it
+        // turns as a flap would, but its paper lies outside the top, in no
+        // opening of it.
+        DesignCase{"FlapOutsideAnOpeningSwings",
+                   [](AppState& app) {
+                       return card(app, {{H, 20, rect(-20, 0, 40, 20)},
+                                         {V, 20, rect(-20, -20, 20, 0)},
+                                         {V, 20, rect(25, -10, 40, 0)}});
+                   },
+                   {{FindingKind::Swings, "V20"}}},
+        // A tab cut out of a held front and turned up out of it, the way a
+        // letter stands on its foot: inside the opening it leaves, but turned
+        // toward the side the card is seen from, so it is meant to stand.
+        DesignCase{"TabTurnedOutOfItsOpeningSwings",
+                   [](AppState& app) {
+                       return card(app, {{H, 20, rect(-20, 0, 20, 20)},
+                                         {V, 20, rect(-20, -20, 20, 0)},
+                                         {H, 10, rect(-10, -15, 10, -10)}});
+                   },
+                   {{FindingKind::Swings, "H10"}}},
         // Four pieces in a chain between the back and the base can shift.
         DesignCase{"TwoStepStaircaseIsNotHeld", [](AppState& app) { return card(app, twoSteps()); },
                    {{FindingKind::NotHeld, "H20 H40 V10 V20"}}},
@@ -247,18 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {{FindingKind::Swings, "V50"},
                     {FindingKind::FallsOut, "V50"},
                     {FindingKind::FallsOut, "V50"},
-                    {FindingKind::FallsOut, "H0"},
-                    {FindingKind::FallsOut, "H0"},
-                    {FindingKind::FallsOut, "H0"}}}),
+                    {FindingKind::HolesPaper, "H0"},
+                    {FindingKind::HolesPaper, "H0"},
+                    {FindingKind::HolesPaper, "H0"}}}),
     caseName);
 
-// Every shipped sample, with what the check finds in it: none has an error.
+// Every shipped sample, with what the check finds in it: none has an error,
+// and but for the one-column staircase all stand.
 const std::map<std::string, std::vector<Seen>> kSampleFindings = {
     {"box-step.vnl", {}},
-    // The door opened in the gate hangs on its lower edge.
-    {"gate.vnl", {{FindingKind::Swings, "H8"}}},
+    // The door opened in the gate hangs on its lower edge, a flap as meant.
+    {"gate.vnl", {{FindingKind::Flap, "H8"}}},
     // So does the window flap of the house.
-    {"house.vnl", {{FindingKind::Swings, "H20"}}},
+    {"house.vnl", {{FindingKind::Flap, "H20"}}},
     // Three steps in one column: a chain of six pieces between the back and
     // the base, which stiff paper holds but the folds alone do not.
     {"staircase.vnl", {{FindingKind::NotHeld, "H10 H20 H30 V10 V20 V30"}}},
@@ -469,11 +509,12 @@ TEST(DesignCheck, ErrorsComeFirst)
     const auto firstWarning = std::find_if(findings.begin(), findings.end(),
                                            [](const check::Finding& f) { return f.severity == check::Severity::Warning; });
     EXPECT_TRUE(std::all_of(firstWarning, findings.end(),
-                            [](const check::Finding& f) { return f.severity == check::Severity::Warning; }));
+                            [](const check::Finding& f) { return f.severity != check::Severity::Error; }));
     EXPECT_NE(firstWarning, findings.begin());
     std::vector<std::size_t> pieces;
     for (const auto& f : findings)
-        if (f.kind == FindingKind::FallsOut || f.kind == FindingKind::Swings || f.kind == FindingKind::NotHeld)
+        if (f.kind == FindingKind::FallsOut || f.kind == FindingKind::Swings || f.kind == FindingKind::NotHeld ||
+            f.kind == FindingKind::Flap || f.kind == FindingKind::HolesPaper)
             pieces.insert(pieces.end(), f.pieces.begin(), f.pieces.end());
     std::sort(pieces.begin(), pieces.end());
     EXPECT_EQ(std::adjacent_find(pieces.begin(), pieces.end()), pieces.end()) << "a loose piece in two groups";
@@ -502,7 +543,8 @@ TEST(DesignCheck, HostileDesignsGiveSoundFindings)
         const auto findings = checked(*model);
         const double half = model->cardWidth / 2.0;
         for (const check::Finding& f : findings) {
-            ASSERT_FALSE(f.pieces.empty());
+            // A finding names pieces, or a face that kept none.
+            ASSERT_TRUE(!f.pieces.empty() || (f.face && *f.face < model->designFaces.size()));
             for (std::size_t piece : f.pieces)
                 ASSERT_LT(piece, model->derivedFaces.size());
             EXPECT_TRUE(std::isfinite(f.measure));
@@ -523,6 +565,76 @@ TEST(DesignCheck, SeverityOfEachKind)
     EXPECT_EQ(check::severityOf(FindingKind::Swings), check::Severity::Warning);
     EXPECT_EQ(check::severityOf(FindingKind::NotHeld), check::Severity::Warning);
     EXPECT_EQ(check::severityOf(FindingKind::TooThin), check::Severity::Warning);
+    EXPECT_EQ(check::severityOf(FindingKind::Hidden), check::Severity::Warning);
+    EXPECT_EQ(check::severityOf(FindingKind::Flap), check::Severity::Note);
+    EXPECT_EQ(check::severityOf(FindingKind::HolesPaper), check::Severity::Note);
+}
+
+// A face whose paper the later faces took, all of it or all but a sliver
+// narrower than the minimum width, is hidden, named by its place in the
+// design (the base and the back are 0 and 1). A letter on its foot at depth
+// 30, then a floating top at height 20 over it on the sheet.
+TEST(DesignCheck, FacesHiddenByLaterFaces)
+{
+    const geom::Polygons letter = rect(-10, -30, 10, -10);
+    const struct {
+        const char* name;
+        std::vector<std::tuple<PlaneKind, double, geom::Polygons>> faces;
+        std::vector<std::size_t> hidden;
+    } cases[] = {
+        {"fully covered", {{V, 30, letter}, {H, 20, rect(-15, -35, 15, -5)}}, {2}},
+        {"covered but for a 0.5 mm sliver", {{V, 30, letter}, {H, 20, rect(-15, -35, 15, -10.5)}}, {2}},
+        {"covered but for a 1.5 mm strip", {{V, 30, letter}, {H, 20, rect(-15, -35, 15, -11.5)}}, {}},
+        {"partly covered", {{V, 30, letter}, {H, 20, rect(-15, -35, 15, -20)}}, {}},
+        // A later face of its own plane leaves its paper there.
+        {"covered by its own plane", {{V, 30, letter}, {V, 30, rect(-15, -35, 15, -5)}}, {}},
+        // Its own plane's later face, covered in turn, takes it along.
+        {"covered twice", {{V, 30, letter}, {V, 30, rect(-12, -32, 12, -8)}, {H, 20, rect(-15, -35, 15, -5)}},
+         {2, 3}},
+        // Narrow as drawn, not by what came later.
+        {"drawn narrow", {{H, 20, rect(-20, 19.5, 20, 20)}, {V, 0.5, rect(-20, -0.5, 20, 19.5)}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState app;
+        auto model = card(app, c.faces);
+        std::vector<std::size_t> hidden;
+        for (const check::Finding& f : checked(*model))
+            if (f.kind == FindingKind::Hidden) {
+                ASSERT_TRUE(f.face);
+                EXPECT_TRUE(f.pieces.empty());
+                EXPECT_EQ(f.severity, check::Severity::Warning);
+                hidden.push_back(*f.face);
+            }
+        std::sort(hidden.begin(), hidden.end());
+        EXPECT_EQ(hidden, c.hidden);
+    }
+}
+
+// A hidden face is told where it lies on the sheet.
+TEST(DesignCheck, HiddenFaceIsWhereItWasDrawn)
+{
+    AppState app;
+    auto model = card(app, {{V, 30, rect(-10, -30, 10, -10)}, {H, 20, rect(-15, -35, 15, -5)}});
+    const auto findings = checked(*model);
+    const auto hidden = std::find_if(findings.begin(), findings.end(),
+                                     [](const check::Finding& f) { return f.kind == FindingKind::Hidden; });
+    ASSERT_NE(hidden, findings.end());
+    EXPECT_EQ(hidden->where, (check::SheetBox{-10, -30, 10, -10}));
+}
+
+// Notes come after the warnings, and do not count against the card.
+TEST(DesignCheck, NotesComeLast)
+{
+    AppState app;
+    auto model = text(app, "Pop", 50);
+    ASSERT_TRUE(model);
+    const auto findings = checked(*model);
+    const auto firstNote = std::find_if(findings.begin(), findings.end(),
+                                        [](const check::Finding& f) { return f.severity == check::Severity::Note; });
+    ASSERT_NE(firstNote, findings.end());
+    EXPECT_TRUE(std::all_of(firstNote, findings.end(),
+                            [](const check::Finding& f) { return f.severity == check::Severity::Note; }));
 }
 
 } // namespace

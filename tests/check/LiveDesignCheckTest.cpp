@@ -1,7 +1,11 @@
 #include "check/LiveDesignCheck.h"
 
+#include "designfile/DesignFile.h"
 #include "support/ModelBuilders.h"
+#include "support/RecordingUserInterface.h"
 #include "structure/StructureDerivation.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,25 @@ TEST(LiveDesignCheck, ChecksAgainOnlyAfterADerivationOrAChangeOfWidth)
     check.forget();
     EXPECT_TRUE(check.findings().empty());
     EXPECT_TRUE(check.refresh(*model));
+}
+
+// A flap is counted apart from the errors and warnings, and drawn loose as
+// the swinging piece it is; so is the paper of a hole.
+TEST(LiveDesignCheck, CountsFlapsApartAndMarksThemLoose)
+{
+    AppState app;
+    RecordingUserInterface ui;
+    auto model = readDesign(QDir(VORNEL_SAMPLE_DATA).filePath("house.vnl"), app, ui);
+    ASSERT_TRUE(model);
+    LiveDesignCheck check;
+    check.refresh(*model);
+    EXPECT_EQ(check.errorCount(), 0u);
+    EXPECT_EQ(check.warningCount(), 0u);
+    EXPECT_EQ(check.flapCount(), 1u);
+    ASSERT_EQ(check.findings().size(), 1u);
+    const std::vector<PieceMark> marks = check.pieceMarks(*model);
+    ASSERT_EQ(check.findings()[0].pieces.size(), 1u);
+    EXPECT_EQ(marks.at(check.findings()[0].pieces[0]), PieceMark::Loose);
 }
 
 TEST(LiveDesignCheck, KeepsTheMinimumWidthWithinItsRange)

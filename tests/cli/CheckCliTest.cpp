@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"BoxStep", "box-step.vnl", {}, "", 0},
         CheckCase{"TracedStep", "traced-step.vnl", {}, "", 0},
-        CheckCase{"Gate", "gate.vnl", {}, "swings warning box -8.00 -12.00 8.00 6.00 mm measure 0.00 mm\n", 0},
-        CheckCase{"House", "house.vnl", {}, "swings warning box -22.00 -10.00 -8.00 2.00 mm measure 0.00 mm\n", 0},
+        CheckCase{"Gate", "gate.vnl", {}, "flap note box -8.00 -12.00 8.00 6.00 mm measure 0.00 mm\n", 0},
+        CheckCase{"House", "house.vnl", {}, "flap note box -22.00 -10.00 -8.00 2.00 mm measure 0.00 mm\n", 0},
         CheckCase{"Staircase", "staircase.vnl", {},
                   "not-held warning box -40.00 -30.00 40.00 30.00 mm measure 0.00 mm\n", 0},
         CheckCase{"InsideOfARing", nullptr,
@@ -82,7 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                       front->addLoop({{-5, -15}, {-5, -5}, {5, -5}, {5, -15}}, true);
                       appendFace(m, std::move(front));
                   },
-                  "falls-out error box -5.00 -15.00 5.00 -5.00 mm measure 0.00 mm\n", 3},
+                  "hole-paper note box -5.00 -15.00 5.00 -5.00 mm measure 0.00 mm\n", 0},
+        // A letter on its foot under a floating top drawn after it: the
+        // letter is hidden, the top falls out.
+        CheckCase{"HiddenLetter", nullptr,
+                  [](CardModel& m) {
+                      appendRect(m, PlaneKind::Vertical, 30, -10, -30, 10, -10);
+                      appendRect(m, PlaneKind::Horizontal, 20, -15, -35, 15, -5);
+                  },
+                  "falls-out error box -15.00 -35.00 15.00 -5.00 mm measure 0.00 mm\n"
+                  "hidden warning box -10.00 -30.00 10.00 -10.00 mm measure 0.00 mm\n",
+                  3},
         CheckCase{"LetterOnAFoot", nullptr,
                   [](CardModel& m) { appendRect(m, PlaneKind::Vertical, 30, -10, -30, 10, -10); },
                   "swings warning box -10.00 -30.00 10.00 -10.00 mm measure 0.00 mm\n", 0},
@@ -112,19 +122,56 @@ TEST(CheckCliJson, GivesTheFindingsAsOneDocument)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
     const QJsonObject root = document.object();
     EXPECT_EQ(root.value(QStringLiteral("errors")).toInt(-1), 0);
-    EXPECT_EQ(root.value(QStringLiteral("warnings")).toInt(-1), 1);
+    EXPECT_EQ(root.value(QStringLiteral("warnings")).toInt(-1), 0);
+    EXPECT_EQ(root.value(QStringLiteral("notes")).toInt(-1), 1);
     EXPECT_EQ(root.value(QStringLiteral("minimumWidth")).toDouble(), 1.0);
     const QJsonArray findings = root.value(QStringLiteral("findings")).toArray();
     ASSERT_EQ(findings.size(), 1);
     const QJsonObject finding = findings[0].toObject();
-    EXPECT_EQ(finding.value(QStringLiteral("kind")).toString(), QStringLiteral("swings"));
-    EXPECT_EQ(finding.value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
+    EXPECT_EQ(finding.value(QStringLiteral("kind")).toString(), QStringLiteral("flap"));
+    EXPECT_EQ(finding.value(QStringLiteral("severity")).toString(), QStringLiteral("note"));
+    EXPECT_FALSE(finding.contains(QStringLiteral("face")));
     const QJsonObject box = finding.value(QStringLiteral("box")).toObject();
     EXPECT_EQ(box.value(QStringLiteral("minX")).toDouble(), -22.0);
     EXPECT_EQ(box.value(QStringLiteral("minY")).toDouble(), -10.0);
     EXPECT_EQ(box.value(QStringLiteral("maxX")).toDouble(), -8.0);
     EXPECT_EQ(box.value(QStringLiteral("maxY")).toDouble(), 2.0);
     EXPECT_EQ(finding.value(QStringLiteral("pieces")).toArray().size(), 1);
+}
+
+// A letter on its foot at depth 30 under a floating top drawn after it,
+// written into `dir`: the letter, face 2, is hidden.
+QString hiddenLetterDesign(const QTemporaryDir& dir)
+{
+    AppState app;
+    testing_support::NewCard modelMade(app, 160, 80);
+    CardModel& model = modelMade.card;
+    appendRect(model, PlaneKind::Vertical, 30, -10, -30, 10, -10);
+    appendRect(model, PlaneKind::Horizontal, 20, -15, -35, 15, -5);
+    rebuildStructure(model);
+    const QString path = dir.filePath(QStringLiteral("hidden.vnl"));
+    RecordingUserInterface ui;
+    EXPECT_TRUE(writeDesign(model, path, ui));
+    return path;
+}
+
+// A hidden face is named by its number in the design; it has no pieces.
+TEST(CheckCliJson, HiddenFaceIsNamedByItsNumber)
+{
+    QTemporaryDir dir;
+    const RunResult r = runExporter({QStringLiteral("--check"), QStringLiteral("--json"), hiddenLetterDesign(dir)});
+    ASSERT_EQ(r.exitCode, 3) << r.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(root.value(QStringLiteral("errors")).toInt(-1), 1);
+    EXPECT_EQ(root.value(QStringLiteral("warnings")).toInt(-1), 1);
+    EXPECT_EQ(root.value(QStringLiteral("notes")).toInt(-1), 0);
+    const QJsonArray findings = root.value(QStringLiteral("findings")).toArray();
+    ASSERT_EQ(findings.size(), 2);
+    const QJsonObject hidden = findings[1].toObject();
+    EXPECT_EQ(hidden.value(QStringLiteral("kind")).toString(), QStringLiteral("hidden"));
+    EXPECT_EQ(hidden.value(QStringLiteral("face")).toInt(-1), 2);
+    EXPECT_TRUE(hidden.value(QStringLiteral("pieces")).toArray().isEmpty());
+    EXPECT_FALSE(findings[0].toObject().contains(QStringLiteral("face")));
 }
 
 // The manual page's --json item names every field the document has, in
@@ -137,9 +184,15 @@ TEST(CheckCliJson, TheManualPageNamesEveryField)
     const QJsonArray findings = root.value(QStringLiteral("findings")).toArray();
     ASSERT_FALSE(findings.isEmpty());
     const QJsonObject finding = findings[0].toObject();
-    const QStringList fields =
+    QStringList fields =
         root.keys() + finding.keys() + finding.value(QStringLiteral("box")).toObject().keys();
-    ASSERT_GE(fields.size(), 14);
+    ASSERT_GE(fields.size(), 15);
+    // The fields only some findings have.
+    QTemporaryDir dir;
+    const RunResult hidden = runExporter({QStringLiteral("--check"), QStringLiteral("--json"), hiddenLetterDesign(dir)});
+    for (const auto& entry : QJsonDocument::fromJson(hidden.out).object().value(QStringLiteral("findings")).toArray())
+        fields += entry.toObject().keys();
+    ASSERT_TRUE(fields.contains(QStringLiteral("face")));
 
     QFile file(QStringLiteral(VORNEL_SAMPLE_DATA "/../packaging/vornel-export.1.in"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1146,6 +1146,34 @@ Zoom to Fit</source>
         <source>More in the guide</source>
         <translation>ガイドで詳しく</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>注記: %1</translation>
+    </message>
+    <message>
+        <source>Stands (1 flap)</source>
+        <translation>立ちます (フラップ 1 枚)</translation>
+    </message>
+    <message>
+        <source>Stands (%1 flaps)</source>
+        <translation>立ちます (フラップ %1 枚)</translation>
+    </message>
+    <message>
+        <source>Face %1 is hidden by later faces: they take all of its paper, or all but a strip narrower than the minimum width.</source>
+        <translation>面 %1 は後の面に隠されています: その紙のすべて、または最小幅より細い帯を除くすべてを後の面が取っています。</translation>
+    </message>
+    <message>
+        <source>To mend it, move it up in the order.</source>
+        <translation>直すには、この面を順序の上へ移動してください。</translation>
+    </message>
+    <message>
+        <source>This piece is a flap in an opening: it swings on its fold, as a door or a window does.</source>
+        <translation>この部品は開口部のフラップです: ドアや窓のように折り目で開閉します。</translation>
+    </message>
+    <message>
+        <source>This paper is the inside of a hole: it drops out when cut, as the hole asks.</source>
+        <translation>この紙は穴の内側です: 穴のとおり、切ると抜け落ちます。</translation>
+    </message>
 </context>
 <context>
     <name>DesignFile</name>
@@ -1295,6 +1323,18 @@ Zoom to Fit</source>
     <message>
         <source>To mend it, widen the paper there or move the faces that pinch it, or lower the minimum width.</source>
         <translation>直すには、その部分の紙を広げるか挟んでいる面を動かすか、最小幅を下げてください。</translation>
+    </message>
+    <message>
+        <source>To mend it, move the face up in the order.</source>
+        <translation>直すには、この面を順序の上へ移動してください。</translation>
+    </message>
+    <message>
+        <source>Nothing to mend: the flap opens and closes as a door or a window does.</source>
+        <translation>直す必要はありません: フラップはドアや窓のように開閉します。</translation>
+    </message>
+    <message>
+        <source>Nothing to mend: the paper drops out through its hole, as the hole asks.</source>
+        <translation>直す必要はありません: この紙は穴のとおり抜け落ちます。</translation>
     </message>
 </context>
 <context>
