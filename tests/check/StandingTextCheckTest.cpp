@@ -115,6 +115,20 @@ TEST(StandingText, PopStands)
     EXPECT_TRUE(findings.empty()) << described(*model, findings);
 }
 
+// With the insides cut out, the paper inside the P, the o and the p drops out as
+// their holes ask: notes, and the card still stands.
+TEST(StandingText, PopWithItsInsidesCutOutStandsWithTheInsidesAsNotes)
+{
+    AppState app;
+    auto model = standingText(app, "Pop", "DejaVu Sans", 30, /*fillInsides=*/false);
+    ASSERT_TRUE(model) << "the DejaVu Sans font is missing";
+    generatePattern(*model);
+    const std::vector<check::Finding> findings = check::checkDesign(*model);
+    EXPECT_EQ(findings.size(), 3u) << described(*model, findings);
+    for (const check::Finding& finding : findings)
+        EXPECT_EQ(finding.kind, check::FindingKind::HolesPaper) << described(*model, findings);
+}
+
 bool hasThinPaper(CardModel& model)
 {
     generatePattern(model);
