@@ -43,7 +43,7 @@ void CMainFrame::inputTextShape()
     // One undo step takes back the whole text.
     editor.pushSnapshot();
     CFontOutlineGenerator generator(dialog.text(), glyphs, editor, dialog.segmentLength(),
-                                    {dialog.standOnStrip(), dialog.fillInsides()});
+                                    {dialog.standOnStrip(), dialog.fillInsides(), workspace_.designCheck.minimumWidth()});
     if (generator.generate() == CFontOutlineGenerator::Outcome::GlyphMissing)
         ui_.showMessage(tr("Error: GetGlyphOutline Failed"));
 

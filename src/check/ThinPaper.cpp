@@ -99,6 +99,8 @@ double narrowestWidth(const geom::Polygons& area, double width, const SheetBox& 
 struct Narrow {
     SheetBox where = emptyBox();
     double narrowest = kFar;
+    // Each strip, neck or narrow part on its own.
+    std::vector<SheetBox> places;
 };
 
 // A strip (a corner whose side runs along a side it faces across less paper
@@ -128,10 +130,13 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
     for (const NarrowSpot& spot : spots) {
         if (!isStripOrNeck(spot, width))
             continue;
-        include(narrow.where, {spot.corner.x, spot.corner.y, spot.corner.x, spot.corner.y});
-        include(narrow.where, {spot.across.x, spot.across.y, spot.across.x, spot.across.y});
+        SheetBox place = emptyBox();
+        include(place, {spot.corner.x, spot.corner.y, spot.corner.x, spot.corner.y});
+        include(place, {spot.across.x, spot.across.y, spot.across.x, spot.across.y});
         if (spot.alongSide > 0.0)
-            include(narrow.where, {spot.alongEnd.x, spot.alongEnd.y, spot.alongEnd.x, spot.alongEnd.y});
+            include(place, {spot.alongEnd.x, spot.alongEnd.y, spot.alongEnd.x, spot.alongEnd.y});
+        include(narrow.where, place);
+        narrow.places.push_back(place);
         narrow.narrowest = std::min(narrow.narrowest, spot.distance);
     }
     if (narrow.narrowest != kFar)
@@ -189,33 +194,45 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
         const std::vector<SheetBox> boxes = narrowBoxesNear(local, width, near);
         if (boxes.empty())
             continue;
-        for (const SheetBox& box : boxes)
+        for (const SheetBox& box : boxes) {
             include(narrow.where, box);
+            narrow.places.push_back(box);
+        }
         narrow.narrowest = std::min(narrow.narrowest, narrowestWidth(local, width, near));
     }
     return narrow;
 }
 
-std::optional<NarrowPaper> narrowPaperOf(const Face& piece, double minimumWidth)
+Narrow narrowPaperOfPiece(const geom::Polygons& pieceLoops, double minimumWidth)
 {
     // The search takes the paper to lie on one side of every side of a loop.
     // A hole against a side of the outline (the derivation leaves one where
     // a window is cut by two faces and their common side was cut into
     // pieces) has no paper between the two: they are one notch.
-    const std::optional<geom::Polygons> merged = geom::withTouchingLoopsMerged(piece.loops);
-    const geom::Polygons& loops = merged ? *merged : piece.loops;
+    const std::optional<geom::Polygons> merged = geom::withTouchingLoopsMerged(pieceLoops);
+    const geom::Polygons& loops = merged ? *merged : pieceLoops;
     // A point that only cuts a straight side is no corner: taken for one,
     // it would face the paper across from it and tell the width there, so
     // that the same spike would be as narrow as wherever its sides happen
     // to be cut (and text outlines cut finer would warn of more).
     const std::optional<geom::Polygons> straight = geom::withoutCollinearPoints(loops, geom::kCollinearTolerance);
-    const Narrow narrow = narrowPaperOf(straight ? *straight : loops, minimumWidth);
+    return narrowPaperOf(straight ? *straight : loops, minimumWidth);
+}
+
+std::optional<NarrowPaper> narrowPaperOf(const Face& piece, double minimumWidth)
+{
+    const Narrow narrow = narrowPaperOfPiece(piece.loops, minimumWidth);
     if (narrow.narrowest == kFar)
         return std::nullopt;
     return NarrowPaper{narrow.where, narrow.narrowest};
 }
 
 } // namespace
+
+std::vector<SheetBox> narrowPlaces(const geom::Polygons& loops, double minimumWidth)
+{
+    return narrowPaperOfPiece(loops, minimumWidth).places;
+}
 
 std::vector<Finding> thinPaperFindings(const CardModel& model, double minimumWidth, ThinPaperMemo* memo)
 {

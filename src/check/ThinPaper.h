@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/DesignCheck.h"
+#include "geometry/Polygon.h"
 
 #include <vector>
 
@@ -21,5 +22,11 @@ class ThinPaperMemo;
 // result the memo holds is not searched again, and the memo keeps this
 // check's results for the next; the findings are the same either way.
 std::vector<Finding> thinPaperFindings(const CardModel& model, double minimumWidth, ThinPaperMemo* memo = nullptr);
+
+// The places where paper with these loops (one piece, as the derivation
+// makes them) is narrower than `minimumWidth` mm, one box each, as the
+// search above finds them: strips and necks, or else the narrow parts.
+// Lets paper be made wide enough before it becomes a piece.
+std::vector<SheetBox> narrowPlaces(const geom::Polygons& loops, double minimumWidth);
 
 } // namespace check

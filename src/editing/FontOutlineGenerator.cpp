@@ -294,7 +294,19 @@ void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyp
                 (isHole(contours, i) ? insides : outlines).push_back(contours[i]);
         }
     }
-    const StandingTextParts parts = standOnStrip(outlines, editor_.editPlaneOffset);
+    // The strip carries the letters from the base up: descenders and the
+    // round letters' overshoot below the baseline would hang past the fold
+    // to the base, as slivers of paper in the base. The line is lifted
+    // until its lowest point stands on the base.
+    double lowest = 0.0;
+    for (const auto& outline : outlines)
+        for (const Point2d& p : outline)
+            lowest = std::min(lowest, p.y);
+    for (auto* contours : {&outlines, &insides})
+        for (auto& contour : *contours)
+            for (Point2d& p : contour)
+                p.y -= lowest;
+    const StandingTextParts parts = standOnStrip(outlines, editor_.editPlaneOffset, stand_.minimumWidth);
     const double depth = editor_.editPlaneOffset;
     const double top = parts.stripHeight;
     // Where a point of the letters' plane lies on the sheet.

@@ -20,6 +20,9 @@ struct TextStandChoice {
     // On a strip: the letters without their holes, or with their insides
     // cut out, to drop out of the card through the holes.
     bool fillInsides = true;
+    // On a strip: the narrowest paper (mm) the card may have; thinner
+    // strokes and top paper are made wide enough to cut.
+    double minimumWidth = 1.0;
 };
 
 // Turns a line of text into faces of the design: each letter stands on the

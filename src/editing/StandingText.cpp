@@ -1,6 +1,8 @@
 #include "editing/StandingText.h"
 
+#include "check/ThinPaper.h"
 #include "geometry/Clipping.h"
+#include "geometry/NarrowParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +34,18 @@ constexpr double kLeastCrossingSlope = 45.0;
 constexpr double kMostStripRise = 10.0;
 // How far (mm) paper given to the letters reaches into them.
 constexpr double kFillerOverlap = 0.05;
-// A bridge may meet another floating part first; a few rounds join them all.
+// A bridge may meet another floating part first, and paper given to the
+// letters may leave other paper too narrow; a few rounds settle them all.
 constexpr int kMostRounds = 4;
+// Paper too narrow is widened place by place; each place widened may leave
+// another nearby.
+constexpr int kMostWideningRounds = 16;
+// A strip or a neck is found within a few widths (in widths); a larger
+// place is an area of narrow parts.
+constexpr double kLargestStripPlace = 3.0;
+// Paper is made this much wider than the narrowest the design check passes,
+// so that the check, measuring it rounded a little differently, finds none.
+constexpr double kWidthMargin = 1.15;
 
 std::vector<Point2d> box(double x0, double y0, double x1, double y1)
 {
@@ -70,7 +82,8 @@ std::vector<Point2d> bridgeUnder(const geom::Polygon& part, double width, double
 
 } // namespace
 
-StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth)
+StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth,
+                               double minimumWidth)
 {
     double minX = std::numeric_limits<double>::max();
     double maxX = std::numeric_limits<double>::lowest();
@@ -172,40 +185,99 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
 
     // The top's band on the letters' plane: what the letters leave of it is
     // the top's paper, and each part of that must reach both the strip and
-    // the back to hold, and be wide enough to cut.
-    geom::Polygons letters;
+    // the back to hold, and be wide enough to cut. The letters' plane itself
+    // (strip, letters and bridges) must be wide enough to cut too.
+    geom::Polygons plane = loopOf(box(parts.left, 0.0, parts.right, parts.stripHeight));
     for (const auto& outline : letterOutlines)
-        letters = geom::unite(letters, loopOf(outline));
+        plane = geom::unite(plane, loopOf(outline));
     for (const auto& bridge : parts.bridges)
-        letters = geom::unite(letters, loopOf(bridge));
+        plane = geom::unite(plane, loopOf(bridge));
     const double bottom = parts.stripHeight;
     const double back = parts.stripHeight + depth;
     const geom::Polygons band = loopOf(box(parts.left, bottom, parts.right, back));
-    const geom::Polygons paper = geom::difference(band, letters);
-    // A part that holds (reaches both edges) keeps its holes with it; a
-    // part that does not goes to the letters with its holes.
-    constexpr double kTouch = 1e-6;
-    bool holds = true;
-    for (const auto& loop : paper) {
-        if (!loop->isHole) {
-            double low = loop->points.front().y;
-            double high = low;
-            for (const Point2d& p : loop->points) {
-                low = std::min(low, p.y);
-                high = std::max(high, p.y);
-            }
-            holds = low <= bottom + kTouch && high >= back - kTouch;
+    // Nothing given to the letters' plane reaches below the base or past
+    // the strip's ends.
+    const geom::Polygons frame = loopOf(box(parts.left, 0.0, parts.right, std::max(back, maxY) + minimumWidth));
+    const double cleanWidth = minimumWidth * kWidthMargin;
+    geom::Polygons given;
+    const auto give = [&](const geom::Polygons& area) {
+        given = geom::unite(given, area);
+        plane = geom::unite(plane, area);
+    };
+    // The check's search tells a strip by how far it runs as well as by its
+    // width, and so may find at the width itself what it passes at a
+    // greater one: paper is searched at both.
+    const auto narrowPlaces = [&](const geom::Polygons& area) {
+        std::vector<check::SheetBox> places = check::narrowPlaces(area, cleanWidth);
+        if (places.empty())
+            places = check::narrowPlaces(area, minimumWidth);
+        return places;
+    };
+    const auto around = [](const check::SheetBox& place, double by) {
+        return loopOf(box(place.minX - by, place.minY - by, place.maxX + by, place.maxY + by));
+    };
+    for (int round = 0; round < kMostWideningRounds; ++round) {
+        bool changed = false;
+        // Strokes too thin to cut (small letters, a font's hairlines) grow
+        // to the width where they are thin.
+        for (const check::SheetBox& place : narrowPlaces(plane)) {
+            const geom::Polygons near = geom::intersection(around(place, cleanWidth), frame);
+            give(geom::intersection(geom::grown(geom::intersection(plane, near), cleanWidth / 2), near));
+            changed = true;
         }
-        if (!holds)
-            parts.fillers.add(loop->points, loop->isHole);
+        // Top paper too narrow to cut (in the notch where an arch meets a
+        // stem, in the gap under a letter's overhang) goes to the letters
+        // with what lies about it, and so does a part of the top that
+        // reaches not both the strip and the back, with its holes: it would
+        // not hold.
+        geom::Polygons paper = geom::difference(band, plane);
+        geom::Polygons narrow;
+        for (const check::SheetBox& place : narrowPlaces(paper)) {
+            // A strip or a neck goes with what lies about it; a place found
+            // as a whole area of narrow parts gives those parts alone, and
+            // the paper within half the width of them.
+            const geom::Polygons near = geom::intersection(paper, around(place, cleanWidth));
+            if (std::max(place.maxX - place.minX, place.maxY - place.minY) <= kLargestStripPlace * cleanWidth)
+                narrow = geom::unite(narrow, near);
+            else
+                narrow = geom::unite(narrow, geom::intersection(
+                                                 near, geom::grown(geom::unite(geom::narrowParts(near, cleanWidth), {}),
+                                                                   cleanWidth / 2)));
+        }
+        if (!narrow.empty())
+            paper = geom::difference(paper, narrow);
+        constexpr double kTouch = 1e-6;
+        geom::Polygons loose;
+        bool holds = true;
+        for (const auto& loop : paper) {
+            if (!loop->isHole) {
+                double low = loop->points.front().y;
+                double high = low;
+                for (const Point2d& p : loop->points) {
+                    low = std::min(low, p.y);
+                    high = std::max(high, p.y);
+                }
+                holds = low <= bottom + kTouch && high >= back - kTouch;
+            }
+            if (!holds)
+                loose.add(loop->points, loop->isHole);
+        }
+        // The top must keep paper that holds: narrow places it cannot lose
+        // without losing all of it are left as they are.
+        if (geom::area(geom::difference(paper, loose)) <= 0.0)
+            break;
+        if (!narrow.empty() || !loose.empty()) {
+            give(geom::unite(narrow, geom::unite(loose, {})));
+            changed = true;
+        }
+        if (!changed)
+            break;
     }
     // Reaching a little into the letters around them, the fillers leave no
     // sliver of top paper along the letters' sides where the clipper rounds
     // a slanting side of the one and the other differently; below the band
-    // they only overlap the strip, and above it they must not reach.
-    if (!parts.fillers.empty()) {
-        parts.fillers = geom::intersection(geom::grown(geom::unite(parts.fillers, {}), kFillerOverlap),
-                                           loopOf(box(parts.left, 0.0, parts.right, back)));
-    }
+    // they only overlap the strip.
+    if (!given.empty())
+        parts.fillers = geom::intersection(geom::grown(given, kFillerOverlap), plane);
     return parts;
 }

@@ -25,13 +25,17 @@ struct StandingTextParts {
     std::vector<std::vector<Point2d>> bridges;
     // Paper of the top's band that would not hold (pockets between a
     // letter's legs that reach no fold to the back, slivers narrower than
-    // the paper can be cut) given to the letters' plane instead, each an
-    // outline followed by its holes.
+    // the paper can be cut) given to the letters' plane instead, and strokes
+    // too thin to cut grown, each an outline followed by its holes.
     geom::Polygons fillers;
 };
 
 // The strip, the top and the bridges for letters with the given outlines
 // (their outer outlines only: insides play no part in what holds them). The
 // sizes follow the height of the tallest letter; `depth` is how far the
-// letters stand in front of the back, the depth of the top.
-StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth);
+// letters stand in front of the back, the depth of the top. No paper of the
+// strip, the top or the letters is left narrower than `minimumWidth` mm:
+// thin strokes grow to it, and top paper narrower than it goes to the
+// letters.
+StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth,
+                               double minimumWidth);

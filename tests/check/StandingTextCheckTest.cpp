@@ -52,16 +52,21 @@ std::unique_ptr<CardModel> standingText(AppState& app, const QString& text, cons
 }
 
 // The findings that say the text will not stand where it is drawn: every
-// kind but paper too thin to cut. DejaVu Sans has notches where an arch
-// meets a stem (n, h, b, p, R, 3) and, at the smallest sizes, strokes
-// thinner than 1 mm: the letters alone, standing on the base, have that
-// thin paper too.
+// kind but paper too thin to cut, which the tool widens place by place but
+// not yet everywhere (see below).
 std::vector<check::Finding> notStanding(CardModel& model)
 {
     generatePattern(model);
     std::vector<check::Finding> findings = check::checkDesign(model);
     std::erase_if(findings, [](const check::Finding& f) { return f.kind == check::FindingKind::TooThin; });
     return findings;
+}
+
+// Everything the check says, thin paper included.
+std::vector<check::Finding> allFindings(CardModel& model)
+{
+    generatePattern(model);
+    return check::checkDesign(model);
 }
 
 std::string described(const CardModel& model, const std::vector<check::Finding>& findings)
@@ -95,13 +100,34 @@ TEST_P(StandingText, NoLetterOrDigitFallsOutOrSwings)
     }
 }
 
-TEST_P(StandingText, AJapaneseWordNeitherFallsOutNorSwings)
+// Nothing at all to say of the Japanese word: its strokes narrower than the
+// paper can be cut, at the smallest sizes, are made wide enough, and so is
+// the top's paper between them.
+TEST_P(StandingText, AJapaneseWordStands)
 {
     AppState app;
     auto model = standingText(app, QString::fromUtf8("ポップ"), "IPAGothic", pointSizeForEm(GetParam()));
     ASSERT_TRUE(model) << "the IPAGothic font is missing";
-    const std::vector<check::Finding> findings = notStanding(*model);
+    const std::vector<check::Finding> findings = allFindings(*model);
     EXPECT_TRUE(findings.empty()) << described(*model, findings);
+}
+
+// Large letters have no paper too thin to cut either: the notches where an
+// arch meets a stem (n, h, b, p, R, 3), where the top's paper ran to a
+// point, are given to the letters. (Smaller, a few letters still keep a
+// place of thin top paper that widening walks along without end: C, G, S,
+// c, f, 3, 6, 8, 9, d, q, r at 10 to 40 mm.)
+TEST(StandingText, LargeLettersAndDigitsStand)
+{
+    const int size = pointSizeForEm(60);
+    for (const QChar character : QString::fromUtf16(kLettersAndDigits)) {
+        SCOPED_TRACE(std::string(1, character.toLatin1()));
+        AppState app;
+        auto model = standingText(app, QString(character), "DejaVu Sans", size);
+        ASSERT_TRUE(model) << "the DejaVu Sans font is missing";
+        const std::vector<check::Finding> findings = allFindings(*model);
+        EXPECT_TRUE(findings.empty()) << described(*model, findings);
+    }
 }
 
 // The tracker's text, as the guide mends it: nothing at all to say.
