@@ -194,11 +194,17 @@ Narrow narrowPaperOf(const geom::Polygons& loops, double width)
         const std::vector<SheetBox> boxes = narrowBoxesNear(local, width, near);
         if (boxes.empty())
             continue;
+        // Paper that shows narrow parts at the width but at no width below
+        // it is as wide as the width: what the shrinking and growing took
+        // away there was rounding at the edge of the search.
+        const double narrowest = narrowestWidth(local, width, near);
+        if (narrowest >= width)
+            continue;
         for (const SheetBox& box : boxes) {
             include(narrow.where, box);
             narrow.places.push_back(box);
         }
-        narrow.narrowest = std::min(narrow.narrowest, narrowestWidth(local, width, near));
+        narrow.narrowest = std::min(narrow.narrowest, narrowest);
     }
     return narrow;
 }

@@ -7,6 +7,7 @@
 #include "editing/SegmentIntersection.h"
 #include "editing/StandingText.h"
 #include "editing/EditorState.h"
+#include "check/ThinPaper.h"
 #include "geometry/Clipping.h"
 #include "model/CardModel.h"
 #include "structure/StructureDerivation.h"
@@ -19,6 +20,9 @@
 namespace {
 
 constexpr int kSamplesPerPiece = 100;  // t = 0.01 ... 0.99 within a piece
+// Letters made bolder to be cut are tried a little bolder still (mm) when
+// their paper comes out too thin all the same.
+constexpr double kExtraBoldness = 0.05;
 
 // Far above and to the right of any glyph (an em is at most 267 pixels).
 constexpr double kFarAway = 1000.0;
@@ -171,6 +175,43 @@ std::vector<Point2d> rectangle(double x0, double y0, double x1, double y1)
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
+// Outlines grown and insides shrunk by `boldness` mm alike; letters that
+// then touch become one.
+void makeBolder(std::vector<std::vector<Point2d>>& outlines, std::vector<std::vector<Point2d>>& insides,
+                double boldness)
+{
+    geom::Polygons letters;
+    for (const auto& outline : outlines) {
+        geom::Polygons one;
+        one.add(outline, false);
+        letters = geom::unite(letters, one);
+    }
+    geom::Polygons holes;
+    for (const auto& inside : insides)
+        holes.add(inside, false);
+    letters = geom::grown(geom::difference(letters, holes), boldness);
+    outlines.clear();
+    insides.clear();
+    for (const auto& loop : letters)
+        (loop->isHole ? insides : outlines).push_back(loop->points);
+}
+
+// The strip carries the letters from the base up: descenders and the round
+// letters' overshoot below the baseline would hang past the fold to the
+// base, as slivers of paper in the base. The line is lifted until its
+// lowest point stands on the base.
+void standOnTheBase(std::vector<std::vector<Point2d>>& outlines, std::vector<std::vector<Point2d>>& insides)
+{
+    double lowest = 0.0;
+    for (const auto& outline : outlines)
+        for (const Point2d& p : outline)
+            lowest = std::min(lowest, p.y);
+    for (auto* contours : {&outlines, &insides})
+        for (auto& contour : *contours)
+            for (Point2d& p : contour)
+                p.y -= lowest;
+}
+
 } // namespace
 
 struct CFontOutlineGenerator::PlacedGlyph {
@@ -212,7 +253,7 @@ CFontOutlineGenerator::Outcome CFontOutlineGenerator::generate()
         penX += outline->advance;
     }
     if (standing)
-        addStandingText(placed);
+        addStandingText(placed, -penX / 2);
 
     // Even when a character failed, what was made before it is finished like
     // a whole text: left selected, centred and in the derived structure,
@@ -275,7 +316,7 @@ void CFontOutlineGenerator::addGlyph(const GlyphOutline& outline, double penX)
     editor_.editPlaneOffset = depth;
 }
 
-void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyphs)
+void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyphs, double centring)
 {
     // The letters' contours along the line, x along the fold and y up from
     // the base, sorted into outlines and the insides within them.
@@ -294,19 +335,50 @@ void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyp
                 (isHole(contours, i) ? insides : outlines).push_back(contours[i]);
         }
     }
-    // The strip carries the letters from the base up: descenders and the
-    // round letters' overshoot below the baseline would hang past the fold
-    // to the base, as slivers of paper in the base. The line is lifted
-    // until its lowest point stands on the base.
-    double lowest = 0.0;
-    for (const auto& outline : outlines)
-        for (const Point2d& p : outline)
-            lowest = std::min(lowest, p.y);
-    for (auto* contours : {&outlines, &insides})
-        for (auto& contour : *contours)
-            for (Point2d& p : contour)
-                p.y -= lowest;
-    const StandingTextParts parts = standOnStrip(outlines, editor_.editPlaneOffset, stand_.minimumWidth);
+    // Strokes too thin to cut make the whole line bolder.
+    const double boldness = boldnessToCut(outlines, stand_.minimumWidth);
+    // The top's paper and the letters' meet in many small places, and how
+    // the pieces come out there depends on a few micrometres of rounding:
+    // the faces are tried on a card of their own, moved where the text will
+    // stand, and other ways of widening the paper (and, for letters made
+    // bolder, a little more boldness) are taken when the first leaves paper
+    // too thin to cut. If every way does, the first stays.
+    std::vector<std::unique_ptr<Face>> faces;
+    bool clean = false;
+    for (const double extraBoldness : {0.0, kExtraBoldness}) {
+        if (extraBoldness > 0.0 && boldness == 0.0)
+            break;
+        std::vector<std::vector<Point2d>> shapedOutlines = outlines;
+        std::vector<std::vector<Point2d>> shapedInsides = insides;
+        if (boldness > 0.0)
+            makeBolder(shapedOutlines, shapedInsides, boldness + extraBoldness);
+        standOnTheBase(shapedOutlines, shapedInsides);
+        for (const PaperWidening& widening : wideningsToTry(shapedOutlines, stand_.minimumWidth)) {
+            std::vector<std::unique_ptr<Face>> tried = standingTextFaces(
+                standOnStrip(shapedOutlines, editor_.editPlaneOffset, widening), shapedOutlines, shapedInsides);
+            clean = noPaperTooThin(tried, centring);
+            if (clean || faces.empty())
+                faces = std::move(tried);
+            if (clean)
+                break;
+        }
+        if (clean)
+            break;
+    }
+    // As for a long text on the base, the structure is derived once, at the
+    // end of `generate`.
+    model_.app().editMode = EditMode::SelectFaces;
+    for (std::unique_ptr<Face>& face : faces) {
+        Face* added = face.get();
+        if (addDesignFace(model_, std::move(face)))
+            editor_.selectedFaces.push_back(added);
+    }
+}
+
+std::vector<std::unique_ptr<Face>> CFontOutlineGenerator::standingTextFaces(
+    const StandingTextParts& parts, const std::vector<std::vector<Point2d>>& outlines,
+    const std::vector<std::vector<Point2d>>& insides) const
+{
     const double depth = editor_.editPlaneOffset;
     const double top = parts.stripHeight;
     // Where a point of the letters' plane lies on the sheet.
@@ -316,20 +388,18 @@ void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyp
         return points;
     };
 
-    // As for a long text on the base, the structure is derived once, at the
-    // end of `generate`.
-    model_.app().editMode = EditMode::SelectFaces;
-    addSheetFace(PlaneKind::Vertical, depth, onSheet(rectangle(parts.left, 0.0, parts.right, top)));
-    addSheetFace(PlaneKind::Horizontal, top, rectangle(parts.left, top - depth, parts.right, top));
+    std::vector<std::unique_ptr<Face>> faces;
+    faces.push_back(sheetFace(PlaneKind::Vertical, depth, onSheet(rectangle(parts.left, 0.0, parts.right, top))));
+    faces.push_back(sheetFace(PlaneKind::Horizontal, top, rectangle(parts.left, top - depth, parts.right, top)));
     for (const auto& bridge : parts.bridges)
-        addSheetFace(PlaneKind::Vertical, depth, onSheet(bridge));
+        faces.push_back(sheetFace(PlaneKind::Vertical, depth, onSheet(bridge)));
     for (std::size_t i = 0; i < parts.fillers.size(); ++i) {
         if (parts.fillers[i].isHole)
             continue;
         std::vector<std::vector<Point2d>> holes;
         for (std::size_t h = i + 1; h < parts.fillers.size() && parts.fillers[h].isHole; ++h)
             holes.push_back(onSheet(parts.fillers[h].points));
-        addSheetFace(PlaneKind::Vertical, depth, onSheet(parts.fillers[i].points), holes);
+        faces.push_back(sheetFace(PlaneKind::Vertical, depth, onSheet(parts.fillers[i].points), holes));
     }
 
     std::vector<std::vector<std::vector<Point2d>>> holesOf(outlines.size());
@@ -341,19 +411,39 @@ void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyp
         }
     }
     for (std::size_t i = 0; i < outlines.size(); ++i)
-        addSheetFace(PlaneKind::Vertical, depth, onSheet(outlines[i]), holesOf[i]);
+        faces.push_back(sheetFace(PlaneKind::Vertical, depth, onSheet(outlines[i]), holesOf[i]));
 
     // The paper inside a hole lies on the base, as for letters standing on
     // the base; last in the design, it takes its place on the sheet from the
     // strip and the top as well, and so drops out of the card when cut.
     if (!stand_.fillInsides) {
         for (const auto& inside : insides)
-            addSheetFace(PlaneKind::Horizontal, 0.0, onSheet(inside));
+            faces.push_back(sheetFace(PlaneKind::Horizontal, 0.0, onSheet(inside)));
     }
+    return faces;
 }
 
-void CFontOutlineGenerator::addSheetFace(PlaneKind kind, double offset, std::vector<Point2d> outline,
-                                         const std::vector<std::vector<Point2d>>& holes)
+bool CFontOutlineGenerator::noPaperTooThin(const std::vector<std::unique_ptr<Face>>& faces, double centring) const
+{
+    CardModel trial(model_.app(), model_.cardWidth, model_.cardHeight);
+    const EditMode mode = model_.app().editMode;
+    model_.app().editMode = EditMode::SelectFaces;
+    for (const std::unique_ptr<Face>& face : faces) {
+        auto copy = std::make_unique<Face>(*face);
+        // Moved as the text is centred at the end, to the same rounding.
+        for (const auto& loop : copy->loops)
+            for (Point2d& p : loop->points)
+                p.x += centring;
+        copy->tessellate();
+        addDesignFace(trial, std::move(copy));
+    }
+    model_.app().editMode = mode;
+    rebuildStructure(trial);
+    return check::thinPaperFindings(trial, stand_.minimumWidth).empty();
+}
+
+std::unique_ptr<Face> CFontOutlineGenerator::sheetFace(PlaneKind kind, double offset, std::vector<Point2d> outline,
+                                                      const std::vector<std::vector<Point2d>>& holes)
 {
     // Outlines run clockwise as drawn ones do, holes the other way.
     if (geom::signedArea(outline) > 0)
@@ -365,9 +455,7 @@ void CFontOutlineGenerator::addSheetFace(PlaneKind kind, double offset, std::vec
             std::reverse(hole.begin(), hole.end());
         face->loops.add(std::move(hole), true);
     }
-    Face* added = face.get();
-    if (addDesignFace(model_, std::move(face)))
-        editor_.selectedFaces.push_back(added);
+    return face;
 }
 
 std::vector<Point2d> CFontOutlineGenerator::flatten(const OutlineContour& contour) const

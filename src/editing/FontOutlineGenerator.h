@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class CardModel;
@@ -12,6 +13,9 @@ class EditorState;
 
 // How a text is to stand. Without the strip the letters stand on the base as
 // they are, their insides cut free and left lying on it.
+class Face;
+struct StandingTextParts;
+
 struct TextStandChoice {
     // Joined at their feet by a strip that folds to the base, held upright
     // by a top that folds to the back (editing/StandingText.h); only in
@@ -61,12 +65,21 @@ public:
 private:
     struct PlacedGlyph;
     // The letters on their strip under their top, earlier in the design than
-    // the letters so that the letters win the paper they share on the sheet.
-    void addStandingText(const std::vector<PlacedGlyph>& glyphs);
+    // the letters so that the letters win the paper they share on the sheet;
+    // `centring` is how far along the fold the whole text moves at the end.
+    void addStandingText(const std::vector<PlacedGlyph>& glyphs, double centring);
+    // The faces of the strip, the top, the bridges, the paper given to the
+    // letters and the letters (with their insides, as the user chose).
+    std::vector<std::unique_ptr<Face>> standingTextFaces(const StandingTextParts& parts,
+                                                         const std::vector<std::vector<Point2d>>& outlines,
+                                                         const std::vector<std::vector<Point2d>>& insides) const;
+    // Whether the faces alone on a card of this size, moved by `centring`
+    // along the fold, leave no paper narrower than the minimum width.
+    bool noPaperTooThin(const std::vector<std::unique_ptr<Face>>& faces, double centring) const;
     // A face of the given plane with the outline (sheet coordinates) and
-    // holes, marked selected when it is added.
-    void addSheetFace(PlaneKind kind, double offset, std::vector<Point2d> outline,
-                      const std::vector<std::vector<Point2d>>& holes = {});
+    // holes, turned the way drawn faces run.
+    static std::unique_ptr<Face> sheetFace(PlaneKind kind, double offset, std::vector<Point2d> outline,
+                                           const std::vector<std::vector<Point2d>>& holes = {});
 
     QString text_;
     GlyphSource& glyphs_;

@@ -32,8 +32,6 @@ constexpr double kLeastGapToStrip = 1.5;
 constexpr double kLeastCrossingSlope = 45.0;
 // The strip rises by at most this (mm) to keep clear of them.
 constexpr double kMostStripRise = 10.0;
-// How far (mm) paper given to the letters reaches into them.
-constexpr double kFillerOverlap = 0.05;
 // A bridge may meet another floating part first, and paper given to the
 // letters may leave other paper too narrow; a few rounds settle them all.
 constexpr int kMostRounds = 4;
@@ -43,9 +41,24 @@ constexpr int kMostWideningRounds = 16;
 // A strip or a neck is found within a few widths (in widths); a larger
 // place is an area of narrow parts.
 constexpr double kLargestStripPlace = 3.0;
+// Letters with strokes too thin to cut are made bolder by this much (mm) at
+// a time, up to the most: a stroke of paper the check passes is never
+// narrower than this makes it.
+constexpr double kBoldStep = 0.05;
+constexpr double kMostBoldness = 1.0;
 // Paper is made this much wider than the narrowest the design check passes,
 // so that the check, measuring it rounded a little differently, finds none.
 constexpr double kWidthMargin = 1.15;
+// The widths, in shares of the narrowest the check passes, at which paper
+// is searched for narrow places.
+constexpr double kSearchWidths[] = {1.0, kWidthMargin, 1.3, 1.5};
+// Letters at least this many widths high are searched at all of them first.
+constexpr double kWiderSearchHeight = 10.0;
+// How far paper given to the letters reaches into them, in the order they
+// are tried: how the pieces come out where the two meet depends on it by a
+// few micrometres of rounding. Then the other search, with the first two.
+constexpr double kFillerOverlaps[] = {0.05, 0.1, 0.02, 0.2};
+constexpr double kOtherSearchOverlaps[] = {0.05, 0.1};
 
 std::vector<Point2d> box(double x0, double y0, double x1, double y1)
 {
@@ -82,9 +95,45 @@ std::vector<Point2d> bridgeUnder(const geom::Polygon& part, double width, double
 
 } // namespace
 
-StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth,
-                               double minimumWidth)
+double boldnessToCut(const std::vector<std::vector<Point2d>>& letterOutlines, double minimumWidth)
 {
+    geom::Polygons letters;
+    for (const auto& outline : letterOutlines)
+        letters = geom::unite(letters, loopOf(outline));
+    const double cleanWidth = minimumWidth * kWidthMargin;
+    const auto thin = [&](const geom::Polygons& area) {
+        return !check::narrowPlaces(area, cleanWidth).empty() || !check::narrowPlaces(area, minimumWidth).empty();
+    };
+    if (letters.empty() || !thin(letters))
+        return 0.0;
+    for (double boldness = kBoldStep; boldness < kMostBoldness; boldness += kBoldStep)
+        if (!thin(geom::grown(letters, boldness)))
+            return boldness;
+    return kMostBoldness;
+}
+
+std::vector<PaperWidening> wideningsToTry(const std::vector<std::vector<Point2d>>& letterOutlines,
+                                          double minimumWidth)
+{
+    double maxY = 0.0;
+    for (const auto& outline : letterOutlines)
+        for (const Point2d& p : outline)
+            maxY = std::max(maxY, p.y);
+    // Small letters leave too little top paper between them for a search at
+    // greater widths: it would all go to them, a place at a time.
+    const bool searchWider = maxY >= kWiderSearchHeight * minimumWidth;
+    std::vector<PaperWidening> ways;
+    for (const double overlap : kFillerOverlaps)
+        ways.push_back({minimumWidth, overlap, searchWider});
+    for (const double overlap : kOtherSearchOverlaps)
+        ways.push_back({minimumWidth, overlap, !searchWider});
+    return ways;
+}
+
+StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth,
+                               const PaperWidening& widening)
+{
+    const double minimumWidth = widening.minimumWidth;
     double minX = std::numeric_limits<double>::max();
     double maxX = std::numeric_limits<double>::lowest();
     double maxY = 0.0;
@@ -204,17 +253,34 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
         given = geom::unite(given, area);
         plane = geom::unite(plane, area);
     };
-    // The check's search tells a strip by how far it runs as well as by its
-    // width, and so may find at the width itself what it passes at a
-    // greater one: paper is searched at both.
+    // The check's search tells narrow paper by how far it runs and by how
+    // much paper it loses, as well as by its width, and so may find at the
+    // width itself what it passes at a greater one, or find a notch the
+    // plan passes once the piece's points are rounded a little otherwise:
+    // paper is searched at the width and at a few greater ones, or at the
+    // width and just above it.
+    const bool searchWider = widening.searchWider;
     const auto narrowPlaces = [&](const geom::Polygons& area) {
-        std::vector<check::SheetBox> places = check::narrowPlaces(area, cleanWidth);
-        if (places.empty())
-            places = check::narrowPlaces(area, minimumWidth);
+        std::vector<check::SheetBox> places;
+        for (const double share : kSearchWidths) {
+            if (share > kWidthMargin && !searchWider)
+                break;
+            const std::vector<check::SheetBox> found = check::narrowPlaces(area, share * minimumWidth);
+            places.insert(places.end(), found.begin(), found.end());
+        }
         return places;
     };
-    const auto around = [](const check::SheetBox& place, double by) {
-        return loopOf(box(place.minX - by, place.minY - by, place.maxX + by, place.maxY + by));
+    // The paper about a narrow place, reaching on to the strip's edge or
+    // the back's fold where it comes nearer to them than the width: it would
+    // leave a strip of paper along the fold, narrow in its turn.
+    const auto around = [&](const check::SheetBox& place, double by) {
+        double low = place.minY - by;
+        double high = place.maxY + by;
+        if (low < bottom + cleanWidth)
+            low = std::min(low, bottom - cleanWidth);
+        if (high > back - cleanWidth)
+            high = std::max(high, back + cleanWidth);
+        return loopOf(box(place.minX - by, low, place.maxX + by, high));
     };
     for (int round = 0; round < kMostWideningRounds; ++round) {
         bool changed = false;
@@ -231,19 +297,24 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
         // reaches not both the strip and the back, with its holes: it would
         // not hold.
         geom::Polygons paper = geom::difference(band, plane);
+        // A strip or a neck goes with what lies about it; a place found as a
+        // whole area of narrow parts gives those parts alone, and the paper
+        // within half the width of them.
+        // The places are gathered first: a boolean with the whole line's
+        // paper costs far more than one with a few boxes.
+        geom::Polygons stripAreas;
         geom::Polygons narrow;
         for (const check::SheetBox& place : narrowPlaces(paper)) {
-            // A strip or a neck goes with what lies about it; a place found
-            // as a whole area of narrow parts gives those parts alone, and
-            // the paper within half the width of them.
-            const geom::Polygons near = geom::intersection(paper, around(place, cleanWidth));
-            if (std::max(place.maxX - place.minX, place.maxY - place.minY) <= kLargestStripPlace * cleanWidth)
-                narrow = geom::unite(narrow, near);
-            else
-                narrow = geom::unite(narrow, geom::intersection(
-                                                 near, geom::grown(geom::unite(geom::narrowParts(near, cleanWidth), {}),
-                                                                   cleanWidth / 2)));
+            if (std::max(place.maxX - place.minX, place.maxY - place.minY) <= kLargestStripPlace * cleanWidth) {
+                stripAreas = geom::unite(stripAreas, around(place, cleanWidth));
+            } else {
+                const geom::Polygons near = geom::intersection(paper, around(place, cleanWidth));
+                narrow = geom::unite(narrow, geom::intersection(near, geom::grown(geom::unite(geom::narrowParts(near, cleanWidth), {}),
+                                                                                  cleanWidth / 2)));
+            }
         }
+        if (!stripAreas.empty())
+            narrow = geom::unite(narrow, geom::intersection(paper, stripAreas));
         if (!narrow.empty())
             paper = geom::difference(paper, narrow);
         constexpr double kTouch = 1e-6;
@@ -278,6 +349,6 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
     // a slanting side of the one and the other differently; below the band
     // they only overlap the strip.
     if (!given.empty())
-        parts.fillers = geom::intersection(geom::grown(given, kFillerOverlap), plane);
+        parts.fillers = geom::intersection(geom::grown(given, widening.fillerOverlap), plane);
     return parts;
 }

@@ -30,12 +30,38 @@ struct StandingTextParts {
     geom::Polygons fillers;
 };
 
+// How much bolder (mm, grown on every side) letters with these outer
+// outlines must be for none of their strokes to be narrower than
+// `minimumWidth` mm; 0 when none is. Small letters and thin fonts are made
+// bolder as a whole, evenly, so that their sides stay smooth.
+double boldnessToCut(const std::vector<std::vector<Point2d>>& letterOutlines, double minimumWidth);
+
+// How paper too narrow to cut is made wide enough.
+struct PaperWidening {
+    // The narrowest paper (mm) the card may have.
+    double minimumWidth = 1.0;
+    // How far (mm) the paper given to the letters reaches into them, so
+    // that no sliver of top paper stays between the two where the clipper
+    // rounds them differently.
+    double fillerOverlap = 0.05;
+    // Whether narrow places are searched at widths up to half as wide again
+    // as the narrowest, or only at it and just above it.
+    bool searchWider = false;
+};
+
+// The ways of widening tried in turn for letters with these outlines: how
+// the pieces come out where the top's paper and the letters' meet depends
+// on a few micrometres of rounding, so that one way may leave paper too
+// thin to cut where another leaves none.
+std::vector<PaperWidening> wideningsToTry(const std::vector<std::vector<Point2d>>& letterOutlines,
+                                          double minimumWidth);
+
 // The strip, the top and the bridges for letters with the given outlines
 // (their outer outlines only: insides play no part in what holds them). The
 // sizes follow the height of the tallest letter; `depth` is how far the
 // letters stand in front of the back, the depth of the top. No paper of the
-// strip, the top or the letters is left narrower than `minimumWidth` mm:
-// thin strokes grow to it, and top paper narrower than it goes to the
-// letters.
+// strip, the top or the letters is left narrower than the widening's
+// minimum width as far as a search of the plan finds: thin strokes grow to
+// it, and top paper narrower than it goes to the letters.
 StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOutlines, double depth,
-                               double minimumWidth);
+                               const PaperWidening& widening);

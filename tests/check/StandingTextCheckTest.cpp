@@ -1,7 +1,7 @@
 // Text made to stand on a strip, through the real fonts, the derivation, the
 // pattern and the design check: every letter and digit, and a Japanese
 // word, is held by its strip and top at every size: nothing falls out,
-// swings or shifts.
+// swings or shifts, and no paper is too thin to cut.
 
 #include "check/DesignCheck.h"
 #include "editing/EditorState.h"
@@ -51,17 +51,6 @@ std::unique_ptr<CardModel> standingText(AppState& app, const QString& text, cons
     return model;
 }
 
-// The findings that say the text will not stand where it is drawn: every
-// kind but paper too thin to cut, which the tool widens place by place but
-// not yet everywhere (see below).
-std::vector<check::Finding> notStanding(CardModel& model)
-{
-    generatePattern(model);
-    std::vector<check::Finding> findings = check::checkDesign(model);
-    std::erase_if(findings, [](const check::Finding& f) { return f.kind == check::FindingKind::TooThin; });
-    return findings;
-}
-
 // Everything the check says, thin paper included.
 std::vector<check::Finding> allFindings(CardModel& model)
 {
@@ -87,7 +76,10 @@ std::string described(const CardModel& model, const std::vector<check::Finding>&
 
 class StandingText : public testing::TestWithParam<int> {};
 
-TEST_P(StandingText, NoLetterOrDigitFallsOutOrSwings)
+// Nothing at all to say of any letter or digit: none falls out, swings or
+// shifts, and no paper is too thin to cut, neither the strokes of small
+// letters nor the top's paper in the notches where an arch meets a stem.
+TEST_P(StandingText, EveryLetterAndDigitStands)
 {
     const int size = pointSizeForEm(GetParam());
     for (const QChar character : QString::fromUtf16(kLettersAndDigits)) {
@@ -95,7 +87,7 @@ TEST_P(StandingText, NoLetterOrDigitFallsOutOrSwings)
         AppState app;
         auto model = standingText(app, QString(character), "DejaVu Sans", size);
         ASSERT_TRUE(model) << "the DejaVu Sans font is missing";
-        const std::vector<check::Finding> findings = notStanding(*model);
+        const std::vector<check::Finding> findings = allFindings(*model);
         EXPECT_TRUE(findings.empty()) << described(*model, findings);
     }
 }
@@ -110,24 +102,6 @@ TEST_P(StandingText, AJapaneseWordStands)
     ASSERT_TRUE(model) << "the IPAGothic font is missing";
     const std::vector<check::Finding> findings = allFindings(*model);
     EXPECT_TRUE(findings.empty()) << described(*model, findings);
-}
-
-// Large letters have no paper too thin to cut either: the notches where an
-// arch meets a stem (n, h, b, p, R, 3), where the top's paper ran to a
-// point, are given to the letters. (Smaller, a few letters still keep a
-// place of thin top paper that widening walks along without end: C, G, S,
-// c, f, 3, 6, 8, 9, d, q, r at 10 to 40 mm.)
-TEST(StandingText, LargeLettersAndDigitsStand)
-{
-    const int size = pointSizeForEm(60);
-    for (const QChar character : QString::fromUtf16(kLettersAndDigits)) {
-        SCOPED_TRACE(std::string(1, character.toLatin1()));
-        AppState app;
-        auto model = standingText(app, QString(character), "DejaVu Sans", size);
-        ASSERT_TRUE(model) << "the DejaVu Sans font is missing";
-        const std::vector<check::Finding> findings = allFindings(*model);
-        EXPECT_TRUE(findings.empty()) << described(*model, findings);
-    }
 }
 
 // The tracker's text, as the guide mends it: nothing at all to say.
@@ -165,8 +139,7 @@ bool hasThinPaper(CardModel& model)
 
 // Where the letters alone have no paper too thin to cut, the strip and the
 // top add none: the strip's upper edge keeps clear of the bottoms of
-// strokes and crosses the letters steeply. (At an em of 10 mm the G, S, i
-// and j, and at 30 mm the D and g, still get thin top paper of their own.)
+// strokes and crosses the letters steeply.
 class StandingTextThinPaper : public testing::TestWithParam<int> {};
 
 TEST_P(StandingTextThinPaper, TheStripAddsNoneToTheLettersAlone)

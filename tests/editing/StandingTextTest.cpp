@@ -173,7 +173,7 @@ TEST(StandingTextParts, EveryPartOfTheLettersIsJoinedToTheStrip)
         for (const auto& outline : outlines)
             if ((geom::signedArea(outline) < 0) == outerRunsClockwise)
                 outer.push_back(outline);
-        const StandingTextParts parts = standOnStrip(outer, kDepth, 1.0);
+        const StandingTextParts parts = standOnStrip(outer, kDepth, PaperWidening{});
         EXPECT_EQ(!parts.bridges.empty(), c.floats);
 
         geom::Polygons joined;
