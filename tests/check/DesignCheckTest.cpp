@@ -264,6 +264,12 @@ INSTANTIATE_TEST_SUITE_P(
                        return card(app, {{H, 20, rect(-20, 19.5, 20, 20)}, {V, 0.5, rect(-20, -0.5, 20, 19.5)}});
                    },
                    {{FindingKind::TooThin, "H20", 0.5}}},
+        // A step whose top is as deep as the width: not narrower than it.
+        DesignCase{"StripAsWideAsTheWidthIsNotThin",
+                   [](AppState& app) {
+                       return card(app, {{H, 20, rect(-20, 19, 20, 20)}, {V, 1, rect(-20, -1, 20, 19)}});
+                   },
+                   {}},
         // A step whose top is 1.5 mm deep is narrow, not too narrow.
         DesignCase{"StripWiderThanTheWidthIsNotThin",
                    [](AppState& app) {
