@@ -121,12 +121,15 @@ std::vector<PaperWidening> wideningsToTry(const std::vector<std::vector<Point2d>
             maxY = std::max(maxY, p.y);
     // Small letters leave too little top paper between them for a search at
     // greater widths: it would all go to them, a place at a time.
-    const bool searchWider = maxY >= kWiderSearchHeight * minimumWidth;
-    std::vector<PaperWidening> ways;
+    const bool small = maxY < kWiderSearchHeight * minimumWidth;
+    using Search = PaperWidening::Search;
+    const Search first = small ? Search::AtTheWidth : Search::Wider;
+    const Search then = small ? Search::Wider : Search::AtTheWidth;
+    std::vector<PaperWidening> ways{{minimumWidth, kFillerOverlaps[0], Search::None}};
     for (const double overlap : kFillerOverlaps)
-        ways.push_back({minimumWidth, overlap, searchWider});
+        ways.push_back({minimumWidth, overlap, first});
     for (const double overlap : kOtherSearchOverlaps)
-        ways.push_back({minimumWidth, overlap, !searchWider});
+        ways.push_back({minimumWidth, overlap, then});
     return ways;
 }
 
@@ -259,11 +262,11 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
     // plan passes once the piece's points are rounded a little otherwise:
     // paper is searched at the width and at a few greater ones, or at the
     // width and just above it.
-    const bool searchWider = widening.searchWider;
+    using Search = PaperWidening::Search;
     const auto narrowPlaces = [&](const geom::Polygons& area) {
         std::vector<check::SheetBox> places;
         for (const double share : kSearchWidths) {
-            if (share > kWidthMargin && !searchWider)
+            if (widening.search == Search::None || (share > kWidthMargin && widening.search != Search::Wider))
                 break;
             const std::vector<check::SheetBox> found = check::narrowPlaces(area, share * minimumWidth);
             places.insert(places.end(), found.begin(), found.end());

@@ -44,15 +44,18 @@ struct PaperWidening {
     // that no sliver of top paper stays between the two where the clipper
     // rounds them differently.
     double fillerOverlap = 0.05;
-    // Whether narrow places are searched at widths up to half as wide again
-    // as the narrowest, or only at it and just above it.
-    bool searchWider = false;
+    // Where paper is searched for narrow places: nowhere (only paper that
+    // would not hold goes to the letters), at the narrowest width and just
+    // above it, or at widths up to half as wide again.
+    enum class Search { None, AtTheWidth, Wider };
+    Search search = Search::AtTheWidth;
 };
 
-// The ways of widening tried in turn for letters with these outlines: how
-// the pieces come out where the top's paper and the letters' meet depends
-// on a few micrometres of rounding, so that one way may leave paper too
-// thin to cut where another leaves none.
+// The ways of widening tried in turn for letters with these outlines, the
+// one that changes the letters least first: how the pieces come out where
+// the top's paper and the letters' meet depends on a few micrometres of
+// rounding, so that one way may leave paper too thin to cut where another
+// leaves none.
 std::vector<PaperWidening> wideningsToTry(const std::vector<std::vector<Point2d>>& letterOutlines,
                                           double minimumWidth);
 
