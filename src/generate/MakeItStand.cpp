@@ -18,6 +18,9 @@ constexpr std::size_t kTriedBraces = 16;
 // How far along a column's chain a brace may stand from a loose part and
 // still hold it: two pieces between held ones are held, a third is not.
 constexpr int kReach = 2;
+// Columns beyond a loose piece and its braces looked at to weigh a brace:
+// what it cuts apart there, and what it holds.
+constexpr std::size_t kNeighbourhood = 4;
 
 long volumeOf(const StaircaseSolid& solid)
 {
@@ -100,12 +103,24 @@ public:
         const std::size_t target = loosestPiece(pieces);
         if (target == pieces.pieceCount)
             return false;
-        const long loose = pieces.looseArea();
+        // Each brace is weighed by what it holds near the piece: the columns
+        // the piece runs through and a few on either side.
+        std::size_t lowest = solid_.tops.size();
+        std::size_t highest = 0;
+        for (std::size_t i = 0; i < pieces.parts.size(); ++i)
+            if (pieces.pieceOf[i] == target) {
+                lowest = std::min(lowest, pieces.parts[i].column);
+                highest = std::max(highest, pieces.parts[i].column);
+            }
+        const std::size_t margin = width_ + kNeighbourhood;
+        const std::size_t first = lowest > margin ? lowest - margin : 0;
+        const std::size_t end = std::min(solid_.tops.size(), highest + 1 + margin);
+        const long loose = solidPieces(solid_, heightInSteps_, first, end).looseArea();
         const Candidate* best = nullptr;
         double bestScore = 0.0;
         const std::vector<Candidate> candidates = candidatesFor(pieces, target);
         for (const Candidate& candidate : candidates) {
-            const long gain = loose - looseAreaWith(candidate.brace);
+            const long gain = loose - looseAreaWith(candidate.brace, first, end);
             if (gain <= 0)
                 continue;
             const double score = static_cast<double>(gain) / static_cast<double>(candidate.cost.changed + 1);
@@ -220,14 +235,14 @@ private:
         return candidates;
     }
 
-    long looseAreaWith(const Brace& brace)
+    long looseAreaWith(const Brace& brace, std::size_t first, std::size_t end)
     {
         std::vector<std::vector<int>> kept;
         for (std::size_t c = brace.firstColumn; c < brace.firstColumn + brace.columns; ++c) {
             kept.push_back(std::move(solid_.tops[c]));
             solid_.tops[c] = boxColumn(kept.back(), brace.height, brace.depth);
         }
-        const long loose = solidPieces(solid_, heightInSteps_).looseArea();
+        const long loose = solidPieces(solid_, heightInSteps_, first, end).looseArea();
         for (std::size_t c = brace.firstColumn; c < brace.firstColumn + brace.columns; ++c)
             solid_.tops[c] = std::move(kept[c - brace.firstColumn]);
         return loose;

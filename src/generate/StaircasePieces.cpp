@@ -103,9 +103,14 @@ long SolidPieces::looseArea() const
 
 SolidPieces solidPieces(const StaircaseSolid& solid, double cardHeightInSteps)
 {
+    return solidPieces(solid, cardHeightInSteps, 0, solid.tops.size());
+}
+
+SolidPieces solidPieces(const StaircaseSolid& solid, double cardHeightInSteps, std::size_t first, std::size_t end)
+{
     SolidPieces pieces;
-    pieces.firstPart.reserve(solid.tops.size() + 1);
-    for (std::size_t c = 0; c < solid.tops.size(); ++c) {
+    pieces.firstPart.reserve(end - first + 1);
+    for (std::size_t c = first; c < end; ++c) {
         pieces.firstPart.push_back(pieces.parts.size());
         appendColumnParts(solid.tops[c], c, pieces.parts);
     }

@@ -40,7 +40,7 @@ void appendColumnParts(const std::vector<int>& tops, std::size_t column, std::ve
 
 struct SolidPieces {
     std::vector<SolidPart> parts;        // column by column, each from the back to the base
-    std::vector<std::size_t> firstPart;  // per column, and one past the last: where its parts start
+    std::vector<std::size_t> firstPart;  // per column looked at, and one past the last: where its parts start
     std::vector<std::size_t> pieceOf;    // per part
     std::size_t pieceCount = 0;
     std::vector<bool> held;              // per piece
@@ -54,5 +54,8 @@ struct SolidPieces {
 // `cardHeight` in steps: a first tread that high, or a last riser that deep,
 // has no back or base left to fold to.
 SolidPieces solidPieces(const StaircaseSolid& solid, double cardHeightInSteps);
+// The same for the columns from `first` up to `end` alone, as if the solid
+// had no others: a look at one neighbourhood.
+SolidPieces solidPieces(const StaircaseSolid& solid, double cardHeightInSteps, std::size_t first, std::size_t end);
 
 } // namespace generate
