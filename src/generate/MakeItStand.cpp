@@ -95,6 +95,7 @@ public:
 
     const StaircaseSolid& solid() const { return solid_; }
     const std::vector<Brace>& braces() const { return braces_; }
+    const std::vector<MergedSteps>& merges() const { return merges_; }
 
     // Braces one loose piece; false when everything stands or nothing more
     // can be done.
@@ -133,7 +134,7 @@ public:
             apply(best->brace);
             return true;
         }
-        return boxOwnColumns(pieces, target);
+        return mergeOrBox(pieces, target);
     }
 
 private:
@@ -257,73 +258,177 @@ private:
         braces_.push_back(brace);
     }
 
-    // Where no brace holds more: the columns of the piece's first part that
-    // are no brace yet become box steps of their own, their steps merged
-    // into the one that keeps the most of the column.
-    bool boxOwnColumns(const SolidPieces& pieces, std::size_t target)
+    // Where no brace holds more: the steps of the piece's run of equal
+    // columns are merged, one pair at a time, while that changes less than
+    // making its columns a box and leaves room for a brace beside columns
+    // that keep the profile (a run holds no more than a few steps between
+    // braces); otherwise the columns become box steps of their own.
+    bool mergeOrBox(const SolidPieces& pieces, std::size_t target)
     {
         for (std::size_t i = 0; i < pieces.parts.size(); ++i) {
             if (pieces.pieceOf[i] != target || braced_[pieces.parts[i].column])
                 continue;
             const std::size_t column = pieces.parts[i].column;
             const std::size_t first = std::min(column, solid_.tops.size() - width_);
-            Brace brace{first, width_, 0, 0};
-            long bestCost = -1;
-            for (std::size_t p = pieces.firstPart[column]; p < pieces.firstPart[column + 1]; p += 2) {
-                const int height = pieces.parts[p].plane;
-                const int depth = pieces.parts[p + 1].plane;
+            const std::size_t parts = pieces.firstPart[column + 1] - pieces.firstPart[column];
+            const std::vector<SolidPart> profile(pieces.parts.begin() + static_cast<long>(pieces.firstPart[column]),
+                                                 pieces.parts.begin() + static_cast<long>(pieces.firstPart[column + 1]));
+            Brace box{first, width_, 0, 0};
+            long boxChange = -1;
+            for (std::size_t p = 0; p < parts; p += 2) {
                 long cost = 0;
                 for (std::size_t c = first; c < first + width_; ++c)
-                    cost += braced_[c] ? 0 : boxCost(solid_.tops[c], height, depth).changed;
-                if (bestCost < 0 || cost < bestCost) {
-                    bestCost = cost;
-                    brace.height = height;
-                    brace.depth = depth;
+                    cost += braced_[c] ? 0 : boxCost(solid_.tops[c], profile[p].plane, profile[p + 1].plane).changed;
+                if (boxChange < 0 || cost < boxChange) {
+                    boxChange = cost;
+                    box.height = profile[p].plane;
+                    box.depth = profile[p + 1].plane;
                 }
             }
+            if (mergeSteps(column, profile, boxChange))
+                return true;
             for (std::size_t c = first; c < first + width_; ++c)
                 if (!braced_[c]) {
-                    solid_.tops[c] = boxColumn(solid_.tops[c], brace.height, brace.depth);
+                    solid_.tops[c] = boxColumn(solid_.tops[c], box.height, box.depth);
                     braced_[c] = true;
                 }
-            braces_.push_back(brace);
+            braces_.push_back(box);
             return true;
         }
         return false;
     }
 
+    // The run of equal columns, none a brace, around the column.
+    std::pair<std::size_t, std::size_t> runAround(std::size_t column) const
+    {
+        std::size_t first = column;
+        while (first > 0 && !braced_[first - 1] && solid_.tops[first - 1] == solid_.tops[column])
+            --first;
+        std::size_t end = column + 1;
+        while (end < solid_.tops.size() && !braced_[end] && solid_.tops[end] == solid_.tops[column])
+            ++end;
+        return {first, end};
+    }
+
+    // Merges two steps of the column's run of equal columns where that
+    // changes fewer cells than `limit`: a tread lowered to the next one, or
+    // the next one raised to it where the card closes over it.
+    bool mergeSteps(std::size_t column, const std::vector<SolidPart>& profile, long limit)
+    {
+        const auto [first, end] = runAround(column);
+        const long run = static_cast<long>(end - first);
+        if (profile.size() < 4 || end - first <= width_)
+            return false;
+        std::vector<int> best;
+        long bestChange = limit;
+        for (std::size_t t = 0; t + 2 < profile.size(); t += 2) {
+            const SolidPart& tread = profile[t];
+            const SolidPart& next = profile[t + 2];
+            const long lowering = static_cast<long>(tread.length()) * (tread.plane - next.plane) * run;
+            if (limit < 0 || lowering < bestChange) {
+                best = solid_.tops[column];
+                std::fill(best.begin() + tread.from, best.begin() + tread.to, next.plane);
+                bestChange = lowering;
+                limit = lowering;
+            }
+            const long raising = static_cast<long>(next.length()) * (tread.plane - next.plane) * run;
+            if (next.to + tread.plane <= heightInSteps_ + 1e-9 && raising < bestChange) {
+                best = solid_.tops[column];
+                std::fill(best.begin() + next.from, best.begin() + next.to, tread.plane);
+                bestChange = raising;
+            }
+        }
+        if (best.empty())
+            return false;
+        for (std::size_t c = first; c < end; ++c)
+            solid_.tops[c] = best;
+        merges_.push_back({first, end - first});
+        return true;
+    }
+
+public:
+    // Braces hold a run of equal columns only from its two ends, and the
+    // columns between two braces only where no more than two pieces lie
+    // between held ones: braces on the run's own corners, which always fit
+    // in the closed card, hold five steps at most (three where one brace
+    // fits beside the columns it keeps), braces that fill a notch seven
+    // (four) where the card closes over them. Runs with more are merged
+    // down to the given number first, the cheapest pair of steps at a time.
+    void mergeLongRuns(std::size_t twoBraces, std::size_t oneBrace)
+    {
+        std::vector<SolidPart> profile;
+        for (std::size_t column = 0; column < solid_.tops.size();) {
+            const std::size_t end = runAround(column).second;
+            const std::size_t run = end - column;
+            const std::size_t room = run > 2 * width_ ? twoBraces : run > width_ ? oneBrace : 0;
+            while (room > 0) {
+                profile.clear();
+                appendColumnParts(solid_.tops[column], column, profile);
+                if (profile.size() / 2 <= room || !mergeSteps(column, profile, -1))
+                    break;
+            }
+            column = end;
+        }
+    }
+
+private:
     StaircaseSolid solid_;
     double heightInSteps_;
     std::size_t width_ = 1;
     std::vector<bool> braced_;
     std::vector<Brace> braces_;
+    std::vector<MergedSteps> merges_;
 };
+
+} // namespace
+
+namespace {
+
+// The solid made to stand with long runs first merged down to the given
+// numbers of steps; the report's figures of the pieces and volume after.
+StandingSolid standWithRunsOf(const StaircaseSolid& solid, double cardHeight, double minimumWidth,
+                              std::size_t twoBraces, std::size_t oneBrace)
+{
+    const double heightInSteps = cardHeight / solid.step;
+    Stander stander(solid, cardHeight, minimumWidth);
+    stander.mergeLongRuns(twoBraces, oneBrace);
+    SolidPieces pieces = solidPieces(stander.solid(), heightInSteps);
+    // Each round makes at least one more column a brace or merges two steps
+    // of some columns, so the rounds end.
+    while (pieces.heldCount() < pieces.pieceCount && stander.braceOne(pieces))
+        pieces = solidPieces(stander.solid(), heightInSteps);
+
+    StandingSolid result{stander.solid(), {}};
+    StandReport& report = result.report;
+    report.braces = stander.braces();
+    report.merges = stander.merges();
+    report.piecesAfter = pieces.pieceCount;
+    report.heldAfter = pieces.heldCount();
+    const double cell = solid.step * solid.step * solid.step;
+    report.volumeAfter = static_cast<double>(volumeOf(result.solid)) * cell;
+    report.volumeChanged = static_cast<double>(cellsChanged(solid, result.solid)) * cell;
+    return result;
+}
 
 } // namespace
 
 StandingSolid makeItStand(const StaircaseSolid& solid, double cardHeight, double minimumWidth)
 {
-    StandingSolid result{solid, {}};
+    // Braces that fill a notch may not fit where runs merged down to seven
+    // steps need them, and merging down to five may cost more than the notches:
+    // both are tried, and the one that holds everything with less change kept.
+    StandingSolid result = standWithRunsOf(solid, cardHeight, minimumWidth, 5, 3);
+    StandingSolid notched = standWithRunsOf(solid, cardHeight, minimumWidth, 7, 4);
+    const auto standsAll = [](const StandReport& r) { return r.heldAfter == r.piecesAfter; };
+    if (std::pair(!standsAll(notched.report), notched.report.volumeChanged) <
+        std::pair(!standsAll(result.report), result.report.volumeChanged))
+        result = std::move(notched);
+
     StandReport& report = result.report;
-    const double heightInSteps = cardHeight / solid.step;
-    const SolidPieces before = solidPieces(solid, heightInSteps);
+    const SolidPieces before = solidPieces(solid, cardHeight / solid.step);
     report.piecesBefore = before.pieceCount;
     report.heldBefore = before.heldCount();
-
-    Stander stander(solid, cardHeight, minimumWidth);
-    SolidPieces pieces = before;
-    // Each round makes at least one more column a brace, so the rounds end.
-    while (pieces.heldCount() < pieces.pieceCount && stander.braceOne(pieces))
-        pieces = solidPieces(stander.solid(), heightInSteps);
-
-    result.solid = stander.solid();
-    report.braces = stander.braces();
-    report.piecesAfter = pieces.pieceCount;
-    report.heldAfter = pieces.heldCount();
-    const double cell = solid.step * solid.step * solid.step;
-    report.volumeBefore = static_cast<double>(volumeOf(solid)) * cell;
-    report.volumeAfter = static_cast<double>(volumeOf(result.solid)) * cell;
-    report.volumeChanged = static_cast<double>(cellsChanged(solid, result.solid)) * cell;
+    report.volumeBefore = static_cast<double>(volumeOf(solid)) * solid.step * solid.step * solid.step;
     return result;
 }
 

@@ -12,8 +12,9 @@
 // a time, each the one that holds the most loose paper for the least change
 // of the solid, among braces of whole columns at least the minimum width
 // wide and no taller or deeper than the closed card allows. Where no brace
-// holds more, the columns of a loose piece become box steps of their own
-// (their steps merged into one), which always stands.
+// holds more, two steps of the loose piece's run of equal columns are
+// merged, or, where that changes more, the columns become box steps of
+// their own, which always stand.
 
 #include "generate/StaircaseSolid.h"
 
@@ -33,8 +34,18 @@ struct Brace {
     friend bool operator==(const Brace&, const Brace&) = default;
 };
 
+// Equal columns whose profile lost a step: a tread lowered to the next or
+// the next raised to it.
+struct MergedSteps {
+    std::size_t firstColumn = 0;
+    std::size_t columns = 0;
+
+    friend bool operator==(const MergedSteps&, const MergedSteps&) = default;
+};
+
 struct StandReport {
     std::vector<Brace> braces;
+    std::vector<MergedSteps> merges;
     // The solid's own pieces (not the back and the base) and how many of
     // them the paper held, before and after.
     std::size_t piecesBefore = 0;

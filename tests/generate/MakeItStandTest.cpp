@@ -98,6 +98,8 @@ std::vector<StandCase> standCases()
         {"ChainOfThreeSteps", run(5.0, 10, {9, 9, 6, 6, 3, 3})},
         // Five steps: more than one brace can hold in a run.
         {"ChainOfFiveSteps", run(5.0, 10, {10, 8, 6, 4, 2})},
+        // Eight steps: more than braces hold in a run; steps are merged first.
+        {"ChainOfEightSteps", run(5.0, 16, {8, 7, 6, 5, 4, 3, 2, 1})},
         {"HouseWithGableAndPorch", house()},
         // Runs one column wide: every column differs from its neighbours.
         {"RunsOneColumnWide", solidOf(5.0, {{6, 3}, {7, 4, 2}, {6, 6, 3}, {8, 5, 5, 2}, {6, 3}, {5, 5, 2, 2}})},
@@ -156,7 +158,9 @@ std::string described(const CardModel& card, const std::vector<check::Finding>& 
 
 std::set<int> treadHeights(const std::vector<int>& column)
 {
-    return {column.begin(), column.end()};
+    std::set<int> heights(column.begin(), column.end());
+    heights.erase(0);
+    return heights;
 }
 
 // The depths at which the column drops.
@@ -186,17 +190,19 @@ TEST_P(MakeItStandCases, EveryPieceIsHeldAndTheCheckFindsNothing)
     EXPECT_EQ(standing.report.heldAfter, standing.report.piecesAfter);
 
     const generate::StandReport& report = standing.report;
-    std::printf("[ figures  ] %s: %zu faces, %zu braces, held %zu/%zu before, %zu/%zu after, volume %.0f -> %.0f mm3 "
+    std::printf("[ figures  ] %s: %zu faces, %zu braces, %zu merges, held %zu/%zu before, %zu/%zu after, volume %.0f -> %.0f mm3 "
                 "(%.1f%% changed)\n",
-                c.name, generate::facesOf(standing.solid).size(), report.braces.size(), report.heldBefore,
+                c.name, generate::facesOf(standing.solid).size(), report.braces.size(), report.merges.size(),
+                report.heldBefore,
                 report.piecesBefore, report.heldAfter, report.piecesAfter, report.volumeBefore, report.volumeAfter,
                 100.0 * report.volumeChanged / report.volumeBefore);
 }
 
-// Only braces change the solid; each is whole columns at least the minimum
-// width wide, a box step whose tread lies on a plane of one of the columns'
-// treads and whose riser on one of their risers, inside the closed card.
-TEST_P(MakeItStandCases, OnlyBracesChangeTheSolid)
+// Only braces and merged steps change the solid. A brace is whole columns
+// at least the minimum width wide, a box step whose tread lies on a plane of
+// one of the columns' treads and whose riser on one of their risers, inside
+// the closed card; merged columns keep fewer of their own treads and risers.
+TEST_P(MakeItStandCases, OnlyBracesAndMergedStepsChangeTheSolid)
 {
     const StandCase& c = GetParam();
     const generate::StandingSolid standing = generate::makeItStand(c.solid, kCardHeight, c.minimumWidth);
@@ -219,10 +225,30 @@ TEST_P(MakeItStandCases, OnlyBracesChangeTheSolid)
         }
         EXPECT_TRUE(onOwnPlanes) << "brace at column " << brace.firstColumn;
     }
+    std::vector<bool> merged(columns, false);
+    for (const generate::MergedSteps& merge : standing.report.merges) {
+        ASSERT_LE(merge.firstColumn + merge.columns, columns);
+        std::fill(merged.begin() + static_cast<long>(merge.firstColumn),
+                  merged.begin() + static_cast<long>(merge.firstColumn + merge.columns), true);
+    }
     for (std::size_t col = 0; col < columns; ++col) {
         if (braced[col])
             continue;
-        EXPECT_EQ(standing.solid.tops[col], c.solid.tops[col]) << "column " << col;
+        const std::vector<int>& before = c.solid.tops[col];
+        const std::vector<int>& after = standing.solid.tops[col];
+        if (!merged[col]) {
+            EXPECT_EQ(after, before) << "column " << col;
+            continue;
+        }
+        const std::set<int> heights = treadHeights(after);
+        const std::set<int> depths = riserDepths(after);
+        const std::set<int> beforeDepths = riserDepths(before);
+        EXPECT_LT(depths.size(), beforeDepths.size()) << "column " << col;
+        EXPECT_TRUE(std::includes(beforeDepths.begin(), beforeDepths.end(), depths.begin(), depths.end()))
+            << "column " << col;
+        const std::set<int> beforeHeights = treadHeights(before);
+        EXPECT_TRUE(std::includes(beforeHeights.begin(), beforeHeights.end(), heights.begin(), heights.end()))
+            << "column " << col;
     }
 }
 
