@@ -161,21 +161,62 @@ private:
         return topAt(solid_.tops[column], static_cast<std::size_t>(depth - 1)) >= height;
     }
 
-    // The first column of each block of `width_` columns holding `column`,
-    // none of them a brace already.
-    std::vector<std::size_t> blocksAround(std::size_t column) const
+    // How many equal columns, none a brace, stand next to each other from
+    // `column` on in the direction `by` (+1 or -1), the column included.
+    std::size_t equalColumns(std::size_t column, int by) const
     {
-        std::vector<std::size_t> firsts;
+        std::size_t count = 1;
+        for (std::size_t c = column; !braced_[c];) {
+            if ((by < 0 && c == 0) || (by > 0 && c + 1 == solid_.tops.size()))
+                break;
+            const std::size_t next = by < 0 ? c - 1 : c + 1;
+            if (braced_[next] || solid_.tops[next] != solid_.tops[column])
+                break;
+            ++count;
+            c = next;
+        }
+        return count;
+    }
+
+    // A run of equal columns cut by a brace at its side: how many columns
+    // of it the brace leaves beside `next`, the column next to the brace
+    // (0 when `next` is a brace, of another profile than `inside`, or none).
+    std::size_t restBeside(std::size_t inside, std::size_t next, int by) const
+    {
+        if (next >= solid_.tops.size() || braced_[next] || solid_.tops[next] != solid_.tops[inside])
+            return 0;
+        return equalColumns(next, by);
+    }
+
+    // The blocks of at least `width_` columns, none a brace already, that
+    // hold `column`: each is widened over what it would leave of a run of
+    // equal columns beside it when that rest is narrower than the minimum
+    // width, which would be paper too thin to cut.
+    std::vector<std::pair<std::size_t, std::size_t>> blocksAround(std::size_t column) const
+    {
+        std::vector<std::pair<std::size_t, std::size_t>> blocks;
         const std::size_t columns = solid_.tops.size();
         const std::size_t lowest = column + 1 >= width_ ? column + 1 - width_ : 0;
         for (std::size_t first = lowest; first <= column && first + width_ <= columns; ++first) {
             bool free = true;
             for (std::size_t c = first; c < first + width_; ++c)
                 free = free && !braced_[c];
-            if (free)
-                firsts.push_back(first);
+            if (!free)
+                continue;
+            std::size_t start = first;
+            std::size_t end = first + width_;
+            if (width_ > 1) {
+                const std::size_t left = first > 0 ? restBeside(first, first - 1, -1) : 0;
+                const std::size_t right = restBeside(end - 1, end, +1);
+                if (left < width_)
+                    start -= left;
+                if (right < width_)
+                    end += right;
+            }
+            if (blocks.empty() || blocks.back() != std::pair(start, end - start))
+                blocks.emplace_back(start, end - start);
         }
-        return firsts;
+        return blocks;
     }
 
     // Braces on the planes of the columns the piece runs through, near its
@@ -191,14 +232,15 @@ private:
             const std::size_t first = pieces.firstPart[column];
             const int steps = static_cast<int>((pieces.firstPart[column + 1] - first) / 2);
             const int corner = static_cast<int>((i - first) / 2);
+            const auto blocks = blocksAround(column);
             for (int a = std::max(0, corner - kReach); a <= std::min(steps - 1, corner + kReach); ++a)
                 for (int b = a; b <= std::min(steps - 1, a + 1); ++b) {
                     const int height = pieces.parts[first + 2 * static_cast<std::size_t>(a)].plane;
                     const int depth = pieces.parts[first + 2 * static_cast<std::size_t>(b) + 1].plane;
-                    for (const std::size_t start : blocksAround(column)) {
-                        Candidate candidate{{start, width_, height, depth}, 0};
+                    for (const auto& [start, count] : blocks) {
+                        Candidate candidate{{start, count, height, depth}, {}};
                         bool fitting = true;
-                        for (std::size_t c = start; c < start + width_ && fitting; ++c) {
+                        for (std::size_t c = start; c < start + count && fitting; ++c) {
                             fitting = fits(c, height, depth);
                             candidate.cost += boxCost(solid_.tops[c], height, depth);
                         }
@@ -269,33 +311,69 @@ private:
             if (pieces.pieceOf[i] != target || braced_[pieces.parts[i].column])
                 continue;
             const std::size_t column = pieces.parts[i].column;
-            const std::size_t first = std::min(column, solid_.tops.size() - width_);
-            const std::size_t parts = pieces.firstPart[column + 1] - pieces.firstPart[column];
             const std::vector<SolidPart> profile(pieces.parts.begin() + static_cast<long>(pieces.firstPart[column]),
                                                  pieces.parts.begin() + static_cast<long>(pieces.firstPart[column + 1]));
-            Brace box{first, width_, 0, 0};
-            long boxChange = -1;
-            for (std::size_t p = 0; p < parts; p += 2) {
-                long cost = 0;
-                for (std::size_t c = first; c < first + width_; ++c)
-                    cost += braced_[c] ? 0 : boxCost(solid_.tops[c], profile[p].plane, profile[p + 1].plane).changed;
-                if (boxChange < 0 || cost < boxChange) {
-                    boxChange = cost;
-                    box.height = profile[p].plane;
-                    box.depth = profile[p + 1].plane;
-                }
+            std::vector<std::pair<std::size_t, std::size_t>> blocks = blocksAround(column);
+            if (blocks.empty()) {
+                // Squeezed between braces: the column's free stretch becomes
+                // part of the brace beside it, as wide as that together.
+                if (widenBraceOver(column))
+                    return true;
+                const auto [first, end] = freeStretch(column);
+                blocks.emplace_back(first, end - first);
             }
+            Brace box{blocks.front().first, blocks.front().second, 0, 0};
+            long boxChange = -1;
+            for (const auto& [first, count] : blocks)
+                for (std::size_t p = 0; p < profile.size(); p += 2) {
+                    long cost = 0;
+                    for (std::size_t c = first; c < first + count; ++c)
+                        cost += boxCost(solid_.tops[c], profile[p].plane, profile[p + 1].plane).changed;
+                    if (boxChange < 0 || cost < boxChange) {
+                        boxChange = cost;
+                        box = {first, count, profile[p].plane, profile[p + 1].plane};
+                    }
+                }
             if (mergeSteps(column, profile, boxChange))
                 return true;
-            for (std::size_t c = first; c < first + width_; ++c)
-                if (!braced_[c]) {
-                    solid_.tops[c] = boxColumn(solid_.tops[c], box.height, box.depth);
-                    braced_[c] = true;
-                }
-            braces_.push_back(box);
+            apply(box);
             return true;
         }
         return false;
+    }
+
+    // Makes the free columns around `column` copies of a brace next to them,
+    // which grows by them; false when no brace stands next to them.
+    bool widenBraceOver(std::size_t column)
+    {
+        const auto [first, end] = freeStretch(column);
+        for (Brace& brace : braces_) {
+            const bool before = brace.firstColumn + brace.columns == first;
+            const bool after = brace.firstColumn == end;
+            if (!before && !after)
+                continue;
+            for (std::size_t c = first; c < end; ++c) {
+                solid_.tops[c] = boxColumn(solid_.tops[c], brace.height, brace.depth);
+                braced_[c] = true;
+            }
+            if (after)
+                brace.firstColumn = first;
+            brace.columns += end - first;
+            return true;
+        }
+        return false;
+    }
+
+    // The columns around the column that are no brace.
+    std::pair<std::size_t, std::size_t> freeStretch(std::size_t column) const
+    {
+        std::size_t first = column;
+        while (first > 0 && !braced_[first - 1])
+            --first;
+        std::size_t end = column + 1;
+        while (end < solid_.tops.size() && !braced_[end])
+            ++end;
+        return {first, end};
     }
 
     // The run of equal columns, none a brace, around the column.
@@ -414,6 +492,8 @@ StandingSolid standWithRunsOf(const StaircaseSolid& solid, double cardHeight, do
 
 StandingSolid makeItStand(const StaircaseSolid& solid, double cardHeight, double minimumWidth)
 {
+    if (solid.tops.empty() || !(solid.step > 0.0) || !(cardHeight > 0.0))
+        return {solid, {}};
     // Braces that fill a notch may not fit where runs merged down to seven
     // steps need them, and merging down to five may cost more than the notches:
     // both are tried, and the one that holds everything with less change kept.

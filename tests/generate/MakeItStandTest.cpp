@@ -104,8 +104,15 @@ std::vector<StandCase> standCases()
         // Runs one column wide: every column differs from its neighbours.
         {"RunsOneColumnWide", solidOf(5.0, {{6, 3}, {7, 4, 2}, {6, 6, 3}, {8, 5, 5, 2}, {6, 3}, {5, 5, 2, 2}})},
         {"AnimalOfVariedColumns", animal()},
-        // Columns of 1 mm under a 2 mm minimum width: braces two columns wide.
-        {"NarrowColumns", run(2.0, 12, {12, 12, 8, 8, 4, 4})},
+        // Columns of 1 mm under a 1.5 mm minimum width: braces two columns
+        // wide, none leaving a single column of a run beside it.
+        {"NarrowColumns", run(1.0, 24, {12, 12, 8, 8, 4, 4}), 1.5},
+        {"NarrowColumnsOfTwoRuns",
+         solidOf(1.0, {{12, 12, 8, 8, 4, 4}, {12, 12, 8, 8, 4, 4}, {12, 12, 8, 8, 4, 4}, {10, 10, 10, 6, 6, 2, 2},
+                       {10, 10, 10, 6, 6, 2, 2}, {10, 10, 10, 6, 6, 2, 2}, {10, 10, 10, 6, 6, 2, 2},
+                       {10, 10, 10, 6, 6, 2, 2}}),
+         1.5},
+        {"Empty", run(5.0, 8, {0, 0})},
     };
 }
 
@@ -195,7 +202,7 @@ TEST_P(MakeItStandCases, EveryPieceIsHeldAndTheCheckFindsNothing)
                 c.name, generate::facesOf(standing.solid).size(), report.braces.size(), report.merges.size(),
                 report.heldBefore,
                 report.piecesBefore, report.heldAfter, report.piecesAfter, report.volumeBefore, report.volumeAfter,
-                100.0 * report.volumeChanged / report.volumeBefore);
+                report.volumeBefore > 0.0 ? 100.0 * report.volumeChanged / report.volumeBefore : 0.0);
 }
 
 // Only braces and merged steps change the solid. A brace is whole columns
