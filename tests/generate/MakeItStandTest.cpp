@@ -1,0 +1,268 @@
+// Making a staircase solid stand, through the real derivation, pattern and
+// design check: chains of steps, a house, runs one column wide, an animal's
+// varied columns; and the pieces the solid is read to give, against those the
+// derivation gives.
+
+#include "generate/MakeItStand.h"
+#include "generate/StaircaseFaces.h"
+#include "generate/StaircasePieces.h"
+
+#include "check/DesignCheck.h"
+#include "check/FoldGraph.h"
+#include "check/HeldPieces.h"
+#include "editing/FacesFromOutlines.h"
+#include "model/CardModel.h"
+#include "pattern/PatternGeneration.h"
+#include "structure/StructureDerivation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using generate::StaircaseSolid;
+
+constexpr int kCardWidth = 160;
+constexpr int kCardHeight = 80;
+
+StaircaseSolid solidOf(double step, std::vector<std::vector<int>> tops)
+{
+    StaircaseSolid solid;
+    solid.step = step;
+    solid.left = -static_cast<double>(tops.size()) * step / 2.0;
+    solid.tops = std::move(tops);
+    return solid;
+}
+
+// `columns` equal columns with the given profile.
+StaircaseSolid run(double step, int columns, const std::vector<int>& profile)
+{
+    return solidOf(step, std::vector<std::vector<int>>(static_cast<std::size_t>(columns), profile));
+}
+
+// A house seen from the front, its roof a gable across the columns, with a
+// lower porch in front of it: every column two steps.
+StaircaseSolid house()
+{
+    std::vector<std::vector<int>> tops;
+    for (int c = 0; c < 12; ++c) {
+        const int roof = 7 + std::min(c, 11 - c);  // 7 at the eaves to 12 at the ridge
+        tops.push_back({roof, roof, roof, 3, 3});
+    }
+    return solidOf(5.0, std::move(tops));
+}
+
+// An animal standing side on, seen from the front: legs, a body, a neck and
+// a head, each column with a staircase of its own towards the viewer.
+StaircaseSolid animal()
+{
+    const std::vector<int> heights{0, 2, 3, 3, 5, 6, 6, 6, 7, 7, 6, 6, 6, 8, 10, 11, 11, 9, 3, 3, 2, 0};
+    std::vector<std::vector<int>> tops;
+    for (std::size_t c = 0; c < heights.size(); ++c) {
+        std::vector<int> column;
+        const int height = heights[c];
+        // Deeper where the body is thick, shallow at the ends; a step down
+        // every one to three cells.
+        const int stride = 1 + static_cast<int>(c % 3);
+        for (int k = 0; height > 0; ++k) {
+            const int top = height - k / stride;
+            if (top <= 0 || k + 1 + top > kCardHeight / 5)
+                break;
+            column.push_back(top);
+        }
+        tops.push_back(column);
+    }
+    return solidOf(5.0, std::move(tops));
+}
+
+struct StandCase {
+    const char* name;
+    StaircaseSolid solid;
+    double minimumWidth = check::CheckSettings{}.minimumWidth;
+};
+
+std::vector<StandCase> standCases()
+{
+    return {
+        // A box against the back stands as it is.
+        {"Box", run(5.0, 8, {4, 4, 4, 4})},
+        {"ChainOfTwoSteps", run(5.0, 8, {6, 6, 3, 3})},
+        {"ChainOfThreeSteps", run(5.0, 10, {9, 9, 6, 6, 3, 3})},
+        // Five steps: more than one brace can hold in a run.
+        {"ChainOfFiveSteps", run(5.0, 10, {10, 8, 6, 4, 2})},
+        {"HouseWithGableAndPorch", house()},
+        // Runs one column wide: every column differs from its neighbours.
+        {"RunsOneColumnWide", solidOf(5.0, {{6, 3}, {7, 4, 2}, {6, 6, 3}, {8, 5, 5, 2}, {6, 3}, {5, 5, 2, 2}})},
+        {"AnimalOfVariedColumns", animal()},
+        // Columns of 1 mm under a 2 mm minimum width: braces two columns wide.
+        {"NarrowColumns", run(2.0, 12, {12, 12, 8, 8, 4, 4})},
+    };
+}
+
+// The card the solid's faces make, derived, its pattern made.
+std::unique_ptr<CardModel> cardOf(AppState& app, const StaircaseSolid& solid)
+{
+    auto card = std::make_unique<CardModel>(app, kCardWidth, kCardHeight);
+    rebuildStructure(*card);
+    addDesignFaces(*card, generate::facesOf(solid));
+    rebuildStructure(*card);
+    generatePattern(*card);
+    return card;
+}
+
+struct HeldCount {
+    std::size_t pieces = 0;
+    std::size_t held = 0;
+
+    friend bool operator==(const HeldCount&, const HeldCount&) = default;
+};
+
+// The pieces of the solid (not the back and the base) and how many the
+// design check's rules hold.
+HeldCount realHeld(const CardModel& card)
+{
+    const std::vector<bool> held = check::heldPieces(check::buildFoldGraph(card), check::piecesHeldByHand(card));
+    HeldCount count;
+    for (std::size_t i = 0; i < card.derivedFaces.size(); ++i) {
+        if (card.derivedFaces[i]->offset == 0.0)
+            continue;
+        ++count.pieces;
+        count.held += held[i] ? 1 : 0;
+    }
+    return count;
+}
+
+std::string described(const CardModel& card, const std::vector<check::Finding>& findings)
+{
+    std::ostringstream text;
+    for (const check::Finding& finding : findings) {
+        text << " kind " << static_cast<int>(finding.kind) << " measure " << finding.measure << " pieces";
+        for (const std::size_t piece : finding.pieces) {
+            const Face& face = *card.derivedFaces.at(piece);
+            text << " " << (face.kind == PlaneKind::Vertical ? "V" : "H") << face.offset;
+        }
+        text << ";";
+    }
+    return text.str();
+}
+
+std::set<int> treadHeights(const std::vector<int>& column)
+{
+    return {column.begin(), column.end()};
+}
+
+// The depths at which the column drops.
+std::set<int> riserDepths(const std::vector<int>& column)
+{
+    std::set<int> depths;
+    for (std::size_t k = 0; k < column.size(); ++k)
+        if (column[k] > 0 && generate::topAt(column, k + 1) < column[k])
+            depths.insert(static_cast<int>(k) + 1);
+    return depths;
+}
+
+class MakeItStandCases : public testing::TestWithParam<StandCase> {};
+
+TEST_P(MakeItStandCases, EveryPieceIsHeldAndTheCheckFindsNothing)
+{
+    const StandCase& c = GetParam();
+    const generate::StandingSolid standing = generate::makeItStand(c.solid, kCardHeight, c.minimumWidth);
+    AppState app;
+    auto card = cardOf(app, standing.solid);
+    check::CheckSettings settings;
+    settings.minimumWidth = c.minimumWidth;
+    const std::vector<check::Finding> findings = check::checkDesign(*card, settings);
+    EXPECT_TRUE(findings.empty()) << described(*card, findings);
+    const HeldCount held = realHeld(*card);
+    EXPECT_EQ(held.held, held.pieces);
+    EXPECT_EQ(standing.report.heldAfter, standing.report.piecesAfter);
+
+    const generate::StandReport& report = standing.report;
+    std::printf("[ figures  ] %s: %zu faces, %zu braces, held %zu/%zu before, %zu/%zu after, volume %.0f -> %.0f mm3 "
+                "(%.1f%% changed)\n",
+                c.name, generate::facesOf(standing.solid).size(), report.braces.size(), report.heldBefore,
+                report.piecesBefore, report.heldAfter, report.piecesAfter, report.volumeBefore, report.volumeAfter,
+                100.0 * report.volumeChanged / report.volumeBefore);
+}
+
+// Only braces change the solid; each is whole columns at least the minimum
+// width wide, a box step whose tread lies on a plane of one of the columns'
+// treads and whose riser on one of their risers, inside the closed card.
+TEST_P(MakeItStandCases, OnlyBracesChangeTheSolid)
+{
+    const StandCase& c = GetParam();
+    const generate::StandingSolid standing = generate::makeItStand(c.solid, kCardHeight, c.minimumWidth);
+    const std::size_t columns = c.solid.tops.size();
+    ASSERT_EQ(standing.solid.tops.size(), columns);
+    std::vector<bool> braced(columns, false);
+    for (const generate::Brace& brace : standing.report.braces) {
+        EXPECT_GE(static_cast<double>(brace.columns) * c.solid.step, c.minimumWidth - 1e-9);
+        ASSERT_LE(brace.firstColumn + brace.columns, columns);
+        EXPECT_LE((brace.height + brace.depth) * c.solid.step, kCardHeight);
+        bool onOwnPlanes = false;
+        for (std::size_t col = brace.firstColumn; col < brace.firstColumn + brace.columns; ++col) {
+            braced[col] = true;
+            const std::vector<int>& before = c.solid.tops[col];
+            onOwnPlanes = onOwnPlanes ||
+                          (treadHeights(before).count(brace.height) && riserDepths(before).count(brace.depth));
+            std::vector<int> box(std::max<std::size_t>(before.size(), static_cast<std::size_t>(brace.depth)), 0);
+            std::fill(box.begin(), box.begin() + brace.depth, brace.height);
+            EXPECT_EQ(standing.solid.tops[col], box) << "column " << col;
+        }
+        EXPECT_TRUE(onOwnPlanes) << "brace at column " << brace.firstColumn;
+    }
+    for (std::size_t col = 0; col < columns; ++col) {
+        if (braced[col])
+            continue;
+        EXPECT_EQ(standing.solid.tops[col], c.solid.tops[col]) << "column " << col;
+    }
+}
+
+// The pieces read from the solid and which of them are held are those the
+// real derivation gives and the design check's rules hold, before making the
+// solid stand and after.
+TEST_P(MakeItStandCases, PiecesReadFromTheSolidAreTheDerivedOnes)
+{
+    const StandCase& c = GetParam();
+    AppState app;
+    for (const StaircaseSolid& solid : {c.solid, generate::makeItStand(c.solid, kCardHeight, c.minimumWidth).solid}) {
+        const generate::SolidPieces pieces = generate::solidPieces(solid, kCardHeight / solid.step);
+        auto card = cardOf(app, solid);
+        EXPECT_EQ((HeldCount{pieces.pieceCount, pieces.heldCount()}), realHeld(*card));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, MakeItStandCases, testing::ValuesIn(standCases()),
+                         [](const testing::TestParamInfo<StandCase>& info) { return info.param.name; });
+
+TEST(MakeItStand, BoxStaysAsItIs)
+{
+    const StaircaseSolid box = run(5.0, 8, {4, 4, 4, 4});
+    const generate::StandingSolid standing = generate::makeItStand(box, kCardHeight, 1.0);
+    EXPECT_EQ(standing.solid.tops, box.tops);
+    EXPECT_TRUE(standing.report.braces.empty());
+    EXPECT_EQ(standing.report.volumeChanged, 0.0);
+    EXPECT_EQ(standing.report.heldBefore, standing.report.piecesBefore);
+}
+
+// A run of equal columns of up to three steps needs one brace, on the
+// middle step's corner, inside the solid: it takes away and adds nothing.
+TEST(MakeItStand, ChainOfThreeStepsTakesOneBraceInsideTheSolid)
+{
+    const StaircaseSolid chain = run(5.0, 10, {9, 9, 6, 6, 3, 3});
+    const generate::StandingSolid standing = generate::makeItStand(chain, kCardHeight, 1.0);
+    ASSERT_EQ(standing.report.braces.size(), 1u);
+    EXPECT_EQ(standing.report.braces[0].height, 6);
+    EXPECT_EQ(standing.report.braces[0].depth, 4);
+    EXPECT_EQ(standing.report.volumeBefore - standing.report.volumeAfter, standing.report.volumeChanged);
+}
+
+} // namespace
