@@ -9,7 +9,7 @@ namespace generate {
 
 namespace {
 
-GeneratedDesign designOfSolid(StaircaseSolid solid, const GenerationOptions& options)
+GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const GenerationOptions& options)
 {
     GeneratedDesign design;
     // An empty design written as if it were the card would be a failure
@@ -20,7 +20,13 @@ GeneratedDesign designOfSolid(StaircaseSolid solid, const GenerationOptions& opt
                              .arg(options.step);
         return design;
     }
-    design.solid = options.makeItStand ? madeToStand(std::move(solid)) : std::move(solid);
+    if (options.makeItStand) {
+        StandingSolid standing = makeItStand(solid, card.height, options.minimumWidth);
+        design.solid = std::move(standing.solid);
+        design.stand = std::move(standing.report);
+    } else {
+        design.solid = std::move(solid);
+    }
     design.faces = facesOf(design.solid);
     return design;
 }
@@ -34,13 +40,6 @@ GeneratedDesign refused(QString refusal)
 
 } // namespace
 
-StaircaseSolid madeToStand(StaircaseSolid solid)
-{
-    // Braces come from makeItStand (MakeItStand.h) once it is part of the
-    // program; until then the staircase passes as it is.
-    return solid;
-}
-
 GeneratedDesign designFromModel(const QString& path, const PlacementOptions& placement,
                                 const GenerationOptions& options)
 {
@@ -50,7 +49,7 @@ GeneratedDesign designFromModel(const QString& path, const PlacementOptions& pla
     const Placement placed = placeModel(reading.mesh, placement);
     if (placed.failure != PlacementFailure::None)
         return refused(placementRefusal(placed.failure));
-    return designOfSolid(staircaseOfModel(placed.model, options.step), options);
+    return designOfSolid(staircaseOfModel(placed.model, options.step), placement.card, options);
 }
 
 GeneratedDesign designFromPicture(const QString& path, bool invert, const PictureOptions& picture,
@@ -62,7 +61,7 @@ GeneratedDesign designFromPicture(const QString& path, bool invert, const Pictur
     PictureStaircase staircase = staircaseOfPicture(reading.picture, picture, options.step);
     if (staircase.failure != PicturePlacementFailure::None)
         return refused(picturePlacementRefusal(staircase.failure));
-    return designOfSolid(std::move(staircase.solid), options);
+    return designOfSolid(std::move(staircase.solid), picture.card, options);
 }
 
 } // namespace generate

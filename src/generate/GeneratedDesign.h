@@ -4,6 +4,8 @@
 // from the file to the faces, as one pure function of the file and the
 // options.
 
+#include "check/DesignCheck.h"
+#include "generate/MakeItStand.h"
 #include "generate/ModelPlacement.h"
 #include "generate/StaircaseFromPicture.h"
 #include "generate/StaircaseSolid.h"
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace generate {
@@ -25,11 +28,14 @@ struct GenerationOptions {
     // Braces (and merged steps where nothing else works) so that every
     // piece is held; off, the plain staircase of the model.
     bool makeItStand = true;
+    // Braces are at least this wide (mm): the design check's narrowest paper.
+    double minimumWidth = check::CheckSettings{}.minimumWidth;
 };
 
 struct GeneratedDesign {
     std::vector<std::unique_ptr<Face>> faces;  // the design faces, in sheet coordinates
     StaircaseSolid solid;                      // what the faces fold into
+    std::optional<StandReport> stand;          // what making it stand did, when asked
     QString refusal;                           // for the user when nothing was made; names the file
     bool made() const { return refusal.isEmpty(); }
 };
@@ -40,7 +46,5 @@ GeneratedDesign designFromModel(const QString& path, const PlacementOptions& pla
 GeneratedDesign designFromPicture(const QString& path, bool invert, const PictureOptions& picture,
                                   const GenerationOptions& options);
 
-// The one place where a staircase is made to stand before it becomes faces.
-StaircaseSolid madeToStand(StaircaseSolid solid);
 
 } // namespace generate
