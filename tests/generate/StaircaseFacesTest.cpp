@@ -4,6 +4,8 @@
 
 #include "generate/StaircaseFaces.h"
 
+#include "FaceDescriptions.h"
+
 #include "check/DesignCheck.h"
 #include "editing/FacesFromOutlines.h"
 #include "model/CardModel.h"
@@ -12,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,38 +33,11 @@ PlaneFace rect(PlaneKind kind, double offset, double x0, double y0, double x1, d
     return {kind, offset, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
 }
 
-// The face as text, its corners sorted so that the starting corner does not
-// matter.
-std::string cornersOf(PlaneKind kind, double offset, std::vector<Point2d> corners)
-{
-    std::sort(corners.begin(), corners.end(),
-              [](const Point2d& a, const Point2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::ostringstream text;
-    text << (kind == PlaneKind::Vertical ? "V" : "H") << offset << ":";
-    for (const Point2d& p : corners)
-        text << " (" << p.x << "," << p.y << ")";
-    return text.str();
-}
-
-std::vector<std::string> described(const std::vector<std::unique_ptr<Face>>& faces)
-{
-    std::vector<std::string> out;
-    for (const auto& face : faces) {
-        std::string text = cornersOf(face->kind, face->offset, face->loops.empty() ? std::vector<Point2d>{}
-                                                                                     : face->loops[0].points);
-        if (face->loops.size() != 1)
-            text += " and " + std::to_string(face->loops.size() - 1) + " more loops";
-        out.push_back(text);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 std::vector<std::string> described(const std::vector<PlaneFace>& expected)
 {
     std::vector<std::string> out;
     for (const PlaneFace& f : expected)
-        out.push_back(cornersOf(f.kind, f.offset, f.outline));
+        out.push_back(testing_support::planeAndCorners(f.kind, f.offset, {f.outline}));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -117,7 +91,7 @@ class StaircaseFacesCases : public testing::TestWithParam<FacesCase> {};
 TEST_P(StaircaseFacesCases, EachPlaneHoldsItsUnitedParts)
 {
     const FacesCase& c = GetParam();
-    EXPECT_EQ(described(generate::facesOf(c.solid)), described(c.expected));
+    EXPECT_EQ(testing_support::describedFaces(generate::facesOf(c.solid)), described(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Solids, StaircaseFacesCases, testing::ValuesIn(facesCases()),
