@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -113,7 +114,9 @@ public:
                 lowest = std::min(lowest, pieces.parts[i].column);
                 highest = std::max(highest, pieces.parts[i].column);
             }
-        const std::size_t margin = width_ + kNeighbourhood;
+        // (A block is widened over narrow rests by less than its width on
+        // either side.)
+        const std::size_t margin = 2 * width_ + kNeighbourhood;
         const std::size_t first = lowest > margin ? lowest - margin : 0;
         const std::size_t end = std::min(solid_.tops.size(), highest + 1 + margin);
         const long loose = solidPieces(solid_, heightInSteps_, first, end).looseArea();
@@ -350,7 +353,10 @@ private:
         for (Brace& brace : braces_) {
             const bool before = brace.firstColumn + brace.columns == first;
             const bool after = brace.firstColumn == end;
-            if (!before && !after)
+            bool fitting = before || after;
+            for (std::size_t c = first; c < end && fitting; ++c)
+                fitting = fits(c, brace.height, brace.depth);
+            if (!fitting)
                 continue;
             for (std::size_t c = first; c < end; ++c) {
                 solid_.tops[c] = boxColumn(solid_.tops[c], brace.height, brace.depth);
@@ -403,11 +409,10 @@ private:
             const SolidPart& tread = profile[t];
             const SolidPart& next = profile[t + 2];
             const long lowering = static_cast<long>(tread.length()) * (tread.plane - next.plane) * run;
-            if (limit < 0 || lowering < bestChange) {
+            if (lowering < bestChange) {
                 best = solid_.tops[column];
                 std::fill(best.begin() + tread.from, best.begin() + tread.to, next.plane);
                 bestChange = lowering;
-                limit = lowering;
             }
             const long raising = static_cast<long>(next.length()) * (tread.plane - next.plane) * run;
             if (next.to + tread.plane <= heightInSteps_ + 1e-9 && raising < bestChange) {
@@ -442,7 +447,7 @@ public:
             while (room > 0) {
                 profile.clear();
                 appendColumnParts(solid_.tops[column], column, profile);
-                if (profile.size() / 2 <= room || !mergeSteps(column, profile, -1))
+                if (profile.size() / 2 <= room || !mergeSteps(column, profile, std::numeric_limits<long>::max()))
                     break;
             }
             column = end;
@@ -457,10 +462,6 @@ private:
     std::vector<Brace> braces_;
     std::vector<MergedSteps> merges_;
 };
-
-} // namespace
-
-namespace {
 
 // The solid made to stand with long runs first merged down to the given
 // numbers of steps; the report's figures of the pieces and volume after.
