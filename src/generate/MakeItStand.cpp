@@ -235,7 +235,14 @@ private:
             const std::size_t first = pieces.firstPart[column];
             const int steps = static_cast<int>((pieces.firstPart[column + 1] - first) / 2);
             const int corner = static_cast<int>((i - first) / 2);
-            const auto blocks = blocksAround(column);
+            // In the part's own columns, or beside them: a run one column
+            // wide keeps its shape where a neighbour is braced on its planes.
+            auto blocks = blocksAround(column);
+            for (const std::size_t beside : {column - 1, column + 1})
+                if (beside < solid_.tops.size())
+                    for (const auto& block : blocksAround(beside))
+                        if (std::find(blocks.begin(), blocks.end(), block) == blocks.end())
+                            blocks.push_back(block);
             for (int a = std::max(0, corner - kReach); a <= std::min(steps - 1, corner + kReach); ++a)
                 for (int b = a; b <= std::min(steps - 1, a + 1); ++b) {
                     const int height = pieces.parts[first + 2 * static_cast<std::size_t>(a)].plane;

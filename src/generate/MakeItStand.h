@@ -11,7 +11,8 @@
 // ones are held when no more than two lie between. Braces are chosen one at
 // a time, each the one that holds the most loose paper for the least change
 // of the solid, among braces of whole columns at least the minimum width
-// wide and no taller or deeper than the closed card allows. Where no brace
+// wide, in the loose piece's columns or beside them (so a run one column
+// wide keeps its shape), no taller or deeper than the closed card allows. Where no brace
 // holds more, two steps of the loose piece's run of equal columns are
 // merged, or, where that changes more, the columns become box steps of
 // their own, which always stand.

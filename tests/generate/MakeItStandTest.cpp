@@ -200,15 +200,15 @@ TEST_P(MakeItStandCases, EveryPieceIsHeldAndTheCheckFindsNothing)
     std::printf("[ figures  ] %s: %zu faces, %zu braces, %zu merges, held %zu/%zu before, %zu/%zu after, volume %.0f -> %.0f mm3 "
                 "(%.1f%% changed)\n",
                 c.name, generate::facesOf(standing.solid).size(), report.braces.size(), report.merges.size(),
-                report.heldBefore,
-                report.piecesBefore, report.heldAfter, report.piecesAfter, report.volumeBefore, report.volumeAfter,
+                report.heldBefore, report.piecesBefore, report.heldAfter, report.piecesAfter, report.volumeBefore, report.volumeAfter,
                 report.volumeBefore > 0.0 ? 100.0 * report.volumeChanged / report.volumeBefore : 0.0);
 }
 
 // Only braces and merged steps change the solid. A brace is whole columns
 // at least the minimum width wide, a box step whose tread lies on a plane of
-// one of the columns' treads and whose riser on one of their risers, inside
-// the closed card; merged columns keep fewer of their own treads and risers.
+// one of the treads of its columns or of a column beside them, and whose
+// riser on one of their risers, inside the closed card; merged columns keep
+// fewer of their own treads and risers.
 TEST_P(MakeItStandCases, OnlyBracesAndMergedStepsChangeTheSolid)
 {
     const StandCase& c = GetParam();
@@ -220,12 +220,15 @@ TEST_P(MakeItStandCases, OnlyBracesAndMergedStepsChangeTheSolid)
         EXPECT_GE(static_cast<double>(brace.columns) * c.solid.step, c.minimumWidth - 1e-9);
         ASSERT_LE(brace.firstColumn + brace.columns, columns);
         EXPECT_LE((brace.height + brace.depth) * c.solid.step, kCardHeight);
+        // On the planes of its own columns or of a column beside them.
         bool onOwnPlanes = false;
+        const std::size_t from = brace.firstColumn > 0 ? brace.firstColumn - 1 : 0;
+        for (std::size_t col = from; col <= brace.firstColumn + brace.columns && col < columns; ++col)
+            onOwnPlanes = onOwnPlanes || (treadHeights(c.solid.tops[col]).count(brace.height) &&
+                                          riserDepths(c.solid.tops[col]).count(brace.depth));
         for (std::size_t col = brace.firstColumn; col < brace.firstColumn + brace.columns; ++col) {
             braced[col] = true;
             const std::vector<int>& before = c.solid.tops[col];
-            onOwnPlanes = onOwnPlanes ||
-                          (treadHeights(before).count(brace.height) && riserDepths(before).count(brace.depth));
             std::vector<int> box(std::max<std::size_t>(before.size(), static_cast<std::size_t>(brace.depth)), 0);
             std::fill(box.begin(), box.begin() + brace.depth, brace.height);
             EXPECT_EQ(standing.solid.tops[col], box) << "column " << col;
