@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -276,8 +277,55 @@ TEST_P(MakeItStandCases, PiecesReadFromTheSolidAreTheDerivedOnes)
     }
 }
 
+// What stands is left as it is: a second pass over the result changes
+// nothing.
+TEST_P(MakeItStandCases, StandingResultIsLeftAsItIs)
+{
+    const StandCase& c = GetParam();
+    const generate::StandingSolid once = generate::makeItStand(c.solid, kCardHeight, c.minimumWidth);
+    const generate::StandingSolid twice = generate::makeItStand(once.solid, kCardHeight, c.minimumWidth);
+    EXPECT_EQ(twice.solid.tops, once.solid.tops);
+    EXPECT_TRUE(twice.report.braces.empty());
+    EXPECT_TRUE(twice.report.merges.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Solids, MakeItStandCases, testing::ValuesIn(standCases()),
                          [](const testing::TestParamInfo<StandCase>& info) { return info.param.name; });
+
+// Solids of random columns, neighbours often sharing planes or meeting only
+// at corners: the pieces read from the solid are the derived ones, and the
+// solid made to stand is held through the real check.
+TEST(MakeItStand, RandomSolidsStandThroughTheRealCheck)
+{
+    AppState app;
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 30; ++round) {
+        std::vector<std::vector<int>> tops;
+        const int columns = std::uniform_int_distribution<int>(2, 9)(random);
+        for (int c = 0; c < columns; ++c) {
+            // From the back forwards, each cell as high as the last or lower,
+            // within the closed card of 16 cells.
+            std::vector<int> column;
+            int top = std::uniform_int_distribution<int>(1, 10)(random);
+            for (int k = 0; top > 0 && k + 1 + top <= kCardHeight / 5; ++k) {
+                column.push_back(top);
+                top -= std::uniform_int_distribution<int>(0, 2)(random);
+            }
+            tops.push_back(column);
+        }
+        const StaircaseSolid solid = solidOf(5.0, tops);
+        const generate::StandingSolid standing = generate::makeItStand(solid, kCardHeight, 1.0);
+        for (const StaircaseSolid* made : {&solid, &standing.solid}) {
+            const generate::SolidPieces pieces = generate::solidPieces(*made, kCardHeight / made->step);
+            auto card = cardOf(app, *made);
+            EXPECT_EQ((HeldCount{pieces.pieceCount, pieces.heldCount()}), realHeld(*card)) << "round " << round;
+            if (made == &standing.solid) {
+                const std::vector<check::Finding> findings = check::checkDesign(*card);
+                EXPECT_TRUE(findings.empty()) << "round " << round << described(*card, findings);
+            }
+        }
+    }
+}
 
 TEST(MakeItStand, BoxStaysAsItIs)
 {
