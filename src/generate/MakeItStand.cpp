@@ -444,8 +444,10 @@ public:
     // fits beside the columns it keeps), braces that fill a notch seven
     // (four) where the card closes over them. Runs with more are merged
     // down to the given number first, the cheapest pair of steps at a time.
-    void mergeLongRuns(std::size_t twoBraces, std::size_t oneBrace)
+    // True when some run was merged.
+    bool mergeLongRuns(std::size_t twoBraces, std::size_t oneBrace)
     {
+        const std::size_t mergesBefore = merges_.size();
         std::vector<SolidPart> profile;
         for (std::size_t column = 0; column < solid_.tops.size();) {
             const std::size_t end = runAround(column).second;
@@ -459,6 +461,7 @@ public:
             }
             column = end;
         }
+        return merges_.size() > mergesBefore;
     }
 
 private:
@@ -472,12 +475,15 @@ private:
 
 // The solid made to stand with long runs first merged down to the given
 // numbers of steps; the report's figures of the pieces and volume after.
+// `merged`, when given, tells whether any run was that long.
 StandingSolid standWithRunsOf(const StaircaseSolid& solid, double cardHeight, double minimumWidth,
-                              std::size_t twoBraces, std::size_t oneBrace)
+                              std::size_t twoBraces, std::size_t oneBrace, bool* merged = nullptr)
 {
     const double heightInSteps = cardHeight / solid.step;
     Stander stander(solid, cardHeight, minimumWidth);
-    stander.mergeLongRuns(twoBraces, oneBrace);
+    const bool anyMerged = stander.mergeLongRuns(twoBraces, oneBrace);
+    if (merged)
+        *merged = anyMerged;
     SolidPieces pieces = solidPieces(stander.solid(), heightInSteps);
     // Each round makes at least one more column a brace or merges two steps
     // of some columns, so the rounds end.
@@ -504,13 +510,17 @@ StandingSolid makeItStand(const StaircaseSolid& solid, double cardHeight, double
         return {solid, {}};
     // Braces that fill a notch may not fit where runs merged down to seven
     // steps need them, and merging down to five may cost more than the notches:
-    // both are tried, and the one that holds everything with less change kept.
-    StandingSolid result = standWithRunsOf(solid, cardHeight, minimumWidth, 5, 3);
-    StandingSolid notched = standWithRunsOf(solid, cardHeight, minimumWidth, 7, 4);
-    const auto standsAll = [](const StandReport& r) { return r.heldAfter == r.piecesAfter; };
-    if (std::pair(!standsAll(notched.report), notched.report.volumeChanged) <
-        std::pair(!standsAll(result.report), result.report.volumeChanged))
-        result = std::move(notched);
+    // both are tried where some run is longer than five steps, and the one
+    // that holds everything with less change kept.
+    bool longRuns = false;
+    StandingSolid result = standWithRunsOf(solid, cardHeight, minimumWidth, 5, 3, &longRuns);
+    if (longRuns) {
+        StandingSolid notched = standWithRunsOf(solid, cardHeight, minimumWidth, 7, 4);
+        const auto standsAll = [](const StandReport& r) { return r.heldAfter == r.piecesAfter; };
+        if (std::pair(!standsAll(notched.report), notched.report.volumeChanged) <
+            std::pair(!standsAll(result.report), result.report.volumeChanged))
+            result = std::move(notched);
+    }
 
     StandReport& report = result.report;
     const SolidPieces before = solidPieces(solid, cardHeight / solid.step);

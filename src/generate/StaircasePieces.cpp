@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
 
 namespace generate {
 
@@ -59,11 +58,18 @@ void joinNeighbours(const SolidPieces& pieces, PartSets& sets)
     }
 }
 
+// Adds the fold unless one of the last two of `a` is the same: a piece
+// running through many columns meets its neighbours there on the same
+// lines again and again, two folds a column, and each counts once.
 void addFold(check::FoldGraph& graph, std::size_t a, std::size_t b, int depth, int height)
 {
-    const check::FoldLine line{depth, height};
-    graph.folds[a].push_back({b, line});
-    graph.folds[b].push_back({a, line});
+    const check::Fold fold{b, {depth, height}};
+    const std::vector<check::Fold>& known = graph.folds[a];
+    const std::size_t size = known.size();
+    if ((size >= 1 && known[size - 1] == fold) || (size >= 2 && known[size - 2] == fold))
+        return;
+    graph.folds[a].push_back(fold);
+    graph.folds[b].push_back({a, fold.line});
 }
 
 } // namespace
@@ -154,12 +160,6 @@ SolidPieces solidPieces(const StaircaseSolid& solid, double cardHeightInSteps, s
         const SolidPart& last = pieces.parts[end - 1];
         if (last.plane < cardHeightInSteps)
             addFold(graph, pieces.pieceOf[end - 1], base, last.plane, 0);
-    }
-    for (auto& folds : graph.folds) {
-        std::sort(folds.begin(), folds.end(), [](const check::Fold& a, const check::Fold& b) {
-            return std::tie(a.other, a.line.depth, a.line.height) < std::tie(b.other, b.line.depth, b.line.height);
-        });
-        folds.erase(std::unique(folds.begin(), folds.end()), folds.end());
     }
 
     std::vector<bool> held(graph.pieceCount(), false);
