@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace generate {
 
@@ -51,6 +52,12 @@ MeshReading readMesh(const QString& path)
         reading.mesh = {};
     }
     return reading;
+}
+
+bool isModelFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return !suffix.isEmpty() && Assimp::Importer().IsExtensionSupported(("." + suffix.toLower()).toUtf8().constData());
 }
 
 QString meshRefusal(const QString& path, const MeshReading& reading)
