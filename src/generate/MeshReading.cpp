@@ -6,6 +6,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,9 +68,12 @@ QString meshRefusal(const QString& path, const MeshReading& reading)
     case MeshFailure::None:
         break;
     case MeshFailure::Unreadable:
-        return QStringLiteral("Cannot read the 3D model %1: %2").arg(file, reading.reason);
+        return QCoreApplication::translate("GeneratedDesign", "Cannot read the 3D model %1: %2")
+            .arg(file, reading.reason);
     case MeshFailure::NoTriangles:
-        return QStringLiteral("The 3D model %1 has no surfaces to make a card of: it holds no triangles.").arg(file);
+        return QCoreApplication::translate("GeneratedDesign",
+                                           "The 3D model %1 has no surfaces to make a card of: it holds no triangles.")
+            .arg(file);
     }
     return {};
 }

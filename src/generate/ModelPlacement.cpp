@@ -1,5 +1,6 @@
 #include "generate/ModelPlacement.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -209,9 +210,11 @@ QString placementRefusal(PlacementFailure failure)
     case PlacementFailure::None:
         break;
     case PlacementFailure::NothingAboveCut:
-        return QStringLiteral("The bottom cut leaves nothing of the model: make it lower.");
+        return QCoreApplication::translate("GeneratedDesign",
+                                           "The bottom cut leaves nothing of the model: make it lower.");
     case PlacementFailure::NoWidth:
-        return QStringLiteral("The model has no width across the card: choose another up axis or turn.");
+        return QCoreApplication::translate("GeneratedDesign",
+                                           "The model has no width across the card: choose another up axis or turn.");
     }
     return {};
 }
