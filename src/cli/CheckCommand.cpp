@@ -2,6 +2,7 @@
 #include "cli/CheckCommand.h"
 
 #include "check/DesignCheck.h"
+#include "cli/InputDesign.h"
 #include "cli/StandardOutput.h"
 #include "designfile/DesignFile.h"
 #include "model/AppState.h"
@@ -173,10 +174,11 @@ QString checkOptionsUsage()
         "                0.1 to 10 (default 1)\n");
 }
 
-int runCheck(const QString& designPath, const CheckOptions& options, UserInterface& ui, std::FILE* out)
+int runCheck(const QString& designPath, const GenerateOptions& generate, const CheckOptions& options, UserInterface& ui,
+             std::FILE* out)
 {
     AppState app;
-    const std::unique_ptr<CardModel> model = readDesign(designPath, app, ui);
+    const std::unique_ptr<CardModel> model = loadInputDesign(designPath, generate, app, ui);
     if (!model)
         return kFailure;
     generatePattern(*model);

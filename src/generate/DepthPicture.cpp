@@ -2,6 +2,7 @@
 
 #include "model/PlainFileReading.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -72,9 +73,12 @@ QString pictureRefusal(const QString& path, const PictureReading& reading)
     case PictureFailure::None:
         break;
     case PictureFailure::Unreadable:
-        return QStringLiteral("Cannot read the depth picture %1: %2").arg(file, reading.reason);
+        return QCoreApplication::translate("GeneratedDesign", "Cannot read the depth picture %1: %2")
+            .arg(file, reading.reason);
     case PictureFailure::OneColour:
-        return QStringLiteral("The depth picture %1 is all of one colour: it shows no relief to make a card of.")
+        return QCoreApplication::translate(
+                   "GeneratedDesign",
+                   "The depth picture %1 is all of one colour: it shows no relief to make a card of.")
             .arg(file);
     }
     return {};

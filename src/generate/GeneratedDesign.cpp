@@ -5,6 +5,8 @@
 #include "generate/StaircaseFaces.h"
 #include "generate/StaircaseFromMesh.h"
 
+#include <QCoreApplication>
+
 namespace generate {
 
 namespace {
@@ -15,8 +17,9 @@ GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const 
     // An empty design written as if it were the card would be a failure
     // reported as success.
     if (solid.tops.empty()) {
-        design.refusal = QStringLiteral("At a step of %1 mm the model makes no step at all: make it larger or "
-                                        "the step smaller.")
+        design.refusal = QCoreApplication::translate(
+                             "GeneratedDesign",
+                             "At a step of %1 mm the model makes no step at all: make it larger or the step smaller.")
                              .arg(options.step);
         return design;
     }

@@ -6,8 +6,10 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace generate {
 
@@ -53,6 +55,12 @@ MeshReading readMesh(const QString& path)
     return reading;
 }
 
+bool isModelFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return !suffix.isEmpty() && Assimp::Importer().IsExtensionSupported(("." + suffix.toLower()).toUtf8().constData());
+}
+
 QString meshRefusal(const QString& path, const MeshReading& reading)
 {
     const QString file = QDir::toNativeSeparators(path);
@@ -60,9 +68,12 @@ QString meshRefusal(const QString& path, const MeshReading& reading)
     case MeshFailure::None:
         break;
     case MeshFailure::Unreadable:
-        return QStringLiteral("Cannot read the 3D model %1: %2").arg(file, reading.reason);
+        return QCoreApplication::translate("GeneratedDesign", "Cannot read the 3D model %1: %2")
+            .arg(file, reading.reason);
     case MeshFailure::NoTriangles:
-        return QStringLiteral("The 3D model %1 has no surfaces to make a card of: it holds no triangles.").arg(file);
+        return QCoreApplication::translate("GeneratedDesign",
+                                           "The 3D model %1 has no surfaces to make a card of: it holds no triangles.")
+            .arg(file);
     }
     return {};
 }

@@ -36,6 +36,9 @@ struct MeshReading {
 // and lines are left out.
 MeshReading readMesh(const QString& path);
 
+// Whether assimp reads files with the extension of `path`.
+bool isModelFile(const QString& path);
+
 // The refusal for the user when the model was not read, naming the file.
 QString meshRefusal(const QString& path, const MeshReading& reading);
 

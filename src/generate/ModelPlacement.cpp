@@ -1,5 +1,6 @@
 #include "generate/ModelPlacement.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -96,6 +97,20 @@ void appendAbove(const PlacedTriangle& t, double cut, std::vector<PlacedTriangle
         out.push_back({kept[0], kept[2], kept[3]});
 }
 
+// The corners of the box around the points.
+struct Bounds {
+    Point3d low{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                std::numeric_limits<double>::infinity()};
+    Point3d high{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                 -std::numeric_limits<double>::infinity()};
+
+    void add(const Point3d& p)
+    {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+};
+
 } // namespace
 
 UpAxis guessedUpAxis(const QString& path)
@@ -107,18 +122,13 @@ UpAxis guessedUpAxis(const QString& path)
 Point3d modelSize(const TriangleMesh& mesh, const PlacementOptions& options)
 {
     const Frame frame = cardFrame(options);
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    Point3d low{inf, inf, inf};
-    Point3d high{-inf, -inf, -inf};
+    Bounds bounds;
     for (const auto& triangle : mesh.triangles)
-        for (const std::uint32_t index : triangle) {
-            const Point3d p = inFrame(frame, mesh.vertices[index]);
-            low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-        }
+        for (const std::uint32_t index : triangle)
+            bounds.add(inFrame(frame, mesh.vertices[index]));
     if (mesh.triangles.empty())
         return {};
-    return {high.x - low.x, high.y - low.y, high.z - low.z};
+    return {bounds.high.x - bounds.low.x, bounds.high.y - bounds.low.y, bounds.high.z - bounds.low.z};
 }
 
 Placement placeModel(const TriangleMesh& mesh, const PlacementOptions& options)
@@ -151,14 +161,12 @@ Placement placeModel(const TriangleMesh& mesh, const PlacementOptions& options)
         return placement;
     }
 
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    Point3d low{inf, inf, inf};
-    Point3d high{-inf, -inf, -inf};
+    Bounds bounds;
     for (const PlacedTriangle& t : kept)
-        for (const Point3d& p : t) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-        }
+        for (const Point3d& p : t)
+            bounds.add(p);
+    const Point3d low = bounds.low;
+    const Point3d high = bounds.high;
     const double width = high.x - low.x;
     if (!(width > 0.0) || !std::isfinite(width)) {
         placement.failure = PlacementFailure::NoWidth;
@@ -202,9 +210,11 @@ QString placementRefusal(PlacementFailure failure)
     case PlacementFailure::None:
         break;
     case PlacementFailure::NothingAboveCut:
-        return QStringLiteral("The bottom cut leaves nothing of the model: make it lower.");
+        return QCoreApplication::translate("GeneratedDesign",
+                                           "The bottom cut leaves nothing of the model: make it lower.");
     case PlacementFailure::NoWidth:
-        return QStringLiteral("The model has no width across the card: choose another up axis or turn.");
+        return QCoreApplication::translate("GeneratedDesign",
+                                           "The model has no width across the card: choose another up axis or turn.");
     }
     return {};
 }

@@ -91,10 +91,12 @@ QString picturePlacementRefusal(PicturePlacementFailure failure)
     case PicturePlacementFailure::None:
         break;
     case PicturePlacementFailure::NothingAboveCut:
-        return QStringLiteral("The bottom cut leaves nothing of the picture: make it lower.");
+        return QCoreApplication::translate("GeneratedDesign",
+                                           "The bottom cut leaves nothing of the picture: make it lower.");
     case PicturePlacementFailure::TooDeep:
-        return QStringLiteral("The depth white stands for is as deep as the card is high: the closed card "
-                              "cannot hold it. Make it less deep.");
+        return QCoreApplication::translate("GeneratedDesign",
+                                           "The depth white stands for is as deep as the card is high: the closed card "
+                                           "cannot hold it. Make it less deep.");
     }
     return {};
 }

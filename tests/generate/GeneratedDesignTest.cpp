@@ -5,7 +5,7 @@
 #include "generate/GeneratedDesign.h"
 
 #include "FaceDescriptions.h"
-#include "MeshFiles.h"
+#include "support/MeshFiles.h"
 
 #include "check/DesignCheck.h"
 #include "editing/FacesFromOutlines.h"

@@ -6,7 +6,7 @@
 
 #include "generate/GeneratedDesign.h"
 
-#include "MeshFiles.h"
+#include "support/MeshFiles.h"
 
 #include "check/DesignCheck.h"
 #include "editing/FacesFromOutlines.h"

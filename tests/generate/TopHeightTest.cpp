@@ -8,7 +8,7 @@
 #include "generate/ModelPlacement.h"
 #include "generate/StaircaseFromMesh.h"
 
-#include "MeshFiles.h"
+#include "support/MeshFiles.h"
 
 #include <QTemporaryDir>
 

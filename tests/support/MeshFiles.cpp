@@ -1,4 +1,4 @@
-#include "MeshFiles.h"
+#include "support/MeshFiles.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -74,6 +74,18 @@ void writePoint(QTextStream& out, const Point3d& p)
         << QString::number(p.z, 'g', 17);
 }
 
+// The vertices one a line, then the faces as "3 A B C" from index 0, as
+// PLY and OFF both list them.
+void writeIndexedBody(QTextStream& out, const Indexed& mesh)
+{
+    for (const Point3d& v : mesh.vertices) {
+        writePoint(out, v);
+        out << '\n';
+    }
+    for (const auto& f : mesh.faces)
+        out << "3 " << f[0] << ' ' << f[1] << ' ' << f[2] << '\n';
+}
+
 } // namespace
 
 bool writeMesh(const QString& path, MeshFormat format, const std::vector<MeshTriangle>& triangles)
@@ -110,21 +122,11 @@ bool writeMesh(const QString& path, MeshFormat format, const std::vector<MeshTri
         out << "ply\nformat ascii 1.0\nelement vertex " << mesh.vertices.size()
             << "\nproperty float x\nproperty float y\nproperty float z\nelement face " << mesh.faces.size()
             << "\nproperty list uchar int vertex_indices\nend_header\n";
-        for (const Point3d& v : mesh.vertices) {
-            writePoint(out, v);
-            out << '\n';
-        }
-        for (const auto& f : mesh.faces)
-            out << "3 " << f[0] << ' ' << f[1] << ' ' << f[2] << '\n';
+        writeIndexedBody(out, mesh);
         break;
     case MeshFormat::Off:
         out << "OFF\n" << mesh.vertices.size() << ' ' << mesh.faces.size() << " 0\n";
-        for (const Point3d& v : mesh.vertices) {
-            writePoint(out, v);
-            out << '\n';
-        }
-        for (const auto& f : mesh.faces)
-            out << "3 " << f[0] << ' ' << f[1] << ' ' << f[2] << '\n';
+        writeIndexedBody(out, mesh);
         break;
     }
     out.flush();
