@@ -2,8 +2,8 @@
 
 #include "model/PlainFileReading.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>

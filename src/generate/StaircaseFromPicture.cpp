@@ -2,6 +2,8 @@
 
 #include "generate/TopField.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
