@@ -2,6 +2,8 @@
 
 #include "generate/StaircasePieces.h"
 
+#include "check/DesignCheck.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -88,10 +90,14 @@ public:
         : solid_(solid), heightInSteps_(cardHeight / solid.step), braced_(solid.tops.size(), false)
     {
         // Whole columns at least the minimum width wide, a hair of rounding
-        // allowed so that a 0.5 mm step makes 1 mm of two columns.
-        const double columns = std::ceil(minimumWidth / solid.step - 1e-9);
-        width_ = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(columns, 1.0)), 1,
-                                         std::max<std::size_t>(solid.tops.size(), 1));
+        // allowed so that a 0.5 mm step makes 1 mm of two columns. The width
+        // is taken as the design check takes it: no number is its first
+        // value, and one outside its range the nearest end.
+        const double width = std::isnan(minimumWidth) ? check::CheckSettings{}.minimumWidth
+                                                      : std::clamp(minimumWidth, check::CheckSettings::kMinMinimumWidth,
+                                                                   check::CheckSettings::kMaxMinimumWidth);
+        const double columns = std::max(std::ceil(width / solid.step - 1e-9), 1.0);
+        width_ = std::min(static_cast<std::size_t>(columns), std::max<std::size_t>(solid.tops.size(), 1));
     }
 
     const StaircaseSolid& solid() const { return solid_; }

@@ -327,6 +327,25 @@ TEST(MakeItStand, RandomSolidsStandThroughTheRealCheck)
     }
 }
 
+// A minimum width that is no number, or beyond what the check takes, is
+// taken as the check takes it: braces stay whole columns at least its
+// default (or largest) width wide.
+TEST(MakeItStand, MinimumWidthIsTakenAsTheCheckTakesIt)
+{
+    const StaircaseSolid chain = run(1.0, 40, {12, 12, 8, 8, 4, 4});
+    const struct {
+        double given;
+        double taken;
+    } widths[] = {{std::nan(""), 1.0}, {1000.0, check::CheckSettings::kMaxMinimumWidth}, {-5.0, 0.1}};
+    for (const auto& width : widths) {
+        const generate::StandingSolid given = generate::makeItStand(chain, kCardHeight, width.given);
+        const generate::StandingSolid taken = generate::makeItStand(chain, kCardHeight, width.taken);
+        EXPECT_EQ(given.solid.tops, taken.solid.tops) << width.given;
+        EXPECT_EQ(given.report.braces, taken.report.braces) << width.given;
+        EXPECT_FALSE(given.report.braces.empty()) << width.given;
+    }
+}
+
 TEST(MakeItStand, BoxStaysAsItIs)
 {
     const StaircaseSolid box = run(5.0, 8, {4, 4, 4, 4});
