@@ -89,14 +89,15 @@ public:
     Stander(const StaircaseSolid& solid, double cardHeight, double minimumWidth)
         : solid_(solid), heightInSteps_(cardHeight / solid.step), braced_(solid.tops.size(), false)
     {
-        // Whole columns at least the minimum width wide, a hair of rounding
-        // allowed so that a 0.5 mm step makes 1 mm of two columns. The width
-        // is taken as the design check takes it: no number is its first
-        // value, and one outside its range the nearest end.
+        // Whole columns wider than the minimum width: paper exactly that wide
+        // passes the check alone, but where it meets a neighbour's piece in
+        // a corner the check may find it a hair narrower. The width is taken
+        // as the design check takes it: no number is its first value, and
+        // one outside its range the nearest end.
         const double width = std::isnan(minimumWidth) ? check::CheckSettings{}.minimumWidth
                                                       : std::clamp(minimumWidth, check::CheckSettings::kMinMinimumWidth,
                                                                    check::CheckSettings::kMaxMinimumWidth);
-        const double columns = std::max(std::ceil(width / solid.step - 1e-9), 1.0);
+        const double columns = std::max(std::ceil(width / solid.step + 1e-9), 1.0);
         width_ = std::min(static_cast<std::size_t>(columns), std::max<std::size_t>(solid.tops.size(), 1));
     }
 
@@ -161,10 +162,15 @@ private:
         return loosest;
     }
 
-    // Whether the box, its corner at (depth, height), stays inside the closed
-    // card, or at least no further out than the column already reached.
+    // Whether the box, its corner at (depth, height), makes a brace in the
+    // column: its tread and riser at least the minimum width long, so that
+    // neither is paper too thin to cut, and the box inside the closed card,
+    // or at least no further out than the column already reached.
     bool fits(std::size_t column, int height, int depth) const
     {
+        const int shortest = static_cast<int>(width_);
+        if (height < shortest || depth < shortest)
+            return false;
         if (depth + height <= heightInSteps_ + 1e-9)
             return true;
         return topAt(solid_.tops[column], static_cast<std::size_t>(depth - 1)) >= height;
@@ -338,19 +344,25 @@ private:
                 const auto [first, end] = freeStretch(column);
                 blocks.emplace_back(first, end - first);
             }
+            // The cheapest box on one of the column's own corners, one long
+            // enough not to be too thin where there is one.
             Brace box{blocks.front().first, blocks.front().second, 0, 0};
-            long boxChange = -1;
+            std::pair<bool, long> boxChange{true, -1};
             for (const auto& [first, count] : blocks)
                 for (std::size_t p = 0; p < profile.size(); p += 2) {
-                    long cost = 0;
-                    for (std::size_t c = first; c < first + count; ++c)
-                        cost += boxCost(solid_.tops[c], profile[p].plane, profile[p + 1].plane).changed;
-                    if (boxChange < 0 || cost < boxChange) {
-                        boxChange = cost;
-                        box = {first, count, profile[p].plane, profile[p + 1].plane};
+                    const int height = profile[p].plane;
+                    const int depth = profile[p + 1].plane;
+                    std::pair<bool, long> change{false, 0};
+                    for (std::size_t c = first; c < first + count; ++c) {
+                        change.first = change.first || !fits(c, height, depth);
+                        change.second += boxCost(solid_.tops[c], height, depth).changed;
+                    }
+                    if (boxChange.second < 0 || change < boxChange) {
+                        boxChange = change;
+                        box = {first, count, height, depth};
                     }
                 }
-            if (mergeSteps(column, profile, boxChange))
+            if (mergeSteps(column, profile, boxChange.second))
                 return true;
             apply(box);
             return true;

@@ -10,12 +10,12 @@
 // riser join those pieces and are held as a box step is; pieces between held
 // ones are held when no more than two lie between. Braces are chosen one at
 // a time, each the one that holds the most loose paper for the least change
-// of the solid, among braces of whole columns at least the minimum width
-// wide, in the loose piece's columns or beside them (so a run one column
-// wide keeps its shape), no taller or deeper than the closed card allows. Where no brace
-// holds more, two steps of the loose piece's run of equal columns are
-// merged, or, where that changes more, the columns become box steps of
-// their own, which always stand.
+// of the solid, among braces of whole columns wider than the minimum width,
+// their treads and risers longer, in the loose piece's columns or beside
+// them (so a run one column wide keeps its shape), no taller or deeper than
+// the closed card allows. Where no brace holds more, two steps of the loose
+// piece's run of equal columns are merged, or, where that changes more, the
+// columns become box steps of their own, which always stand.
 
 #include "generate/StaircaseSolid.h"
 
@@ -66,7 +66,8 @@ struct StandingSolid {
 };
 
 // `cardHeight` and `minimumWidth` in mm: nothing may reach beyond the closed
-// card, and braces are whole columns at least `minimumWidth` wide.
+// card, and braces are whole columns wider than `minimumWidth`, their treads
+// and risers longer too.
 StandingSolid makeItStand(const StaircaseSolid& solid, double cardHeight, double minimumWidth);
 
 } // namespace generate

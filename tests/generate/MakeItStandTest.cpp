@@ -105,8 +105,8 @@ std::vector<StandCase> standCases()
         // Runs one column wide: every column differs from its neighbours.
         {"RunsOneColumnWide", solidOf(5.0, {{6, 3}, {7, 4, 2}, {6, 6, 3}, {8, 5, 5, 2}, {6, 3}, {5, 5, 2, 2}})},
         {"AnimalOfVariedColumns", animal()},
-        // Columns of 1 mm under a 1.5 mm minimum width: braces two columns
-        // wide, none leaving a single column of a run beside it.
+        // Columns of 1 mm under a 1.5 mm minimum width: braces at least two
+        // columns wide, none leaving a single column of a run beside it.
         {"NarrowColumns", run(1.0, 24, {12, 12, 8, 8, 4, 4}), 1.5},
         {"NarrowColumnsOfTwoRuns",
          solidOf(1.0, {{12, 12, 8, 8, 4, 4}, {12, 12, 8, 8, 4, 4}, {12, 12, 8, 8, 4, 4}, {10, 10, 10, 6, 6, 2, 2},
@@ -206,10 +206,10 @@ TEST_P(MakeItStandCases, EveryPieceIsHeldAndTheCheckFindsNothing)
 }
 
 // Only braces and merged steps change the solid. A brace is whole columns
-// at least the minimum width wide, a box step whose tread lies on a plane of
-// one of the treads of its columns or of a column beside them, and whose
-// riser on one of their risers, inside the closed card; merged columns keep
-// fewer of their own treads and risers.
+// wider than the minimum width, its tread and riser longer, a box step
+// whose tread lies on a plane of one of the treads of its columns or of a
+// column beside them, and whose riser on one of their risers, inside the
+// closed card; merged columns keep fewer of their own treads and risers.
 TEST_P(MakeItStandCases, OnlyBracesAndMergedStepsChangeTheSolid)
 {
     const StandCase& c = GetParam();
@@ -218,7 +218,9 @@ TEST_P(MakeItStandCases, OnlyBracesAndMergedStepsChangeTheSolid)
     ASSERT_EQ(standing.solid.tops.size(), columns);
     std::vector<bool> braced(columns, false);
     for (const generate::Brace& brace : standing.report.braces) {
-        EXPECT_GE(static_cast<double>(brace.columns) * c.solid.step, c.minimumWidth - 1e-9);
+        EXPECT_GT(static_cast<double>(brace.columns) * c.solid.step, c.minimumWidth);
+        EXPECT_GT(brace.height * c.solid.step, c.minimumWidth);
+        EXPECT_GT(brace.depth * c.solid.step, c.minimumWidth);
         ASSERT_LE(brace.firstColumn + brace.columns, columns);
         EXPECT_LE((brace.height + brace.depth) * c.solid.step, kCardHeight);
         // On the planes of its own columns or of a column beside them.
