@@ -240,8 +240,22 @@ private:
     {
         using Placements = std::pair<Candidate, Candidate>;
         std::map<std::pair<int, int>, Placements> cheapest;
+        // Deep inside a run of equal columns a brace costs what it costs
+        // near the run's ends, where it cuts less apart: only the columns
+        // near where the columns differ are looked at.
+        const std::size_t columns = solid_.tops.size();
+        std::vector<std::size_t> changesBefore(columns + 1, 0);
+        for (std::size_t c = 0; c < columns; ++c) {
+            const bool same = c > 0 && !braced_[c] && !braced_[c - 1] && solid_.tops[c] == solid_.tops[c - 1];
+            changesBefore[c + 1] = changesBefore[c] + (same ? 0 : 1);
+        }
+        const std::size_t reach = 2 * width_ + 1;
+        const auto deepInRun = [&](std::size_t column) {
+            return column >= reach && column + reach < columns &&
+                   changesBefore[column + reach + 1] == changesBefore[column - reach + 1];
+        };
         for (std::size_t i = 0; i < pieces.parts.size(); ++i) {
-            if (pieces.pieceOf[i] != target)
+            if (pieces.pieceOf[i] != target || deepInRun(pieces.parts[i].column))
                 continue;
             const std::size_t column = pieces.parts[i].column;
             const std::size_t first = pieces.firstPart[column];
