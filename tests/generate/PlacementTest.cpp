@@ -162,3 +162,32 @@ TEST(Placements, GuessTheUpAxisFromTheFormat)
 }
 
 } // namespace
+
+namespace {
+
+// A triangle with a point at no place (a damaged file's NaN or infinity) is
+// left out; the rest stands as it would alone.
+TEST(Placements, TrianglesWithPointsAtNoPlaceAreLeftOut)
+{
+    generate::TriangleMesh mesh;
+    for (const auto& t : testing_support::box({0, 0, 0}, {40, 20, 20})) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), t.begin(), t.end());
+        mesh.triangles.push_back({first, first + 1, first + 2});
+    }
+    generate::PlacementOptions options;
+    options.up = UpAxis::PlusZ;
+    const generate::PlacedModel alone = generate::placeModel(mesh, options).model;
+    for (const double nowhere : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        generate::TriangleMesh damaged = mesh;
+        const auto first = static_cast<std::uint32_t>(damaged.vertices.size());
+        damaged.vertices.insert(damaged.vertices.end(), {{nowhere, 0, 0}, {1, 1, nowhere}, {2, 0, 1}});
+        damaged.triangles.push_back({first, first + 1, first + 2});
+        const generate::Placement placed = generate::placeModel(damaged, options);
+        ASSERT_EQ(placed.failure, generate::PlacementFailure::None);
+        EXPECT_EQ(placed.model.triangles, alone.triangles);
+        EXPECT_EQ(placed.model.scale, alone.scale);
+    }
+}
+
+} // namespace
