@@ -52,7 +52,9 @@ std::optional<int> parseTurn(const QString& value, QString& error)
 }
 
 constexpr int kMinCardSide = 20;
-constexpr int kMaxCardSide = 2000;
+// Far beyond any real card (the program's own are at most 20 cm a side),
+// and small enough that the finest step's grid stays a few million cells.
+constexpr int kMaxCardSide = 1000;
 
 // "WxH" in whole mm, the width even (the card folds at its middle).
 std::optional<generate::CardSize> parseCard(const QString& value, QString& error)

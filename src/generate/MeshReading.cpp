@@ -11,7 +11,53 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 namespace generate {
+
+namespace {
+
+// Every mesh a node holds, its vertices placed by the node's transform and
+// those of the nodes above it, so the model stands as its author placed its
+// parts; a mesh that several nodes hold comes once for each. The tree is
+// walked without recursion: a file may nest its nodes deeper than the stack.
+void appendPlacedMeshes(const aiScene& scene, TriangleMesh& mesh)
+{
+    if (scene.mRootNode == nullptr)
+        return;
+    std::vector<std::pair<const aiNode*, aiMatrix4x4>> pending{{scene.mRootNode, scene.mRootNode->mTransformation}};
+    while (!pending.empty()) {
+        const auto [node, placement] = pending.back();
+        pending.pop_back();
+        // Some readers (RAW) count children they never made.
+        for (unsigned i = 0; node->mChildren != nullptr && i < node->mNumChildren; ++i)
+            if (const aiNode* child = node->mChildren[i])
+                pending.emplace_back(child, placement * child->mTransformation);
+        for (unsigned i = 0; node->mMeshes != nullptr && i < node->mNumMeshes; ++i) {
+            if (node->mMeshes[i] >= scene.mNumMeshes || scene.mMeshes[node->mMeshes[i]] == nullptr)
+                continue;
+            const aiMesh& part = *scene.mMeshes[node->mMeshes[i]];
+            const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+            for (unsigned v = 0; v < part.mNumVertices; ++v) {
+                const aiVector3D p = placement * part.mVertices[v];
+                mesh.vertices.push_back({p.x, p.y, p.z});
+            }
+            for (unsigned f = 0; f < part.mNumFaces; ++f) {
+                const aiFace& face = part.mFaces[f];
+                // Points and lines enclose nothing; a damaged file may
+                // point past its vertices.
+                if (face.mNumIndices != 3 || face.mIndices[0] >= part.mNumVertices ||
+                    face.mIndices[1] >= part.mNumVertices || face.mIndices[2] >= part.mNumVertices)
+                    continue;
+                mesh.triangles.push_back(
+                    {first + face.mIndices[0], first + face.mIndices[1], first + face.mIndices[2]});
+            }
+        }
+    }
+}
+
+} // namespace
 
 MeshReading readMesh(const QString& path)
 {
@@ -24,30 +70,17 @@ MeshReading readMesh(const QString& path)
         return reading;
     }
     Assimp::Importer importer;
-    // The nodes' placements are applied to the vertices, so the model stands
-    // as its author placed its parts.
+    // The nodes' placements are applied here rather than by assimp's own
+    // step for it, which crashes on some files it reads (RAW among them).
     const aiScene* scene = importer.ReadFile(QFile::encodeName(path).constData(),
-                                             aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
-                                                 aiProcess_PreTransformVertices);
+                                             aiProcess_Triangulate | aiProcess_JoinIdenticalVertices);
     if (scene == nullptr) {
         reading.failure = MeshFailure::Unreadable;
         reading.reason = QString::fromUtf8(importer.GetErrorString());
         return reading;
     }
+    appendPlacedMeshes(*scene, reading.mesh);
     TriangleMesh& mesh = reading.mesh;
-    for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
-        const aiMesh& part = *scene->mMeshes[m];
-        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (unsigned v = 0; v < part.mNumVertices; ++v)
-            mesh.vertices.push_back({part.mVertices[v].x, part.mVertices[v].y, part.mVertices[v].z});
-        for (unsigned f = 0; f < part.mNumFaces; ++f) {
-            const aiFace& face = part.mFaces[f];
-            // Points and lines enclose nothing.
-            if (face.mNumIndices != 3)
-                continue;
-            mesh.triangles.push_back({first + face.mIndices[0], first + face.mIndices[1], first + face.mIndices[2]});
-        }
-    }
     if (mesh.triangles.empty()) {
         reading.failure = MeshFailure::NoTriangles;
         reading.mesh = {};

@@ -140,22 +140,37 @@ Placement placeModel(const TriangleMesh& mesh, const PlacementOptions& options)
     double lowest = std::numeric_limits<double>::infinity();
     for (const Point3d& p : mesh.vertices)
         turned.push_back(inFrame(frame, p));
-    for (const auto& triangle : mesh.triangles)
-        for (const std::uint32_t index : triangle)
-            lowest = std::min(lowest, turned[index].z);
-
-    // Only what the cut keeps decides the size and place.
-    const double cut = lowest + std::max(0.0, options.bottomCut);
-    std::vector<PlacedTriangle>& kept = placement.model.triangles;
-    kept.reserve(mesh.triangles.size());
+    // A damaged file's point at no place at all would spoil the size and
+    // every cell its triangle seemed to cover: such triangles are left out.
+    const auto placeless = [](const Point3d& p) {
+        return !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z);
+    };
+    std::vector<PlacedTriangle> placedAnywhere;
+    placedAnywhere.reserve(mesh.triangles.size());
     for (const auto& triangle : mesh.triangles) {
         const PlacedTriangle t{turned[triangle[0]], turned[triangle[1]], turned[triangle[2]]};
-        if (options.bottomCut > 0.0)
-            appendAbove(t, cut, kept);
-        else
-            kept.push_back(t);
+        if (std::any_of(t.begin(), t.end(), placeless))
+            continue;
+        placedAnywhere.push_back(t);
+        lowest = std::min({lowest, t[0].z, t[1].z, t[2].z});
     }
     turned = {};
+    if (placedAnywhere.empty()) {
+        placement.failure = PlacementFailure::NoWidth;
+        return placement;
+    }
+
+    // Only what the cut keeps decides the size and place.
+    std::vector<PlacedTriangle>& kept = placement.model.triangles;
+    if (options.bottomCut > 0.0) {
+        const double cut = lowest + options.bottomCut;
+        kept.reserve(placedAnywhere.size());
+        for (const PlacedTriangle& t : placedAnywhere)
+            appendAbove(t, cut, kept);
+        placedAnywhere = {};
+    } else {
+        kept = std::move(placedAnywhere);
+    }
     if (kept.empty()) {
         placement.failure = PlacementFailure::NothingAboveCut;
         return placement;

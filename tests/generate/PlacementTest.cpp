@@ -13,6 +13,18 @@ namespace {
 
 using generate::UpAxis;
 
+// The triangles as a mesh of the kind a file gives.
+generate::TriangleMesh meshOf(const std::vector<testing_support::MeshTriangle>& triangles)
+{
+    generate::TriangleMesh mesh;
+    for (const auto& t : triangles) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), t.begin(), t.end());
+        mesh.triangles.push_back({first, first + 1, first + 2});
+    }
+    return mesh;
+}
+
 // A 10-unit cube with a small knob on one side: the knob tells where that
 // side went.
 generate::TriangleMesh cubeWithKnob(const Point3d& side)
@@ -22,13 +34,7 @@ generate::TriangleMesh cubeWithKnob(const Point3d& side)
     const auto knob = testing_support::box({middle.x - 1, middle.y - 1, middle.z - 1},
                                            {middle.x + 1, middle.y + 1, middle.z + 1});
     triangles.insert(triangles.end(), knob.begin(), knob.end());
-    generate::TriangleMesh mesh;
-    for (const auto& t : triangles) {
-        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        mesh.vertices.insert(mesh.vertices.end(), t.begin(), t.end());
-        mesh.triangles.push_back({first, first + 1, first + 2});
-    }
-    return mesh;
+    return meshOf(triangles);
 }
 
 enum class CardSide { Right, Left, Front, Back, Top, Bottom };
@@ -119,12 +125,8 @@ TEST(Placements, StandAgainstTheBackOnTheBaseInTheMiddleAtTheLargestSizeThatFits
     };
     for (const Size& size : {Size{100, 10, 10, 140}, Size{10, 30, 50, 10.0}, Size{40, 20, 20, 80}}) {
         SCOPED_TRACE(size.width);
-        generate::TriangleMesh mesh;
-        for (const auto& t : testing_support::box({3, -7, 11}, {3 + size.width, -7 + size.depth, 11 + size.height})) {
-            const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-            mesh.vertices.insert(mesh.vertices.end(), t.begin(), t.end());
-            mesh.triangles.push_back({first, first + 1, first + 2});
-        }
+        const generate::TriangleMesh mesh =
+            meshOf(testing_support::box({3, -7, 11}, {3 + size.width, -7 + size.depth, 11 + size.height}));
         generate::PlacementOptions options;
         options.up = UpAxis::PlusZ;
         const generate::PlacedModel placed = generate::placeModel(mesh, options).model;
@@ -159,6 +161,30 @@ TEST(Placements, GuessTheUpAxisFromTheFormat)
                  {"a.3mf", UpAxis::PlusY},    {"dir.stl/a.dae", UpAxis::PlusY}};
     for (const auto& c : cases)
         EXPECT_EQ(generate::guessedUpAxis(c.file), c.up) << c.file;
+}
+
+} // namespace
+
+namespace {
+
+// A triangle with a point at no place (a damaged file's NaN or infinity) is
+// left out; the rest stands as it would alone.
+TEST(Placements, TrianglesWithPointsAtNoPlaceAreLeftOut)
+{
+    const generate::TriangleMesh mesh = meshOf(testing_support::box({0, 0, 0}, {40, 20, 20}));
+    generate::PlacementOptions options;
+    options.up = UpAxis::PlusZ;
+    const generate::PlacedModel alone = generate::placeModel(mesh, options).model;
+    for (const double nowhere : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        generate::TriangleMesh damaged = mesh;
+        const auto first = static_cast<std::uint32_t>(damaged.vertices.size());
+        damaged.vertices.insert(damaged.vertices.end(), {{nowhere, 0, 0}, {1, 1, nowhere}, {2, 0, 1}});
+        damaged.triangles.push_back({first, first + 1, first + 2});
+        const generate::Placement placed = generate::placeModel(damaged, options);
+        ASSERT_EQ(placed.failure, generate::PlacementFailure::None);
+        EXPECT_EQ(placed.model.triangles, alone.triangles);
+        EXPECT_EQ(placed.model.scale, alone.scale);
+    }
 }
 
 } // namespace
