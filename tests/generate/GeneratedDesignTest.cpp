@@ -195,4 +195,31 @@ TEST_F(GeneratedDesigns, BottomCutLeavesOutAWideThinPlate)
     EXPECT_LT(highest(withPlate.solid), highest(alone.solid));
 }
 
+// A depth picture's plate is a band of rows along its foot, cut off in
+// pixels: the box above it is then the box alone, standing on the base.
+TEST_F(GeneratedDesigns, BottomCutLeavesOutAPicturesPlate)
+{
+    const auto relief = [](bool plate) {
+        QImage picture(60, 33, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        painter.fillRect(10, 10, 40, 20, Qt::white);
+        if (plate)
+            painter.fillRect(0, 30, 60, 3, QColor(60, 60, 60));
+        return picture;
+    };
+    generate::PictureOptions options;
+    options.widthMm = 60;
+    options.whiteDepthMm = 20;
+    const GeneratedDesign alone = generate::designFromPicture(savedPicture(relief(false), "alone.png"), false,
+                                                              options, plain(4));
+    const QString onPlate = savedPicture(relief(true), "plate.png");
+    const GeneratedDesign withPlate = generate::designFromPicture(onPlate, false, options, plain(4));
+    options.bottomCut = 3;
+    const GeneratedDesign cut = generate::designFromPicture(onPlate, false, options, plain(4));
+    ASSERT_TRUE(alone.made() && withPlate.made() && cut.made());
+    EXPECT_EQ(describedFaces(cut.faces), describedFaces(alone.faces));
+    EXPECT_NE(describedFaces(withPlate.faces), describedFaces(alone.faces));
+}
+
 } // namespace
