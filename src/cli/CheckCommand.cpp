@@ -178,9 +178,10 @@ int runCheck(const QString& designPath, const GenerateOptions& generate, const C
              std::FILE* out)
 {
     AppState app;
-    const std::unique_ptr<CardModel> model = loadInputDesign(designPath, generate, app, ui);
-    if (!model)
-        return kFailure;
+    InputDesign input = loadInputDesign(designPath, generate, app, ui);
+    if (!input.model)
+        return input.exitStatus;
+    const std::unique_ptr<CardModel> model = std::move(input.model);
     generatePattern(*model);
     const std::vector<check::Finding> findings = check::checkDesign(*model, {options.minimumWidth});
 

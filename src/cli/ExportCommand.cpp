@@ -48,9 +48,10 @@ int runExport(const ExportOptions& options, UserInterface& ui)
     }
 
     AppState app;
-    const std::unique_ptr<CardModel> model = loadInputDesign(options.designPath, options.generate, app, ui);
-    if (!model)
-        return kFailure;
+    InputDesign input = loadInputDesign(options.designPath, options.generate, app, ui);
+    if (!input.model)
+        return input.exitStatus;
+    const std::unique_ptr<CardModel> model = std::move(input.model);
     if (designOutput)
         return writeDesign(*model, options.outputPath, ui) ? 0 : kFailure;
 

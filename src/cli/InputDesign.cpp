@@ -5,6 +5,8 @@
 #include "model/UserInterface.h"
 #include "structure/StructureDerivation.h"
 
+#include <utility>
+
 namespace {
 
 generate::GeneratedDesign generated(const QString& path, InputKind kind, const GenerateOptions& options)
@@ -29,20 +31,28 @@ generate::GeneratedDesign generated(const QString& path, InputKind kind, const G
 
 } // namespace
 
-std::unique_ptr<CardModel> loadInputDesign(const QString& path, const GenerateOptions& options, AppState& app,
-                                           UserInterface& ui)
+InputDesign loadInputDesign(const QString& path, const GenerateOptions& options, AppState& app, UserInterface& ui)
 {
+    constexpr int kFailure = 1;
+    constexpr int kUsageError = 2;
     const InputKind kind = inputKindOf(path);
-    if (kind == InputKind::Design)
-        return readDesign(path, app, ui);
+    if (kind == InputKind::Design) {
+        std::unique_ptr<CardModel> model = readDesign(path, app, ui);
+        const int status = model ? 0 : kFailure;
+        return {std::move(model), status};
+    }
     generate::GeneratedDesign design = generated(path, kind, options);
     if (!design.made()) {
+        if (design.cutTooHigh) {
+            ui.showMessage(QStringLiteral("--bottom: ") + design.refusal);
+            return {nullptr, kUsageError};
+        }
         ui.showMessage(design.refusal);
-        return nullptr;
+        return {nullptr, kFailure};
     }
     auto card = std::make_unique<CardModel>(app, options.card.width, options.card.height);
     for (auto& face : design.faces)
         card->designFaces.push_back(std::move(face));
     rebuildStructure(*card);
-    return card;
+    return {std::move(card), 0};
 }

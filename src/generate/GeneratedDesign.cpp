@@ -50,8 +50,11 @@ GeneratedDesign designFromModel(const QString& path, const PlacementOptions& pla
     if (reading.failure != MeshFailure::None)
         return refused(meshRefusal(path, reading));
     const Placement placed = placeModel(reading.mesh, placement);
-    if (placed.failure != PlacementFailure::None)
-        return refused(placementRefusal(placed.failure));
+    if (placed.failure != PlacementFailure::None) {
+        GeneratedDesign design = refused(placementRefusal(placed.failure));
+        design.cutTooHigh = placed.failure == PlacementFailure::NothingAboveCut;
+        return design;
+    }
     return designOfSolid(staircaseOfModel(placed.model, options.step), placement.card, options);
 }
 
@@ -62,8 +65,11 @@ GeneratedDesign designFromPicture(const QString& path, bool invert, const Pictur
     if (reading.failure != PictureFailure::None)
         return refused(pictureRefusal(path, reading));
     PictureStaircase staircase = staircaseOfPicture(reading.picture, picture, options.step);
-    if (staircase.failure != PicturePlacementFailure::None)
-        return refused(picturePlacementRefusal(staircase.failure));
+    if (staircase.failure != PicturePlacementFailure::None) {
+        GeneratedDesign design = refused(picturePlacementRefusal(staircase.failure));
+        design.cutTooHigh = staircase.failure == PicturePlacementFailure::NothingAboveCut;
+        return design;
+    }
     return designOfSolid(std::move(staircase.solid), picture.card, options);
 }
 

@@ -37,6 +37,7 @@ struct GeneratedDesign {
     StaircaseSolid solid;                      // what the faces fold into
     std::optional<StandReport> stand;          // what making it stand did, when asked
     QString refusal;                           // for the user when nothing was made; names the file
+    bool cutTooHigh = false;                   // refused because the bottom cut leaves nothing
     bool made() const { return refusal.isEmpty(); }
 };
 

@@ -71,6 +71,9 @@ std::vector<BadValue> badValues()
         {"InvertForAModel", {"--invert"}, false, "--depth and --invert"},
         {"TurnForAPicture", {"--turn", "90"}, true, "--up and --turn"},
         {"StepWithoutAValue", {"--step"}, false, "--step"},
+        // The stairs are 30 high, the relief's box 20 rows.
+        {"CutAboveTheModel", {"--bottom", "31"}, false, "--bottom"},
+        {"CutAboveThePicture", {"--bottom", "21"}, true, "--bottom"},
     };
 }
 

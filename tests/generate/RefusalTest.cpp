@@ -90,8 +90,10 @@ TEST(Refusals, CutAboveTheModelAndTooDeepAPictureAreRefused)
     writeText(model, "v 0 0 0\nv 1 0 0\nv 0 1 1\nf 1 2 3\n");
     generate::PlacementOptions high;
     high.bottomCut = 2.0;
-    EXPECT_EQ(generate::designFromModel(model, high, {}).refusal.toStdString(),
+    const generate::GeneratedDesign cut = generate::designFromModel(model, high, {});
+    EXPECT_EQ(cut.refusal.toStdString(),
               generate::placementRefusal(generate::PlacementFailure::NothingAboveCut).toStdString());
+    EXPECT_TRUE(cut.cutTooHigh);
 
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::black);
