@@ -7,6 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-l10n-tools qt6-translations-l10n
   libpolyclipping-dev
+  libassimp-dev assimp-testmodels
   libgl-dev libglu1-mesa-dev freeglut3-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libcurl4-openssl-dev

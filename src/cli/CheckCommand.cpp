@@ -2,6 +2,7 @@
 #include "cli/CheckCommand.h"
 
 #include "check/DesignCheck.h"
+#include "cli/InputDesign.h"
 #include "cli/StandardOutput.h"
 #include "designfile/DesignFile.h"
 #include "model/AppState.h"
@@ -173,12 +174,14 @@ QString checkOptionsUsage()
         "                0.1 to 10 (default 1)\n");
 }
 
-int runCheck(const QString& designPath, const CheckOptions& options, UserInterface& ui, std::FILE* out)
+int runCheck(const QString& designPath, const GenerateOptions& generate, const CheckOptions& options, UserInterface& ui,
+             std::FILE* out)
 {
     AppState app;
-    const std::unique_ptr<CardModel> model = readDesign(designPath, app, ui);
-    if (!model)
-        return kFailure;
+    InputDesign input = loadInputDesign(designPath, generate, app, ui);
+    if (!input.model)
+        return input.exitStatus;
+    const std::unique_ptr<CardModel> model = std::move(input.model);
     generatePattern(*model);
     const std::vector<check::Finding> findings = check::checkDesign(*model, {options.minimumWidth});
 

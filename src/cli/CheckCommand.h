@@ -37,4 +37,8 @@ inline constexpr int kCheckFoundErrors = 3;
 // per finding on `out` (or one JSON document). Returns 0 when nothing ruins
 // the card, kCheckFoundErrors when something does, 1 when the design cannot
 // be read or the findings cannot be written (told through `ui`).
-int runCheck(const QString& designPath, const CheckOptions& options, UserInterface& ui, std::FILE* out);
+// A 3D model or a depth picture in place of the design is made into one as
+// `generate` says first.
+struct GenerateOptions;
+int runCheck(const QString& designPath, const GenerateOptions& generate, const CheckOptions& options, UserInterface& ui,
+             std::FILE* out);

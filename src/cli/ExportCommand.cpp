@@ -1,5 +1,6 @@
 #include "cli/ExportCommand.h"
 
+#include "cli/InputDesign.h"
 #include "designfile/DesignFile.h"
 #include "model/AppState.h"
 #include "model/CardModel.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
+// A design as output: what a model or a picture made, to open in the
+// program and edit like any other.
+bool writesDesign(const QString& outputPath)
+{
+    return QFileInfo(outputPath).suffix().compare(u"vnl", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 int runExport(const ExportOptions& options, UserInterface& ui)
@@ -24,7 +32,8 @@ int runExport(const ExportOptions& options, UserInterface& ui)
         ui.showMessage(refusal);
         return kUsageError;
     }
-    if (patternFormatForPath(options.outputPath) == PatternFormat::Invalid) {
+    const bool designOutput = writesDesign(options.outputPath);
+    if (!designOutput && patternFormatForPath(options.outputPath) == PatternFormat::Invalid) {
         ui.showMessage(strings::InvalidFileType);
         return kUsageError;
     }
@@ -39,9 +48,12 @@ int runExport(const ExportOptions& options, UserInterface& ui)
     }
 
     AppState app;
-    const std::unique_ptr<CardModel> model = readDesign(options.designPath, app, ui);
-    if (!model)
-        return kFailure;
+    InputDesign input = loadInputDesign(options.designPath, options.generate, app, ui);
+    if (!input.model)
+        return input.exitStatus;
+    const std::unique_ptr<CardModel> model = std::move(input.model);
+    if (designOutput)
+        return writeDesign(*model, options.outputPath, ui) ? 0 : kFailure;
 
     // The command line answers the questions the program's dialogs ask.
     PatternOutputQuestions answers;

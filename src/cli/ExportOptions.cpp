@@ -112,6 +112,10 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
                    check != OptionParse::NotMine) {
             if (check == OptionParse::Refused)
                 return std::nullopt;
+        } else if (const OptionParse generated = parseGenerateOption(args, i, options.generate, error);
+                   generated != OptionParse::NotMine) {
+            if (generated == OptionParse::Refused)
+                return std::nullopt;
         } else if (arg.startsWith(u"--")) {
             error = QStringLiteral("Unknown option %1.").arg(arg);
             return std::nullopt;
@@ -124,16 +128,18 @@ std::optional<ExportOptions> parseExportOptions(const QStringList& args, QString
         error = refusal;
         return std::nullopt;
     }
-    if (options.check.requested) {
-        options.designPath = positional[0];
-        return options;
-    }
-    if (positional.size() != 2) {
+    if (!options.check.requested && positional.size() != 2) {
         error = QStringLiteral("Give one design file and one output file.");
         return std::nullopt;
     }
     options.designPath = positional[0];
-    options.outputPath = positional[1];
+    if (!options.check.requested)
+        options.outputPath = positional[1];
+    if (const QString refusal = generateOptionsRefusal(options.generate, inputKindOf(options.designPath));
+        !refusal.isEmpty()) {
+        error = refusal;
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -167,8 +173,12 @@ QString exportUsage()
         "                     [--lines cut,mountain,valley] [--width N]\n"
         "                     [--paper A4|A3|Letter] [--margin MM] [--fit] [--flip]\n"
         "                     [--machine] [--folds score|perforate[=CUT,GAP]|none]\n"
-        "                     [--folds-first]\n"
-        "       vornel-export --check DESIGN.vnl [--json] [--min-width MM]\n"
+        "                     [--folds-first]\n")
+        + QStringLiteral("       vornel-export MODEL|PICTURE OUTPUT.(vnl|%1)\n").arg(alternatives) + QStringLiteral(
+        "                     [--up x|y|z|-x|-y|-z] [--turn 0|90|180|270]\n"
+        "                     [--model-width MM] [--step MM] [--bottom H] [--card WxH]\n"
+        "                     [--no-stand] [--depth MM] [--invert] and the options above\n"
+        "       vornel-export --check DESIGN.vnl|MODEL|PICTURE [--json] [--min-width MM]\n"
         "\n"
         "Writes the cutting pattern of a Vornel design. The format follows the output's\n")
         + QStringLiteral("extension (%1, in any case); a PDF is one page drawn\n").arg(listed) + QStringLiteral(
@@ -183,15 +193,15 @@ QString exportUsage()
         "  --fit         scale a PDF's pattern to fill the paper inside the margins\n"
         "                (default: actual size)\n"
         "  --flip        mirror the pattern left to right, for every format\n")
-        + machineOptionsUsage() + checkOptionsUsage() + QStringLiteral(
+        + machineOptionsUsage() + checkOptionsUsage() + generateOptionsUsage() + QStringLiteral(
         "  --help        show this text\n"
         "  --version     show the program's version\n"
         "\n"
         "Exit status: 0 when the pattern was written (with --check: when nothing ruins\n"
-        "the card), 1 when the design cannot be read or the output (standard output\n"
-        "too) cannot be written, 2 for a wrong command line or an output that is the\n"
-        "design file itself, 3 when --check found an error, 130 when Ctrl+C\n"
-        "(SIGINT) stopped it and 143 for SIGTERM; a stopped run leaves no output file\n"
-        "and an earlier file at the path as it was. On a terminal, standard error shows\n"
-        "how far the work has come.\n");
+        "the card), 1 when the design, model or picture cannot be read or the output\n"
+        "(standard output too) cannot be written, 2 for a wrong command line or an\n"
+        "output that is the design file itself, 3 when --check found an error, 130\n"
+        "when Ctrl+C (SIGINT) stopped it and 143 for SIGTERM; a stopped run leaves no\n"
+        "output file and an earlier file at the path as it was. On a terminal,\n"
+        "standard error shows how far the work has come.\n");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CheckCommand.h"
+#include "cli/GenerateOptions.h"
 #include "cli/MachineOptions.h"
 #include "output/PatternPrinting.h"
 
@@ -24,6 +25,7 @@ struct ExportOptions {
     bool fitToSheet = false;
     MachineOptions machine;  // files for cutting machines
     CheckOptions check;      // the design check instead of a pattern
+    GenerateOptions generate;  // a design made from a 3D model or a depth picture
     bool help = false;
     bool version = false;
 };

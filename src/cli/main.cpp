@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     int status = 0;
     try {
         WatchedWork watched(progress);
-        status = options->check.requested ? runCheck(options->designPath, options->check, ui, stdout)
+        status = options->check.requested ? runCheck(options->designPath, options->generate, options->check, ui, stdout)
                                           : runExport(*options, ui);
     } catch (const WorkCancelled&) {
     }

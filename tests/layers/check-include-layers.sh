@@ -27,11 +27,12 @@ declare -A mayInclude=(
     [pattern]="geometry resources model structure"
     [check]="geometry resources model structure pattern"
     [output]="geometry resources model pattern"
+    [generate]="geometry resources model structure pattern check"
     [view]="geometry resources model check"
     [editing]="geometry resources model structure check view"
-    [view/render]="geometry resources model structure pattern check output view editing"
-    [app]="geometry resources model designfile structure pattern check output view editing view/render"
-    [cli]="geometry resources model designfile structure pattern check output"
+    [view/render]="geometry resources model structure pattern check output view editing generate"
+    [app]="geometry resources model designfile structure pattern check output view editing view/render generate"
+    [cli]="geometry resources model designfile structure pattern check output generate"
 )
 
 # Includes that stay, as "file:header", each with its reason.

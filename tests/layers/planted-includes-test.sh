@@ -50,6 +50,9 @@ planted=(
     "structure pattern/EdgeDataHolder.h"
     "pattern check/DesignCheck.h"
     "check output/PatternExport.h"
+    "check generate/StaircaseFaces.h"
+    "generate output/PatternExport.h"
+    "generate editing/FacesFromOutlines.h"
     "output app/CMainFrame.h"
     "view editing/EditController.h"
     "editing view/render/CVornelView.h"
@@ -89,7 +92,7 @@ fi
 
 # A member of a model class defined in each layer above the model is
 # refused, naming the file; a free function taking the class passes.
-memberLayers=(structure pattern editing view)
+memberLayers=(structure pattern editing view generate)
 for layer in "${memberLayers[@]}"; do
     fresh_copy
     file=$(file_of "$layer")

@@ -1338,6 +1338,45 @@ Zoom to Fit</source>
     </message>
 </context>
 <context>
+    <name>GeneratedDesign</name>
+    <message>
+        <source>At a step of %1 mm the model makes no step at all: make it larger or the step smaller.</source>
+        <translation>%1 mm の段ではモデルから段がひとつもできません。モデルを大きくするか、段を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>Cannot read the 3D model %1: %2</source>
+        <translation>3D モデル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the depth picture %1: %2</source>
+        <translation>奥行き画像 %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The 3D model %1 has no surfaces to make a card of: it holds no triangles.</source>
+        <translation>3D モデル %1 にはカードにできる面がありません: 三角形をひとつも含んでいません。</translation>
+    </message>
+    <message>
+        <source>The bottom cut leaves nothing of the model: make it lower.</source>
+        <translation>底の切り取りでモデルが何も残りません。切り取る高さを下げてください。</translation>
+    </message>
+    <message>
+        <source>The bottom cut leaves nothing of the picture: make it lower.</source>
+        <translation>底の切り取りで画像が何も残りません。切り取る高さを下げてください。</translation>
+    </message>
+    <message>
+        <source>The depth picture %1 is all of one colour: it shows no relief to make a card of.</source>
+        <translation>奥行き画像 %1 は全体が一色です: カードにできる起伏がありません。</translation>
+    </message>
+    <message>
+        <source>The depth white stands for is as deep as the card is high: the closed card cannot hold it. Make it less deep.</source>
+        <translation>白が表す奥行きがカードの高さと同じかそれ以上で、閉じたカードに収まりません。奥行きを浅くしてください。</translation>
+    </message>
+    <message>
+        <source>The model has no width across the card: choose another up axis or turn.</source>
+        <translation>モデルにカードの横方向の幅がありません。別の上方向か回転を選んでください。</translation>
+    </message>
+</context>
+<context>
     <name>HttpGet</name>
     <message>
         <source>The HTTP library could not be started.</source>

@@ -1,0 +1,76 @@
+#include "generate/GeneratedDesign.h"
+
+#include "generate/DepthPicture.h"
+#include "generate/MeshReading.h"
+#include "generate/StaircaseFaces.h"
+#include "generate/StaircaseFromMesh.h"
+
+#include <QCoreApplication>
+
+namespace generate {
+
+namespace {
+
+GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const GenerationOptions& options)
+{
+    GeneratedDesign design;
+    // An empty design written as if it were the card would be a failure
+    // reported as success.
+    if (solid.tops.empty()) {
+        design.refusal = QCoreApplication::translate(
+                             "GeneratedDesign",
+                             "At a step of %1 mm the model makes no step at all: make it larger or the step smaller.")
+                             .arg(options.step);
+        return design;
+    }
+    if (options.makeItStand) {
+        StandingSolid standing = makeItStand(solid, card.height, options.minimumWidth);
+        design.solid = std::move(standing.solid);
+        design.stand = std::move(standing.report);
+    } else {
+        design.solid = std::move(solid);
+    }
+    design.faces = facesOf(design.solid);
+    return design;
+}
+
+GeneratedDesign refused(QString refusal)
+{
+    GeneratedDesign design;
+    design.refusal = std::move(refusal);
+    return design;
+}
+
+} // namespace
+
+GeneratedDesign designFromModel(const QString& path, const PlacementOptions& placement,
+                                const GenerationOptions& options)
+{
+    const MeshReading reading = readMesh(path);
+    if (reading.failure != MeshFailure::None)
+        return refused(meshRefusal(path, reading));
+    const Placement placed = placeModel(reading.mesh, placement);
+    if (placed.failure != PlacementFailure::None) {
+        GeneratedDesign design = refused(placementRefusal(placed.failure));
+        design.cutTooHigh = placed.failure == PlacementFailure::NothingAboveCut;
+        return design;
+    }
+    return designOfSolid(staircaseOfModel(placed.model, options.step), placement.card, options);
+}
+
+GeneratedDesign designFromPicture(const QString& path, bool invert, const PictureOptions& picture,
+                                  const GenerationOptions& options)
+{
+    const PictureReading reading = readDepthPicture(path, invert);
+    if (reading.failure != PictureFailure::None)
+        return refused(pictureRefusal(path, reading));
+    PictureStaircase staircase = staircaseOfPicture(reading.picture, picture, options.step);
+    if (staircase.failure != PicturePlacementFailure::None) {
+        GeneratedDesign design = refused(picturePlacementRefusal(staircase.failure));
+        design.cutTooHigh = staircase.failure == PicturePlacementFailure::NothingAboveCut;
+        return design;
+    }
+    return designOfSolid(std::move(staircase.solid), picture.card, options);
+}
+
+} // namespace generate

@@ -1,0 +1,136 @@
+// The staircase of real models from Debian's assimp-testmodels and of models
+// built here, against an independent top view of their triangles: at every
+// column and depth cell the staircase's top lies within one step of the
+// highest point of the model on the column's middle line at or in front of
+// the cell's middle, and no step sticks out of the closed card.
+
+#include "generate/MeshReading.h"
+#include "generate/ModelPlacement.h"
+#include "generate/StaircaseFromMesh.h"
+
+#include "support/MeshFiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using generate::UpAxis;
+
+struct ModelCase {
+    const char* name;
+    QString path;  // a file of the test models, or empty for `built`
+    std::vector<testing_support::MeshTriangle> built;
+    UpAxis up;
+};
+
+QString testModel(const char* relative)
+{
+    return QStringLiteral(VORNEL_ASSIMP_MODELS "/") + relative;
+}
+
+std::vector<ModelCase> modelCases()
+{
+    // A roof: a prism whose ridge runs across the card, sloping down to the
+    // front and to the back, on a box.
+    std::vector<testing_support::MeshTriangle> house = testing_support::box({-30, 0, 0}, {30, 40, 20});
+    const Point3d eaves[4] = {{-30, 0, 20}, {30, 0, 20}, {30, 40, 20}, {-30, 40, 20}};
+    const Point3d ridge[2] = {{-30, 20, 35}, {30, 20, 35}};
+    house.push_back({eaves[0], eaves[1], ridge[1]});
+    house.push_back({eaves[0], ridge[1], ridge[0]});
+    house.push_back({eaves[2], eaves[3], ridge[0]});
+    house.push_back({eaves[2], ridge[0], ridge[1]});
+    house.push_back({eaves[0], ridge[0], eaves[3]});
+    house.push_back({eaves[1], eaves[2], ridge[1]});
+    return {
+        {"Animal", testModel("PLY/Wuson.ply"), {}, UpAxis::PlusZ},
+        {"Duck", testModel("Collada/duck.dae"), {}, UpAxis::PlusY},
+        {"Building", testModel("IFC/AC14-FZK-Haus.ifc"), {}, UpAxis::PlusY},
+        {"Vehicle", testModel("glTF/CesiumMilkTruck/CesiumMilkTruck.gltf"), {}, UpAxis::PlusY},
+        {"HouseWithRoof", {}, house, UpAxis::PlusZ},
+    };
+}
+
+// The highest point of the triangles on the line x = `x` of the top view at
+// a depth of `depth` or more; -1 when there is none.
+double highestInFront(const std::vector<generate::PlacedTriangle>& triangles, double x, double depth)
+{
+    double highest = -1.0;
+    for (const generate::PlacedTriangle& t : triangles) {
+        // Where the triangle's sides cross the line: the ends of its cut.
+        std::vector<std::pair<double, double>> ends;  // depth, height
+        for (int i = 0; i < 3; ++i) {
+            const Point3d& a = t[i];
+            const Point3d& b = t[(i + 1) % 3];
+            if ((a.x - x) * (b.x - x) > 0.0 || a.x == b.x)
+                continue;
+            const double s = (x - a.x) / (b.x - a.x);
+            ends.emplace_back(a.y + s * (b.y - a.y), a.z + s * (b.z - a.z));
+        }
+        if (ends.size() < 2)
+            continue;
+        auto [front, back] = std::minmax_element(ends.begin(), ends.end());
+        std::pair<double, double> p = *front;
+        std::pair<double, double> q = *back;
+        if (q.first < depth)
+            continue;
+        if (p.first < depth)
+            p = {depth, p.second + (q.second - p.second) * (depth - p.first) / (q.first - p.first)};
+        highest = std::max({highest, p.second, q.second});
+    }
+    return highest;
+}
+
+class TopHeights : public testing::TestWithParam<std::tuple<ModelCase, double>> {};
+
+TEST_P(TopHeights, FollowTheModelWithinAStepAndStayInsideTheClosedCard)
+{
+    const auto& [model, step] = GetParam();
+    QTemporaryDir dir;
+    QString path = model.path;
+    if (path.isEmpty()) {
+        path = dir.filePath("built.obj");
+        ASSERT_TRUE(testing_support::writeMesh(path, testing_support::MeshFormat::Obj, model.built));
+    }
+    const generate::MeshReading reading = generate::readMesh(path);
+    ASSERT_EQ(reading.failure, generate::MeshFailure::None) << generate::meshRefusal(path, reading).toStdString();
+    generate::PlacementOptions options;
+    options.up = model.up;
+    const generate::Placement placement = generate::placeModel(reading.mesh, options);
+    ASSERT_EQ(placement.failure, generate::PlacementFailure::None);
+    const generate::PlacedModel& placed = placement.model;
+    const generate::StaircaseSolid solid = generate::staircaseOfModel(placed, step);
+    ASSERT_FALSE(solid.tops.empty());
+
+    const double cardHeight = placed.card.height;
+    int compared = 0;
+    for (std::size_t c = 0; c < solid.tops.size(); ++c) {
+        const double x = solid.left + (static_cast<double>(c) + 0.5) * step;
+        for (std::size_t k = 0; k < solid.tops[c].size(); ++k) {
+            const double top = solid.tops[c][k] * step;
+            const double frontEdge = (static_cast<double>(k) + 1) * step;
+            SCOPED_TRACE(testing::Message() << "column at x " << x << ", depth cell from " << k * step);
+            EXPECT_LE(top + frontEdge, cardHeight + 1e-9);
+            const double model = highestInFront(placed.triangles, x, (static_cast<double>(k) + 0.5) * step);
+            // What sticks out of the closed card is left out.
+            const double expected = std::min(model, cardHeight - frontEdge);
+            if (expected <= 0.0 && top == 0.0)
+                continue;
+            EXPECT_NEAR(top, std::max(0.0, expected), step);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TopHeights, testing::Combine(testing::ValuesIn(modelCases()), testing::Values(2.0, 5.0)),
+                         [](const testing::TestParamInfo<std::tuple<ModelCase, double>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "Step" +
+                                    std::to_string(static_cast<int>(std::get<1>(info.param)));
+                         });
+
+} // namespace
