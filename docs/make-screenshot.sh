@@ -4,7 +4,9 @@
 # docs/select-faces.png with the staircase's top step selected in Select Faces
 # mode, and docs/text-shape.png with a text put in front of the box step; and
 # the user guide's pictures of the design check (docs/guide/check-*.png),
-# each with the Design Check panel open and its first finding picked.
+# each with the Design Check panel open and its first finding picked; and the
+# guide's pictures of a card made from a 3D model (docs/guide/model-*.png),
+# the building of Debian's assimp-testmodels made by vornel-export.
 #
 #   docs/make-screenshot.sh [DESIGN.vnl]
 #
@@ -43,3 +45,10 @@ shoot "$root/sample_data/box-step.vnl" "$guide/check-protrudes.png" --check --ex
 shoot "$root/sample_data/box-step.vnl" "$guide/check-too-thin.png" --check --example too-thin
 shoot "$root/sample_data/box-step.vnl" "$guide/check-text.png" --text Pop --check
 shoot "$root/sample_data/box-step.vnl" "$guide/check-mended.png" --text Pop --stand --check --example mended
+house="/usr/share/assimp/models/IFC/AC14-FZK-Haus.ifc"
+if [ -f "$house" ]; then
+  cmake --build "$build" --target vornel-export
+  "$build/src/cli/vornel-export" "$house" "$settings/house.vnl"
+  shoot "$settings/house.vnl" "$guide/model-card.png" --finished
+  shoot "$settings/house.vnl" "$guide/model-opening.png" --finished --opening 45
+fi

@@ -35,6 +35,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
     bool selectLast = false;
     bool showCheck = false;
     bool stand = false;
+    bool finished = false;
+    int opening = -1;
     QString text;
     QString example;
     bool usable = argc >= 3;
@@ -96,6 +99,10 @@ int main(int argc, char** argv)
             stand = true;
         else if (std::strcmp(argv[i], "--check") == 0)
             showCheck = true;
+        else if (std::strcmp(argv[i], "--finished") == 0)
+            finished = true;
+        else if (std::strcmp(argv[i], "--opening") == 0 && i + 1 < argc)
+            opening = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc)
             text = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--example") == 0 && i + 1 < argc)
@@ -106,7 +113,8 @@ int main(int argc, char** argv)
     const bool placeText = !text.isEmpty();
     if (!usable) {
         std::fprintf(stderr,
-                     "usage: %s DESIGN.vnl OUTPUT.png [--select-last | --text TEXT [--stand]] [--check [--example NAME]]\n",
+                     "usage: %s DESIGN.vnl OUTPUT.png [--select-last | --text TEXT [--stand]] [--check [--example NAME]]\n"
+                     "       [--finished [--opening DEGREES]]\n",
                      argv[0]);
         return 2;
     }
@@ -160,6 +168,14 @@ int main(int argc, char** argv)
             frame.commands().action(cmd::FinishedDesignPreview)->trigger();
             frame.commands().action(cmd::HideEditPlane)->trigger();
         }
+    }
+    if (finished) {
+        // The card as it will stand once cut and folded, opened as far as
+        // asked (90 degrees, fully open, at first).
+        frame.commands().action(cmd::FinishedDesignPreview)->trigger();
+        frame.commands().action(cmd::HideEditPlane)->trigger();
+        if (opening >= 0)
+            vornel.workspace().state.openingAngle = opening;
     }
     frame.view().redraw();
     if (showCheck) {
