@@ -7,7 +7,7 @@
 #include "editing/SegmentIntersection.h"
 #include "editing/StandingText.h"
 #include "editing/EditorState.h"
-#include "check/ThinPaper.h"
+#include "check/LiveDesignCheck.h"
 #include "geometry/Clipping.h"
 #include "model/CardModel.h"
 #include "structure/StructureDerivation.h"
@@ -15,6 +15,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,10 @@ constexpr int kSamplesPerPiece = 100;  // t = 0.01 ... 0.99 within a piece
 // Letters made bolder to be cut are tried a little bolder still (mm) when
 // their paper comes out too thin all the same.
 constexpr double kExtraBoldness = 0.05;
+// How many ways of widening a text is tried in at most, shared among its
+// letters, and at least.
+constexpr std::size_t kTrialLetters = 24;
+constexpr std::size_t kLeastTrials = 3;
 
 // Far above and to the right of any glyph (an em is at most 267 pixels).
 constexpr double kFarAway = 1000.0;
@@ -341,10 +346,16 @@ void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyp
     // the pieces come out there depends on a few micrometres of rounding:
     // the faces are tried on a card of their own, moved where the text will
     // stand, and other ways of widening the paper (and, for letters made
-    // bolder, a little more boldness) are taken when the first leaves paper
-    // too thin to cut. If every way does, the first stays.
+    // bolder, a little more boldness) are taken when the first does not stand
+    // (paper too thin to cut, most often). If none does, the one the check
+    // finds least wrong with stays.
+    // Each trial of a long line costs about as much as of all its letters
+    // alone, so a long line tries fewer ways, and only at the first
+    // boldness.
+    const std::size_t mostTrials = std::max<std::size_t>(kLeastTrials, kTrialLetters / std::max<std::size_t>(glyphs.size(), 1));
+    std::size_t trials = 0;
     std::vector<std::unique_ptr<Face>> faces;
-    bool clean = false;
+    std::optional<TrialOutcome> best;
     for (const double extraBoldness : {0.0, kExtraBoldness}) {
         if (extraBoldness > 0.0 && boldness == 0.0)
             break;
@@ -353,17 +364,17 @@ void CFontOutlineGenerator::addStandingText(const std::vector<PlacedGlyph>& glyp
         if (boldness > 0.0)
             makeBolder(shapedOutlines, shapedInsides, boldness + extraBoldness);
         standOnTheBase(shapedOutlines, shapedInsides);
-        for (const PaperWidening& widening : wideningsToTry(shapedOutlines, stand_.minimumWidth)) {
+        for (const PaperWidening& widening : wideningsToTry(shapedOutlines, glyphs.size(), stand_.minimumWidth)) {
+            if (trials++ == mostTrials || (best && best->stands()))
+                break;
             std::vector<std::unique_ptr<Face>> tried = standingTextFaces(
                 standOnStrip(shapedOutlines, editor_.editPlaneOffset, widening), shapedOutlines, shapedInsides);
-            clean = noPaperTooThin(tried, centring);
-            if (clean || faces.empty())
+            const TrialOutcome outcome = trial(tried, centring);
+            if (!best || outcome < *best) {
+                best = outcome;
                 faces = std::move(tried);
-            if (clean)
-                break;
+            }
         }
-        if (clean)
-            break;
     }
     // As for a long text on the base, the structure is derived once, at the
     // end of `generate`.
@@ -423,7 +434,7 @@ std::vector<std::unique_ptr<Face>> CFontOutlineGenerator::standingTextFaces(
     return faces;
 }
 
-bool CFontOutlineGenerator::noPaperTooThin(const std::vector<std::unique_ptr<Face>>& faces, double centring) const
+CFontOutlineGenerator::TrialOutcome CFontOutlineGenerator::trial(const std::vector<std::unique_ptr<Face>>& faces, double centring) const
 {
     CardModel trial(model_.app(), model_.cardWidth, model_.cardHeight);
     const EditMode mode = model_.app().editMode;
@@ -439,7 +450,10 @@ bool CFontOutlineGenerator::noPaperTooThin(const std::vector<std::unique_ptr<Fac
     }
     model_.app().editMode = mode;
     rebuildStructure(trial);
-    return check::thinPaperFindings(trial, stand_.minimumWidth).empty();
+    LiveDesignCheck check;
+    check.setMinimumWidth(stand_.minimumWidth);
+    check.refresh(trial);
+    return {check.errorCount(), check.warningCount()};
 }
 
 std::unique_ptr<Face> CFontOutlineGenerator::sheetFace(PlaneKind kind, double offset, std::vector<Point2d> outline,

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <compare>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -73,9 +75,17 @@ private:
     std::vector<std::unique_ptr<Face>> standingTextFaces(const StandingTextParts& parts,
                                                          const std::vector<std::vector<Point2d>>& outlines,
                                                          const std::vector<std::vector<Point2d>>& insides) const;
-    // Whether the faces alone on a card of this size, moved by `centring`
-    // along the fold, leave no paper narrower than the minimum width.
-    bool noPaperTooThin(const std::vector<std::unique_ptr<Face>>& faces, double centring) const;
+    // What the design check finds of faces tried alone on a card.
+    struct TrialOutcome {
+        std::size_t errors = 0;
+        std::size_t warnings = 0;
+        bool stands() const { return errors == 0 && warnings == 0; }
+        friend auto operator<=>(const TrialOutcome&, const TrialOutcome&) = default;
+    };
+    // The faces alone on a card of this size, moved by `centring` along the
+    // fold, checked: they stand when the check finds no error and no
+    // warning (paper narrower than the minimum width among them).
+    TrialOutcome trial(const std::vector<std::unique_ptr<Face>>& faces, double centring) const;
     // A face of the given plane with the outline (sheet coordinates) and
     // holes, turned the way drawn faces run.
     static std::unique_ptr<Face> sheetFace(PlaneKind kind, double offset, std::vector<Point2d> outline,

@@ -2,10 +2,12 @@
 
 #include "check/ThinPaper.h"
 #include "geometry/Clipping.h"
+#include "geometry/ConvexHull.h"
 #include "geometry/NarrowParts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -38,6 +40,8 @@ constexpr int kMostRounds = 4;
 // Paper too narrow is widened place by place; each place widened may leave
 // another nearby.
 constexpr int kMostWideningRounds = 16;
+// Less paper than this share of the width squared is not worth a round.
+constexpr double kLeastGivenShare = 0.01;
 // A strip or a neck is found within a few widths (in widths); a larger
 // place is an area of narrow parts.
 constexpr double kLargestStripPlace = 3.0;
@@ -59,6 +63,8 @@ constexpr double kWiderSearchHeight = 10.0;
 // few micrometres of rounding. Then the other search, with the first two.
 constexpr double kFillerOverlaps[] = {0.05, 0.1, 0.02, 0.2};
 constexpr double kOtherSearchOverlaps[] = {0.05, 0.1};
+// Texts of at most this many letters are tried with the paper given rounded.
+constexpr std::size_t kMostRoundedLetters = 3;
 
 std::vector<Point2d> box(double x0, double y0, double x1, double y1)
 {
@@ -113,7 +119,7 @@ double boldnessToCut(const std::vector<std::vector<Point2d>>& letterOutlines, do
 }
 
 std::vector<PaperWidening> wideningsToTry(const std::vector<std::vector<Point2d>>& letterOutlines,
-                                          double minimumWidth)
+                                          std::size_t letters, double minimumWidth)
 {
     double maxY = 0.0;
     for (const auto& outline : letterOutlines)
@@ -125,9 +131,21 @@ std::vector<PaperWidening> wideningsToTry(const std::vector<std::vector<Point2d>
     using Search = PaperWidening::Search;
     const Search first = small ? Search::AtTheWidth : Search::Wider;
     const Search then = small ? Search::Wider : Search::AtTheWidth;
+    // The plain strip first; then the paper given rounded, or with its
+    // hulls, which keep the letters' sides smooth; then in boxes, with every
+    // overlap; then the other search.
+    // Rounding, place by place along a whole line, costs seconds: a line of
+    // more than a few letters is not rounded.
+    const bool rounding = letters <= kMostRoundedLetters;
     std::vector<PaperWidening> ways{{minimumWidth, kFillerOverlaps[0], Search::None}};
+    if (rounding)
+        ways.push_back({minimumWidth, kFillerOverlaps[0], first, true});
+    ways.push_back({minimumWidth, kFillerOverlaps[0], first, false, true});
     for (const double overlap : kFillerOverlaps)
         ways.push_back({minimumWidth, overlap, first});
+    if (rounding)
+        ways.push_back({minimumWidth, kFillerOverlaps[1], first, true});
+    ways.push_back({minimumWidth, kFillerOverlaps[1], first, false, true});
     for (const double overlap : kOtherSearchOverlaps)
         ways.push_back({minimumWidth, overlap, then});
     return ways;
@@ -263,6 +281,8 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
     // paper is searched at the width and at a few greater ones, or at the
     // width and just above it.
     using Search = PaperWidening::Search;
+    const double widestSearch =
+        (widening.search == Search::Wider ? kSearchWidths[std::size(kSearchWidths) - 1] : kWidthMargin) * minimumWidth;
     const auto narrowPlaces = [&](const geom::Polygons& area) {
         std::vector<check::SheetBox> places;
         for (const double share : kSearchWidths) {
@@ -309,15 +329,23 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
         geom::Polygons narrow;
         for (const check::SheetBox& place : narrowPlaces(paper)) {
             if (std::max(place.maxX - place.minX, place.maxY - place.minY) <= kLargestStripPlace * cleanWidth) {
-                stripAreas = geom::unite(stripAreas, around(place, cleanWidth));
+                stripAreas = geom::unite(stripAreas, around(place, widening.rounded ? 2 * cleanWidth : cleanWidth));
             } else {
                 const geom::Polygons near = geom::intersection(paper, around(place, cleanWidth));
                 narrow = geom::unite(narrow, geom::intersection(near, geom::grown(geom::unite(geom::narrowParts(near, cleanWidth), {}),
                                                                                   cleanWidth / 2)));
             }
         }
-        if (!stripAreas.empty())
-            narrow = geom::unite(narrow, geom::intersection(paper, stripAreas));
+        if (!stripAreas.empty()) {
+            if (widening.rounded) {
+                // What a disc reaches within the places depends on the paper
+                // within its width of them alone.
+                const geom::Polygons near = geom::intersection(paper, geom::grown(stripAreas, 2 * widestSearch));
+                narrow = geom::unite(narrow, geom::intersection(geom::outOfReach(near, widestSearch), stripAreas));
+            }
+            else
+                narrow = geom::unite(narrow, geom::intersection(paper, stripAreas));
+        }
         if (!narrow.empty())
             paper = geom::difference(paper, narrow);
         constexpr double kTouch = 1e-6;
@@ -340,12 +368,23 @@ StandingTextParts standOnStrip(const std::vector<std::vector<Point2d>>& letterOu
         // without losing all of it are left as they are.
         if (geom::area(geom::difference(paper, loose)) <= 0.0)
             break;
-        if (!narrow.empty() || !loose.empty()) {
-            give(geom::unite(narrow, geom::unite(loose, {})));
+        // A round that finds only crumbs to give (where a disc reaches all
+        // but the rounding) is the last.
+        const geom::Polygons toGive = geom::unite(narrow, geom::unite(loose, {}));
+        if (geom::area(toGive) > kLeastGivenShare * minimumWidth * minimumWidth) {
+            give(toGive);
             changed = true;
         }
         if (!changed)
             break;
+    }
+    if (widening.smoothed && !given.empty()) {
+        geom::Polygons hulls;
+        for (const auto& loop : given)
+            if (!loop->isHole)
+                hulls = geom::unite(hulls, loopOf(geom::convexHull(loop->points)));
+        // Within the band and the letters' plane alone.
+        give(geom::intersection(hulls, geom::unite(band, plane)));
     }
     // Reaching a little into the letters around them, the fillers leave no
     // sliver of top paper along the letters' sides where the clipper rounds

@@ -3,6 +3,7 @@
 #include "geometry/Polygon.h"
 #include "model/Geometry.h"
 
+#include <cstddef>
 #include <vector>
 
 // A line of letters made to stand by itself in front of the back: a strip on
@@ -49,6 +50,15 @@ struct PaperWidening {
     // above it, or at widths up to half as wide again.
     enum class Search { None, AtTheWidth, Wider };
     Search search = Search::AtTheWidth;
+    // How the paper about a narrow strip or neck goes to the letters: only
+    // what a disc as wide as the width cannot reach there, rounded so that
+    // the letters keep smooth sides, or all of it within a box about the
+    // place.
+    bool rounded = false;
+    // Whether each part of the paper given goes to the letters with its
+    // convex hull, so that boxes given one beside another along a curve
+    // leave a straight edge, not steps.
+    bool smoothed = false;
 };
 
 // The ways of widening tried in turn for letters with these outlines, the
@@ -56,8 +66,9 @@ struct PaperWidening {
 // the top's paper and the letters' meet depends on a few micrometres of
 // rounding, so that one way may leave paper too thin to cut where another
 // leaves none.
+// `letters` is how many letters the text has.
 std::vector<PaperWidening> wideningsToTry(const std::vector<std::vector<Point2d>>& letterOutlines,
-                                          double minimumWidth);
+                                          std::size_t letters, double minimumWidth);
 
 // The strip, the top and the bridges for letters with the given outlines
 // (their outer outlines only: insides play no part in what holds them). The

@@ -21,9 +21,14 @@ constexpr double kMiterLimit = 1000.0;
 // fine enough that growing them back loses far less than a part worth telling.
 constexpr double kArcTolerance = 0.001;
 
-ClipperLib::Paths offset(const ClipperLib::Paths& paths, double delta, ClipperLib::JoinType corners)
+// Round corners meant to be seen (the paper a disc does not reach) need not
+// be as fine as the search for narrow parts: a hundredth of a millimetre.
+constexpr double kVisibleArcTolerance = 0.01;
+
+ClipperLib::Paths offset(const ClipperLib::Paths& paths, double delta, ClipperLib::JoinType corners,
+                         double arcTolerance = kArcTolerance)
 {
-    ClipperLib::ClipperOffset offsetter(kMiterLimit, kArcTolerance * kClipperUnitsPerMm);
+    ClipperLib::ClipperOffset offsetter(kMiterLimit, arcTolerance * kClipperUnitsPerMm);
     offsetter.AddPaths(paths, corners, ClipperLib::etClosedPolygon);
     ClipperLib::Paths out;
     offsetter.Execute(out, delta);
@@ -103,6 +108,39 @@ Polygons narrowParts(const Polygons& loops, double width)
         add(outline->Contour, false);
         for (const ClipperLib::PolyNode* hole : outline->Childs)
             add(hole->Contour, true);
+    }
+    return result;
+}
+
+Polygons outOfReach(const Polygons& loops, double width)
+{
+    Polygons result;
+    if (!(width > 0.0) || loops.empty())
+        return result;
+    ClipperLib::Paths given;
+    given.reserve(loops.size());
+    for (const auto& loop : loops)
+        given.push_back(toPath(loop->points));
+    ClipperLib::Paths area;
+    {
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(given, ClipperLib::ptSubject, true);
+        clipper.Execute(ClipperLib::ctUnion, area, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    }
+    const double half = width / 2.0 * kClipperUnitsPerMm;
+    const ClipperLib::Paths reached = offset(offset(area, -half, ClipperLib::jtRound, kVisibleArcTolerance), half,
+                                             ClipperLib::jtRound, kVisibleArcTolerance);
+    ClipperLib::Paths lost;
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(area, ClipperLib::ptSubject, true);
+    clipper.AddPaths(reached, ClipperLib::ptClip, true);
+    clipper.Execute(ClipperLib::ctDifference, lost, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    for (const ClipperLib::Path& path : lost) {
+        std::vector<Point2d> points;
+        points.reserve(path.size());
+        for (const IntPoint& p : path)
+            points.push_back({static_cast<double>(p.X) / kClipperUnitsPerMm, static_cast<double>(p.Y) / kClipperUnitsPerMm});
+        result.add(std::move(points), !ClipperLib::Orientation(path));
     }
     return result;
 }

@@ -13,4 +13,10 @@ namespace geom {
 // hundredth of the width squared are rounding and are left out.
 Polygons narrowParts(const Polygons& loops, double width);
 
+// What of an area a disc `width` mm across, moving inside it, does not
+// reach: what shrinking by half the width and growing back with round
+// corners takes away. Unlike the narrow parts, tips and corners lose their
+// points too, and what is left meets the sides of a notch smoothly.
+Polygons outOfReach(const Polygons& loops, double width);
+
 } // namespace geom
