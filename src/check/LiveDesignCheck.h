@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/DesignCheck.h"
+#include "check/HiddenFaceMemo.h"
 #include "check/ThinPaperMemo.h"
 
 #include <cstddef>
@@ -42,6 +43,8 @@ public:
     const std::vector<check::Finding>& findings() const { return findings_; }
     // What the check remembers of the pieces it searched for thin paper.
     const check::ThinPaperMemo& thinPaperMemo() const { return thinPaper_; }
+    // What the check remembers of the faces it decided were hidden or not.
+    const check::HiddenFaceMemo& hiddenFaceMemo() const { return hiddenFaces_; }
     std::size_t errorCount() const;
     std::size_t warningCount() const;
     // The flaps among the notes: swinging as they are meant to, they are
@@ -65,6 +68,9 @@ private:
     // After an edit nearly every piece is the one checked before: only the
     // pieces that changed are searched for thin paper again.
     check::ThinPaperMemo thinPaper_;
+    // Nor is a face decided again whose paper and surroundings did not
+    // change.
+    check::HiddenFaceMemo hiddenFaces_;
     std::vector<check::Finding> findings_;
     const CardModel* checked_ = nullptr;
     std::uint64_t generation_ = 0;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "check/DesignCheck.h"
-#include "geometry/Polygon.h"
+#include "check/ExactKey.h"
+#include "check/LastCheckResults.h"
 #include "model/Geometry.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
-#include <vector>
 
 class Face;
 
@@ -47,7 +46,7 @@ public:
     void clear();
 
     // The results kept for the next check.
-    std::size_t size() const { return last_.size() + current_.size(); }
+    std::size_t size() const { return results_.size(); }
     // Pieces searched and pieces found again since the memo was made.
     std::size_t searches() const { return searches_; }
     std::size_t reuses() const { return reuses_; }
@@ -57,18 +56,14 @@ private:
         PlaneKind kind;
         double offset;
         double width;
-        std::vector<std::vector<Point2d>> loops;
-        std::vector<bool> holes;
+        exact::KeptLoops loops;
         std::optional<NarrowPaper> result;
     };
-    using Table = std::unordered_multimap<std::uint64_t, Entry>;
 
     static std::uint64_t hashOf(const Face& piece, double width);
     static bool matches(const Entry& entry, const Face& piece, double width);
-    static const Entry* findIn(const Table& table, std::uint64_t hash, const Face& piece, double width);
 
-    Table last_;     // the check before this one
-    Table current_;  // this check
+    LastCheckResults<Entry> results_;
     std::size_t searches_ = 0;
     std::size_t reuses_ = 0;
 };
