@@ -27,6 +27,7 @@ bool LiveDesignCheck::refresh(CardModel& model)
     generation_ = model.structureGeneration();
     outdated_ = false;
     selected_ = kept;
+    ++runs_;
     return true;
 }
 

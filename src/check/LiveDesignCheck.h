@@ -57,6 +57,10 @@ public:
     std::optional<std::size_t> selected() const { return selected_; }
     const check::Finding* selectedFinding() const;
 
+    // How many times the findings were made anew: a new number means pieces
+    // (maybe of another card) that whoever shows them has not seen.
+    std::uint64_t runs() const { return runs_; }
+
     // Whether the findings belong to the model's pieces as they stand.
     bool isCurrentFor(const CardModel& model) const;
     // One mark for each derived piece of `model`; empty when the findings do
@@ -75,5 +79,6 @@ private:
     const CardModel* checked_ = nullptr;
     std::uint64_t generation_ = 0;
     bool outdated_ = true;
+    std::uint64_t runs_ = 0;
     std::optional<std::size_t> selected_;
 };
