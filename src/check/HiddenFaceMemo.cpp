@@ -39,21 +39,17 @@ bool HiddenFaceMemo::matches(const Entry& entry, const Face& face, const Surroun
 
 std::optional<bool> HiddenFaceMemo::find(const Face& face, const Surroundings& around)
 {
-    const Entry* entry =
-        results_.find(hashOf(face, around), [&](const Entry& e) { return matches(e, face, around); });
-    if (!entry)
-        return std::nullopt;
-    ++reuses_;
-    return entry->hidden;
+    const Entry* entry = LastCheckResults::find(hashOf(face, around),
+                                                [&](const Entry& e) { return matches(e, face, around); });
+    return entry ? std::optional<bool>(entry->hidden) : std::nullopt;
 }
 
 void HiddenFaceMemo::remember(const Face& face, const Surroundings& around, bool hidden)
 {
-    ++searches_;
-    results_.remember(hashOf(face, around),
-                      Entry{face.kind, face.offset, around.cardWidth, around.cardHeight, around.width,
-                            exact::KeptLoops::of(face.loops), face.triangles, exact::KeptLoops::of(around.near),
-                            hidden});
+    LastCheckResults::remember(hashOf(face, around),
+                               Entry{face.kind, face.offset, around.cardWidth, around.cardHeight, around.width,
+                                     exact::KeptLoops::of(face.loops), face.triangles,
+                                     exact::KeptLoops::of(around.near), hidden});
 }
 
 } // namespace check

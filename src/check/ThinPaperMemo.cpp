@@ -23,36 +23,17 @@ bool ThinPaperMemo::matches(const Entry& entry, const Face& piece, double width)
            exact::sameBits(entry.width, width) && entry.loops.matches(piece.loops);
 }
 
-void ThinPaperMemo::beginCheck()
-{
-    results_.beginCheck();
-}
-
 const std::optional<NarrowPaper>* ThinPaperMemo::find(const Face& piece, double width)
 {
-    const Entry* entry =
-        results_.find(hashOf(piece, width), [&](const Entry& e) { return matches(e, piece, width); });
-    if (!entry)
-        return nullptr;
-    ++reuses_;
-    return &entry->result;
+    const Entry* entry = LastCheckResults::find(hashOf(piece, width),
+                                                [&](const Entry& e) { return matches(e, piece, width); });
+    return entry ? &entry->result : nullptr;
 }
 
 void ThinPaperMemo::remember(const Face& piece, double width, const std::optional<NarrowPaper>& result)
 {
-    ++searches_;
-    results_.remember(hashOf(piece, width),
-                      Entry{piece.kind, piece.offset, width, exact::KeptLoops::of(piece.loops), result});
-}
-
-void ThinPaperMemo::endCheck()
-{
-    results_.endCheck();
-}
-
-void ThinPaperMemo::clear()
-{
-    results_.clear();
+    LastCheckResults::remember(hashOf(piece, width),
+                               Entry{piece.kind, piece.offset, width, exact::KeptLoops::of(piece.loops), result});
 }
 
 } // namespace check
