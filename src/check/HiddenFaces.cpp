@@ -110,11 +110,12 @@ bool holdsDisc(const Loops& loops, const Point2d& centre, double radius)
 // How many of a face's widest triangles the quick answer tries.
 constexpr std::size_t kDiscsTried = 8;
 
+// The loops of a face's plane's pieces that reach its box.
+using NearLoops = std::vector<const geom::Polygon*>;
+
 // A quick answer for most faces: one of its widest triangles holds a disc
 // as wide as the width, and its plane's pieces keep all of that disc. Then
 // the face keeps paper no sliver is made of. False says nothing.
-using NearLoops = std::vector<const geom::Polygon*>;
-
 bool keepsAWideDisc(const Face& face, const NearLoops& near, double width)
 {
     struct Disc {
@@ -142,7 +143,6 @@ bool keepsAWideDisc(const Face& face, const NearLoops& near, double width)
             return true;
     return false;
 }
-
 
 // How much wider than the width the discs below are: enough that shrinking
 // by half the width leaves a disc round their centre whatever the clipper
@@ -228,10 +228,10 @@ AreaBound areaOfCleanLoops(const geom::Polygons& loops)
 // box round its own paper (which the clipper may widen by a nanometre).
 bool surelyKeepsItsShare(const geom::Polygons& kept, const SheetBox& ownBox)
 {
-    const AreaBound kept_ = areaOfCleanLoops(kept);
+    const AreaBound bound = areaOfCleanLoops(kept);
     constexpr double kRounding = 2e-6;
     const double boxArea = (ownBox.maxX - ownBox.minX + 2 * kRounding) * (ownBox.maxY - ownBox.minY + 2 * kRounding);
-    return kept_.area - kept_.error > kMostSliverShare * boxArea * (1.0 + 1e-9);
+    return bound.area - bound.error > kMostSliverShare * boxArea * (1.0 + 1e-9);
 }
 
 // Whether the face lost its paper to later faces. The quick tests before
