@@ -48,6 +48,7 @@ void refreshAfterOneFaceMoved(benchmark::State& state, bool warm)
     Face& moved = *model->designFaces[model->designFaces.size() / 2];
     double step = 0.5;
     const std::size_t searchedBefore = check.thinPaperMemo().searches();
+    const std::size_t decidedBefore = check.hiddenFaceMemo().searches();
     for (auto _ : state) {
         state.PauseTiming();
         for (auto& loop : moved.loops)
@@ -63,8 +64,12 @@ void refreshAfterOneFaceMoved(benchmark::State& state, bool warm)
     }
     state.counters["pieces"] = static_cast<double>(model->derivedFaces.size());
     // Pieces searched for thin paper per refresh.
-    state.counters["searched"] = static_cast<double>(check.thinPaperMemo().searches() - searchedBefore) /
-                                 static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const auto perRefresh = [&state](std::size_t count) {
+        return static_cast<double>(count) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    };
+    state.counters["searched"] = perRefresh(check.thinPaperMemo().searches() - searchedBefore);
+    // Design faces decided hidden or not per refresh.
+    state.counters["decided"] = perRefresh(check.hiddenFaceMemo().searches() - decidedBefore);
 }
 
 template <auto Generator>

@@ -1,6 +1,6 @@
 // What the Sheet view adds to a change the window makes: the picture of the
-// card's pattern and pieces taken again, and the sheet painted. The pattern
-// itself is made by the design check (bench_live_check).
+// card's pattern and the pieces the check marks taken again, and the sheet
+// painted. The pattern itself is made by the design check (bench_live_check).
 
 #include "BenchDesign.h"
 
@@ -73,11 +73,27 @@ void sheetPicture(benchmark::State& state)
         benchmark::DoNotOptimize(sheetPictureOf(*design->model, design->check));
 }
 
+// A change that derived nothing (a tool, a selection): the sheet only asks
+// whether the check's marks are still those it shades.
+template <auto Generator>
+void sheetUnchanged(benchmark::State& state)
+{
+    const auto design = checkedDesign<Generator>(state);
+    if (!design)
+        return;
+    const SheetPicture picture = sheetPictureOf(*design->model, design->check);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shadesAsMarked(picture.shaded, design->check.pieceMarks(*design->model)));
+    state.counters["shaded"] = static_cast<double>(picture.shaded.size());
+}
+
 #define VORNEL_SHEET_BENCHMARK(generator, label)                                                                 \
     BENCHMARK(sheetRefresh<bench_designs::generator>)->Name("SheetView::refresh/" label)->Arg(1000)->Arg(10000) \
         ->Unit(benchmark::kMillisecond);                                                                         \
     BENCHMARK(sheetPicture<bench_designs::generator>)->Name("sheetPictureOf/" label)->Arg(1000)->Arg(10000)     \
-        ->Unit(benchmark::kMillisecond)
+        ->Unit(benchmark::kMillisecond);                                                                         \
+    BENCHMARK(sheetUnchanged<bench_designs::generator>)->Name("SheetView::refresh/unchanged/" label)->Arg(1000)  \
+        ->Arg(10000)->Unit(benchmark::kMillisecond)
 
 VORNEL_SHEET_BENCHMARK(staircase, "staircase");
 VORNEL_SHEET_BENCHMARK(windowGrid, "windowGrid");

@@ -1,6 +1,6 @@
 // Writes one of the generated designs as a design file, for timing the
 // programs on it from the outside (vornel-export, the window):
-//   vornel-write-bench-design comb|combs|fan|spreadfan|crosshatch|interleaved|rings SIZE PATH
+//   vornel-write-bench-design comb|combs|fan|spreadfan|crosshatch|interleaved|rings|staircase|textAndStaircase SIZE PATH
 
 #include "DesignGenerators.h"
 #include "designfile/DesignFile.h"
@@ -28,6 +28,10 @@ std::unique_ptr<CardModel> generated(const char* name, AppState& app, int size)
 {
     if (std::strcmp(name, "comb") == 0)
         return bench_designs::comb(app, size);
+    if (std::strcmp(name, "staircase") == 0)
+        return bench_designs::staircase(app, size);
+    if (std::strcmp(name, "textAndStaircase") == 0)
+        return bench_designs::textAndStaircase(app, size);
     if (std::strcmp(name, "fan") == 0)
         return bench_designs::fanOfSlivers(app, size);
     if (std::strcmp(name, "combs") == 0)
@@ -49,7 +53,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s comb|combs|fan|spreadfan|crosshatch|interleaved|rings SIZE PATH\n", argv[0]);
+        std::fprintf(stderr, "usage: %s comb|combs|fan|spreadfan|crosshatch|interleaved|rings|staircase|textAndStaircase SIZE PATH\n", argv[0]);
         return 2;
     }
     AppState app;

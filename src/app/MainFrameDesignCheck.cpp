@@ -39,8 +39,13 @@ void CMainFrame::createDesignCheck()
     });
     connect(checkPanel_, &DesignCheckPanel::minimumWidthChanged, this,
             [this](double mm) { minimumWidthChanged(mm); });
-    // A frame that derived the pieces anew ran the check itself.
-    connect(view_, &CVornelView::designChecked, this, [this] { showDesignCheck(); });
+    // A frame that derived the pieces anew ran the check itself; the sheet
+    // shows the pattern that check made.
+    connect(view_, &CVornelView::designChecked, this, [this] {
+        showDesignCheck();
+        if (sheetView_)
+            sheetView_->refresh();
+    });
     showDesignCheck();
 }
 

@@ -31,7 +31,8 @@ Severity severityOf(FindingKind kind)
     return Severity::Warning;
 }
 
-std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings, ThinPaperMemo* memo)
+std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings, ThinPaperMemo* memo,
+                                 HiddenFaceMemo* hiddenMemo)
 {
     const FoldGraph graph = buildFoldGraph(model);
     const std::vector<bool> held = heldPieces(graph, piecesHeldByHand(model));
@@ -47,7 +48,7 @@ std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& se
                                           CheckSettings::kMaxMinimumWidth);
     for (Finding& finding : thinPaperFindings(model, width, memo))
         findings.push_back(std::move(finding));
-    for (Finding& finding : hiddenFaceFindings(model, width))
+    for (Finding& finding : hiddenFaceFindings(model, width, hiddenMemo))
         findings.push_back(std::move(finding));
 
     // Errors first, notes last, then by kind, then from the top of the sheet down and

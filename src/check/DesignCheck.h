@@ -64,13 +64,15 @@ struct CheckSettings {
 };
 
 class ThinPaperMemo;
+class HiddenFaceMemo;
 
 // The findings for the model's derived pieces and their last generated
 // pattern (call `generatePattern` first), errors first, then warnings, then
-// notes, each group of pieces reported once. A memo (check/ThinPaperMemo.h) spares the search for thin
-// paper in the pieces unchanged since the check it was last given to; the
-// findings are the same with it or without.
+// notes, each group of pieces reported once. The memos (check/ThinPaperMemo.h,
+// check/HiddenFaceMemo.h) spare the search for thin paper in the pieces, and
+// the decision on hidden faces, unchanged since the check they were last
+// given to; the findings are the same with them or without.
 std::vector<Finding> checkDesign(const CardModel& model, const CheckSettings& settings = {},
-                                 ThinPaperMemo* memo = nullptr);
+                                 ThinPaperMemo* memo = nullptr, HiddenFaceMemo* hiddenMemo = nullptr);
 
 } // namespace check

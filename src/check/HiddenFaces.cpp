@@ -1,5 +1,7 @@
 #include "check/HiddenFaces.h"
 
+#include "check/HiddenFaceMemo.h"
+
 #include "geometry/Clipping.h"
 #include "geometry/NarrowParts.h"
 #include "model/CardModel.h"
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace check {
@@ -88,8 +91,10 @@ bool onlySlivers(const geom::Polygons& paper, double width)
 }
 
 // Whether the paper of `loops` (by the even-odd rule) holds a disc of the
-// given radius around the point.
-bool holdsDisc(const geom::Polygons& loops, const Point2d& centre, double radius)
+// given radius around the point. The loops are a face's, or a list of
+// pointers to loops.
+template <typename Loops>
+bool holdsDisc(const Loops& loops, const Point2d& centre, double radius)
 {
     bool inside = false;
     for (const auto& loop : loops) {
@@ -105,10 +110,13 @@ bool holdsDisc(const geom::Polygons& loops, const Point2d& centre, double radius
 // How many of a face's widest triangles the quick answer tries.
 constexpr std::size_t kDiscsTried = 8;
 
+// The loops of a face's plane's pieces that reach its box.
+using NearLoops = std::vector<const geom::Polygon*>;
+
 // A quick answer for most faces: one of its widest triangles holds a disc
 // as wide as the width, and its plane's pieces keep all of that disc. Then
 // the face keeps paper no sliver is made of. False says nothing.
-bool keepsAWideDisc(const Face& face, const geom::Polygons& near, double width)
+bool keepsAWideDisc(const Face& face, const NearLoops& near, double width)
 {
     struct Disc {
         double radius;
@@ -136,10 +144,134 @@ bool keepsAWideDisc(const Face& face, const geom::Polygons& near, double width)
     return false;
 }
 
+// How much wider than the width the discs below are: enough that shrinking
+// by half the width leaves a disc round their centre whatever the clipper
+// rounds (its round corners stray 0.001 mm), so that growing back brings
+// back a disc of the width's diameter and the paper cannot be only slivers.
+double discMargin(double width)
+{
+    return 0.01 + width / 100.0;
+}
+
+// Where a disc wider than the width may stand in a face: the midpoints of
+// the longest sides of its largest triangles (in a strip drawn as two
+// triangles, the middle of the strip).
+std::vector<Point2d> longSideMiddles(const Face& face)
+{
+    struct Middle {
+        double area;
+        Point2d at;
+    };
+    std::vector<Middle> middles;
+    middles.reserve(face.triangles.size());
+    for (const Triangle& t : face.triangles) {
+        const auto length = [](const Point2d& p, const Point2d& q) { return std::hypot(q.x - p.x, q.y - p.y); };
+        const auto middle = [](const Point2d& p, const Point2d& q) { return Point2d{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
+        const double ab = length(t.a, t.b);
+        const double bc = length(t.b, t.c);
+        const double ca = length(t.c, t.a);
+        const Point2d at = ab >= bc && ab >= ca ? middle(t.a, t.b) : bc >= ca ? middle(t.b, t.c) : middle(t.c, t.a);
+        middles.push_back({std::abs(twiceSignedArea(t)), at});
+    }
+    const std::size_t tried = std::min(middles.size(), kDiscsTried);
+    std::partial_sort(middles.begin(), middles.begin() + static_cast<std::ptrdiff_t>(tried), middles.end(),
+                      [](const Middle& x, const Middle& y) { return x.area > y.area; });
+    std::vector<Point2d> points;
+    points.reserve(tried);
+    for (std::size_t i = 0; i < tried; ++i)
+        points.push_back(middles[i].at);
+    return points;
+}
+
+// Whether both areas hold one disc wider than the width by the margin,
+// round one of the points. Then paper that holds both is no sliver, to any
+// rounding of the clips that would tell it.
+bool bothHoldAWideDisc(const std::vector<Point2d>& centres, const geom::Polygons& a, const NearLoops* b,
+                       double width)
+{
+    const double radius = width / 2.0 + discMargin(width);
+    for (const Point2d& centre : centres)
+        if (holdsDisc(a, centre, radius) && (!b || holdsDisc(*b, centre, radius)))
+            return true;
+    return false;
+}
+
+// The area of clean loops (as the clipper gives them: outlines and holes
+// that do not cross) by adding up their sides, and how far from the
+// clipper's own sum of the same loops it may be.
+struct AreaBound {
+    double area = 0.0;
+    double error = 0.0;
+};
+
+AreaBound areaOfCleanLoops(const geom::Polygons& loops)
+{
+    AreaBound bound;
+    for (const auto& loop : loops) {
+        const std::vector<Point2d>& p = loop->points;
+        double twice = 0.0;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const Point2d& q = p[(i + 1) % p.size()];
+            twice += p[i].x * q.y - q.x * p[i].y;
+            bound.error += std::abs(p[i].x * q.y) + std::abs(q.x * p[i].y);
+        }
+        bound.area += loop->isHole ? -std::abs(twice) / 2.0 : std::abs(twice) / 2.0;
+    }
+    // Far above what rounding the sums of a few thousand products can
+    // reach, far below any area a decision turns on.
+    bound.error = bound.error * 1e-9 + 1e-12;
+    return bound;
+}
+
+// Whether the paper kept is surely more than the share of the face's own
+// that leaves it seen: its area, less all rounding, above the share of the
+// box round its own paper (which the clipper may widen by a nanometre).
+bool surelyKeepsItsShare(const geom::Polygons& kept, const SheetBox& ownBox)
+{
+    const AreaBound bound = areaOfCleanLoops(kept);
+    constexpr double kRounding = 2e-6;
+    const double boxArea = (ownBox.maxX - ownBox.minX + 2 * kRounding) * (ownBox.maxY - ownBox.minY + 2 * kRounding);
+    return bound.area - bound.error > kMostSliverShare * boxArea * (1.0 + 1e-9);
+}
+
+// Whether the face lost its paper to later faces. The quick tests before
+// each clip only answer where the clip would answer the same to any
+// rounding; the clips decide the rest.
+bool isHidden(const Face& face, const geom::Polygons& own, const SheetBox& ownBox, const NearLoops& nearLoops,
+              double width)
+{
+    if (nearLoops.empty())
+        return true;
+    if (keepsAWideDisc(face, nearLoops, width))
+        return false;
+    const std::vector<Point2d> middles = longSideMiddles(face);
+    if (bothHoldAWideDisc(middles, own, &nearLoops, width))
+        return false;
+    geom::Polygons near;
+    for (const geom::Polygon* loop : nearLoops)
+        near.add(loop->points, loop->isHole);
+    const geom::Polygons kept = geom::intersection(own, near);
+    if (kept.empty())
+        return true;
+    // A face drawn narrow keeps what it had, and a small letter whose
+    // hole leaves a thin ring keeps most of its paper: too thin they may
+    // be, hidden they are not. What is left over is a sliver only as a
+    // small part of the face.
+    if (surelyKeepsItsShare(kept, ownBox) || geom::area(kept) > kMostSliverShare * geom::area(own))
+        return false;
+    if (!onlySlivers(kept, width))
+        return false;
+    if (bothHoldAWideDisc(middles, own, nullptr, width))
+        return true;
+    return !onlySlivers(own, width);
+}
+
 } // namespace
 
-std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWidth)
+std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWidth, HiddenFaceMemo* memo)
 {
+    if (memo)
+        memo->beginCheck();
     std::vector<Finding> findings;
     const geom::Polygons sheet = structure::sheetRectangle(model.cardWidth, model.cardHeight);
     const SheetBox sheetBox = boxAround(sheet);
@@ -177,24 +309,23 @@ std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWi
         const SheetBox ownBox = boxAround(own);
         // The loops of its plane's pieces that reach its box decide what
         // of it is left: farther ones change nothing there.
-        geom::Polygons near;
+        NearLoops near;
         if (const auto plane = planes.find({face.kind, face.offset}); plane != planes.end())
             for (const Piece& piece : plane->second) {
                 if (!meet(piece.box, ownBox))
                     continue;
                 for (const Loop& loop : piece.loops)
                     if (meet(loop.box, ownBox))
-                        near.add(loop.loop->points, loop.loop->isHole);
+                        near.push_back(loop.loop);
             }
-        if (!near.empty() && keepsAWideDisc(face, near, minimumWidth))
-            continue;
-        const geom::Polygons kept = near.empty() ? geom::Polygons() : geom::intersection(own, near);
-        // A face drawn narrow keeps what it had, and a small letter whose
-        // hole leaves a thin ring keeps most of its paper: too thin they may
-        // be, hidden they are not. What is left over is a sliver only as a
-        // small part of the face.
-        if (!kept.empty() && (geom::area(kept) > kMostSliverShare * geom::area(own) ||
-                              !onlySlivers(kept, minimumWidth) || onlySlivers(own, minimumWidth)))
+        const HiddenFaceMemo::Surroundings around{model.cardWidth, model.cardHeight, minimumWidth, near};
+        std::optional<bool> hidden = memo ? memo->find(face, around) : std::nullopt;
+        if (!hidden) {
+            hidden = isHidden(face, own, ownBox, near, minimumWidth);
+            if (memo)
+                memo->remember(face, around, *hidden);
+        }
+        if (!*hidden)
             continue;
         Finding finding;
         finding.kind = FindingKind::Hidden;
@@ -203,6 +334,8 @@ std::vector<Finding> hiddenFaceFindings(const CardModel& model, double minimumWi
         finding.where = ownBox;
         findings.push_back(std::move(finding));
     }
+    if (memo)
+        memo->endCheck();
     return findings;
 }
 

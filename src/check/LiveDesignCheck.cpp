@@ -10,7 +10,7 @@ bool LiveDesignCheck::refresh(CardModel& model)
     if (isCurrentFor(model))
         return false;
     generatePatternOfPieces(model);
-    std::vector<check::Finding> found = check::checkDesign(model, settings_, &thinPaper_);
+    std::vector<check::Finding> found = check::checkDesign(model, settings_, &thinPaper_, &hiddenFaces_);
     // Deriving the same design again (a change of display mode, an edit
     // elsewhere) finds the same finding again: it stays picked.
     std::optional<std::size_t> kept;
@@ -27,6 +27,7 @@ bool LiveDesignCheck::refresh(CardModel& model)
     generation_ = model.structureGeneration();
     outdated_ = false;
     selected_ = kept;
+    ++runs_;
     return true;
 }
 
@@ -39,6 +40,7 @@ void LiveDesignCheck::forget()
     findings_.clear();
     selected_.reset();
     thinPaper_.clear();
+    hiddenFaces_.clear();
 }
 
 void LiveDesignCheck::setMinimumWidth(double mm)
@@ -51,6 +53,7 @@ void LiveDesignCheck::setMinimumWidth(double mm)
     outdated_ = true;
     // The results at the old width are of no use at the new one.
     thinPaper_.clear();
+    hiddenFaces_.clear();
 }
 
 namespace {

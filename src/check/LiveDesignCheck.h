@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/DesignCheck.h"
+#include "check/HiddenFaceMemo.h"
 #include "check/ThinPaperMemo.h"
 
 #include <cstddef>
@@ -42,6 +43,8 @@ public:
     const std::vector<check::Finding>& findings() const { return findings_; }
     // What the check remembers of the pieces it searched for thin paper.
     const check::ThinPaperMemo& thinPaperMemo() const { return thinPaper_; }
+    // What the check remembers of the faces it decided were hidden or not.
+    const check::HiddenFaceMemo& hiddenFaceMemo() const { return hiddenFaces_; }
     std::size_t errorCount() const;
     std::size_t warningCount() const;
     // The flaps among the notes: swinging as they are meant to, they are
@@ -54,6 +57,10 @@ public:
     std::optional<std::size_t> selected() const { return selected_; }
     const check::Finding* selectedFinding() const;
 
+    // How many times the findings were made anew: a new number means pieces
+    // (maybe of another card) that whoever shows them has not seen.
+    std::uint64_t runs() const { return runs_; }
+
     // Whether the findings belong to the model's pieces as they stand.
     bool isCurrentFor(const CardModel& model) const;
     // One mark for each derived piece of `model`; empty when the findings do
@@ -65,9 +72,13 @@ private:
     // After an edit nearly every piece is the one checked before: only the
     // pieces that changed are searched for thin paper again.
     check::ThinPaperMemo thinPaper_;
+    // Nor is a face decided again whose paper and surroundings did not
+    // change.
+    check::HiddenFaceMemo hiddenFaces_;
     std::vector<check::Finding> findings_;
     const CardModel* checked_ = nullptr;
     std::uint64_t generation_ = 0;
     bool outdated_ = true;
+    std::uint64_t runs_ = 0;
     std::optional<std::size_t> selected_;
 };

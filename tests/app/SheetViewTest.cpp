@@ -87,7 +87,7 @@ TEST_F(SheetViewTest, ShowsTheCutsAndFoldsOfTheCardAsItStandsAfterEachChange)
     press(Qt::Key_Delete);
     QApplication::processEvents();
     EXPECT_NE(sheet().picture().lines.size(), before);
-    EXPECT_EQ(sheet().picture().pieces.size(), model().derivedFaces.size());
+    EXPECT_EQ(sheet().picture().pieceCount, model().derivedFaces.size());
     expectEveryLineDrawn({CutLine, ValleyLine});
 
     // Hidden and shown again by its command.
@@ -148,4 +148,38 @@ TEST_F(SheetViewTest, AClickOnAPieceSelectsTheFacesItWasMadeFrom)
     // The card's own sheet is made of no face: the selection stays.
     QTest::mouseClick(&sheet(), Qt::LeftButton, Qt::NoModifier, onSheet({70, 70}));
     EXPECT_EQ(editorState().selectedFaces, std::vector<Face*>{const_cast<Face*>(&top)});
+}
+
+// A line a pixel wide that fell between two pixel rows (a view of odd
+// height puts the fold half a pixel off the rows) would be smoothed into
+// both rows in paler colours; the sheet's lines stay whole pixels in their
+// full colours at every size.
+TEST_F(SheetViewTest, LinesStayCrispAtEverySize)
+{
+    answerFileDialogWith(testing_support::samplePath("box-step.vnl"));
+    trigger(cmd::Open);
+    ASSERT_TRUE(workspace->designCheck.findings().empty()) << "shaded pieces would blend on purpose";
+    frame->sheetDock().setFloating(true);
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb lineColours[] = {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    for (const QSize size : {QSize(300, 300), QSize(301, 301), QSize(300, 301), QSize(333, 257)}) {
+        frame->sheetDock().resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(std::to_string(sheet().width()) + "x" + std::to_string(sheet().height()));
+        const QImage image = sheet().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::size_t linePixels = 0;
+        std::size_t blended = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) | 0xff000000u;
+                if (c == white)
+                    continue;
+                if (std::find(std::begin(lineColours), std::end(lineColours), c) != std::end(lineColours))
+                    ++linePixels;
+                else
+                    ++blended;
+            }
+        EXPECT_GT(linePixels, 100u);
+        EXPECT_EQ(blended, 0u);
+    }
 }

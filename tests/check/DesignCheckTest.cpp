@@ -599,6 +599,17 @@ TEST(DesignCheck, FacesHiddenByLaterFaces)
          {2, 3}},
         // Narrow as drawn, not by what came later.
         {"drawn narrow", {{H, 20, rect(-20, 19.5, 20, 20)}, {V, 0.5, rect(-20, -0.5, 20, 19.5)}}, {}},
+        {"drawn narrow, then covered but for a sliver",
+         {{V, 30, rect(-10, -10.8, 10, -10)}, {H, 20, rect(-15, -35, 15, -10.7)}},
+         {}},
+        // Just wider than the width, and then covered but for a sliver.
+        {"drawn a little wider than the width, then covered but for a sliver",
+         {{V, 30, rect(-10, -11.1, 10, -10)}, {H, 20, rect(-15, -35, 15, -10.2)}},
+         {2}},
+        // A strip just wider than the width, only its end covered.
+        {"a strip a little wider than the width, its end covered",
+         {{V, 30, rect(-10, -11.1, 10, -10)}, {H, 20, rect(5, -35, 15, -5)}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,23 +1,14 @@
 #include "pattern/PatternGeneration.h"
 #include "check/DesignCheck.h"
 #include "check/ThinPaperMemo.h"
-#include "designfile/DesignFile.h"
-#include "support/ModelBuilders.h"
-#include "support/RecordingUserInterface.h"
+#include "check/MemoDesigns.h"
 
 #include "DesignGenerators.h"
 #include "structure/StructureDerivation.h"
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
 
 using namespace testing_support;
 
@@ -26,109 +17,8 @@ namespace {
 constexpr auto V = PlaneKind::Vertical;
 constexpr auto H = PlaneKind::Horizontal;
 
-// Every finding to the last bit of its numbers, so that two lists compare
-// exactly and a difference reads plainly.
-std::string described(const std::vector<check::Finding>& findings)
-{
-    std::ostringstream out;
-    out << std::hexfloat;
-    for (const check::Finding& f : findings) {
-        out << static_cast<int>(f.kind) << '/' << static_cast<int>(f.severity) << " [";
-        for (std::size_t piece : f.pieces)
-            out << piece << ' ';
-        out << "] " << f.where.minX << ' ' << f.where.minY << ' ' << f.where.maxX << ' ' << f.where.maxY << ' '
-            << f.measure << '\n';
-    }
-    return out.str();
-}
-
-std::unique_ptr<CardModel> sample(AppState& app, const char* file)
-{
-    RecordingUserInterface ui;
-    return readDesign(QDir(VORNEL_SAMPLE_DATA).filePath(file), app, ui);
-}
-
-// A top of two pads joined along the front's fold by a neck `neck` mm wide,
-// above a front at depth 10.
-std::unique_ptr<CardModel> neckCard(AppState& app, double neck)
-{
-    auto model = std::make_unique<CardModel>(app, 160, 80);
-    rebuildStructure(*model);
-    appendFace(*model, makeFace(H, 20, {{-23, 10}, {23, 10}, {23, 20}, {3, 20}, {3, 10 + neck}, {-3, 10 + neck},
-                                        {-3, 20}, {-23, 20}}));
-    appendRect(*model, V, 10, -23, -10, 23, 10);
-    rebuildStructure(*model);
-    return model;
-}
-
-void moveFace(CardModel& model, std::size_t index, double dx)
-{
-    Face& face = *model.designFaces.at(index);
-    for (auto& loop : face.loops)
-        for (Point2d& p : loop->points)
-            p.x += dx;
-    face.tessellate();
-    rebuildStructure(model);
-}
-
-using Design = std::function<std::unique_ptr<CardModel>(AppState&)>;
-using Edit = std::function<void(CardModel&, check::CheckSettings&)>;
-
-// After any edit the check with a memo warmed by the check before it finds
-// exactly what the check without one finds.
-TEST(ThinPaperMemo, MemoisedCheckFindsWhatThePlainCheckFinds)
-{
-    const struct {
-        const char* name;
-        Design design;
-    } designs[] = {
-        {"box-step", [](AppState& app) { return sample(app, "box-step.vnl"); }},
-        {"gate", [](AppState& app) { return sample(app, "gate.vnl"); }},
-        {"house", [](AppState& app) { return sample(app, "house.vnl"); }},
-        {"staircase", [](AppState& app) { return sample(app, "staircase.vnl"); }},
-        {"traced-step", [](AppState& app) { return sample(app, "traced-step.vnl"); }},
-        {"neck", [](AppState& app) { return neckCard(app, 0.7); }},
-        // Letters: the pieces with thin paper and most of the search's work.
-        {"textAndStaircase", [](AppState& app) { return bench_designs::textAndStaircase(app, 120); }},
-    };
-    const struct {
-        const char* name;
-        Edit edit;
-    } edits[] = {
-        {"nothing", [](CardModel&, check::CheckSettings&) {}},
-        {"a face moved",
-         [](CardModel& model, check::CheckSettings&) { moveFace(model, model.designFaces.size() / 2, 0.25); }},
-        {"a face added",
-         [](CardModel& model, check::CheckSettings&) {
-             appendRect(model, V, 25, -5, -20, -4.5, -10);
-             rebuildStructure(model);
-         }},
-        {"a face deleted",
-         [](CardModel& model, check::CheckSettings&) {
-             model.designFaces.erase(model.designFaces.begin() + static_cast<std::ptrdiff_t>(model.designFaces.size() / 2));
-             rebuildStructure(model);
-         }},
-        {"the width changed", [](CardModel&, check::CheckSettings& settings) { settings.minimumWidth = 2.5; }},
-    };
-    for (const auto& design : designs)
-        for (const auto& edit : edits) {
-            SCOPED_TRACE(std::string(design.name) + ", " + edit.name);
-            AppState app;
-            auto model = design.design(app);
-            ASSERT_TRUE(model) << "the design could not be made";
-            rebuildStructure(*model);
-            check::CheckSettings settings;
-            check::ThinPaperMemo memo;
-            generatePatternOfPieces(*model);
-            EXPECT_EQ(described(check::checkDesign(*model, settings, &memo)),
-                      described(check::checkDesign(*model, settings)));
-            ASSERT_FALSE(model->designFaces.empty());
-            edit.edit(*model, settings);
-            generatePatternOfPieces(*model);
-            EXPECT_EQ(described(check::checkDesign(*model, settings, &memo)),
-                      described(check::checkDesign(*model, settings)));
-        }
-}
+using memo_designs::moveFace;
+using memo_designs::neckCard;
 
 // Narrowing the neck changes the top alone: that piece is searched again and
 // its finding follows, while the pieces unchanged are not searched again.

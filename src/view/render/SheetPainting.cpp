@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <optional>
+
 namespace {
 
 QPointF viewPoint(const SheetFrame& frame, const Point2d& p)
@@ -41,11 +43,32 @@ SheetPicture sheetPictureOf(const CardModel& card, const LiveDesignCheck& check)
     picture.lines.reserve(holder.segments().size());
     for (const auto& segment : holder.segments())
         picture.lines.push_back(*segment);
-    picture.pieces.reserve(card.derivedFaces.size());
-    for (const auto& piece : card.derivedFaces)
-        picture.pieces.push_back(piece->loops);
-    picture.marks = check.pieceMarks(card);
+    picture.shaded = shadedPiecesOf(card, check);
+    picture.pieceCount = card.derivedFaces.size();
     return picture;
+}
+
+std::vector<ShadedPiece> shadedPiecesOf(const CardModel& card, const LiveDesignCheck& check)
+{
+    const std::vector<PieceMark> marks = check.pieceMarks(card);
+    std::vector<ShadedPiece> shaded;
+    for (std::size_t i = 0; i < marks.size() && i < card.derivedFaces.size(); ++i)
+        if (marks[i] != PieceMark::None)
+            shaded.push_back({i, marks[i], card.derivedFaces[i]->loops});
+    return shaded;
+}
+
+bool shadesAsMarked(const std::vector<ShadedPiece>& shaded, const std::vector<PieceMark>& marks)
+{
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (marks[i] == PieceMark::None)
+            continue;
+        if (next == shaded.size() || shaded[next].piece != i || shaded[next].mark != marks[i])
+            return false;
+        ++next;
+    }
+    return next == shaded.size();
 }
 
 void paintSheet(QPainter& painter, const SheetPicture& picture, const SheetFrame& frame)
@@ -55,24 +78,29 @@ void paintSheet(QPainter& painter, const SheetPicture& picture, const SheetFrame
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     painter.setPen(Qt::NoPen);
-    for (std::size_t i = 0; i < picture.pieces.size() && i < picture.marks.size(); ++i) {
-        if (picture.marks[i] == PieceMark::None)
-            continue;
-        painter.setBrush(picture.marks[i] == PieceMark::Marked ? QColor(255, 150, 0, 110) : QColor(120, 120, 120, 80));
-        painter.drawPath(pathOf(picture.pieces[i], frame));
+    for (const ShadedPiece& piece : picture.shaded) {
+        painter.setBrush(piece.mark == PieceMark::Marked ? QColor(255, 150, 0, 110) : QColor(120, 120, 120, 80));
+        painter.drawPath(pathOf(piece.loops, frame));
     }
 
     // Lines are drawn crisp, in their full colours: smoothed, a line a pixel
     // wide between two pixel rows fades into both.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const LinePens pens = printLinePens(frame.pixelsPerMm);
+    LinePens pens = printLinePens(frame.pixelsPerMm);
+    // Never thinner than a pixel: a sheet zoomed out still shows every line.
+    for (QPen* pen : {&pens.cut, &pens.mountain, &pens.valley})
+        if (pen->widthF() < 1.0)
+            pen->setWidthF(1.0);
     painter.setBrush(Qt::NoBrush);
+    // The lines in their order, the pen set only where the type changes.
+    // Each line is drawn by itself: one call for many lines would carry a
+    // fold's dashes on from line to line.
+    std::optional<LineType> penOf;
     for (const PatternSegment& s : picture.lines) {
-        QPen pen = pens.of(s.lineType);
-        // Never thinner than a pixel: a sheet zoomed out still shows every line.
-        if (pen.widthF() < 1.0)
-            pen.setWidthF(1.0);
-        painter.setPen(pen);
+        if (s.lineType != penOf) {
+            painter.setPen(pens.of(s.lineType));
+            penOf = s.lineType;
+        }
         painter.drawLine(viewPoint(frame, {s.x1, s.y1}), viewPoint(frame, {s.x2, s.y2}));
     }
     painter.restore();

@@ -31,18 +31,20 @@ void SheetView::refresh()
     const LiveDesignCheck& check = ws_.designCheck;
     // While the pieces wait to be derived (a drag), the sheet shows them as
     // they were last derived and checked.
-    if (!check.isCurrentFor(*card)) {
-        update();
+    if (!check.isCurrentFor(*card))
         return;
-    }
     const bool anotherCard = card != shownCard_;
-    if (anotherCard || card->structureGeneration() != shownGeneration_ || picture_.pieces.size() != card->derivedFaces.size()) {
+    if (anotherCard || check.runs() != shownRun_) {
         picture_ = sheetPictureOf(*card, check);
         shownCard_ = card;
-        shownGeneration_ = card->structureGeneration();
+        shownRun_ = check.runs();
+    } else if (!shadesAsMarked(picture_.shaded, check.pieceMarks(*card))) {
+        // Only the picked finding changed.
+        picture_.shaded = shadedPiecesOf(*card, check);
     } else {
-        // Only the picked finding may have changed.
-        picture_.marks = check.pieceMarks(*card);
+        // Nothing the sheet shows changed: a change elsewhere (a tool, a
+        // selection) paints nothing again.
+        return;
     }
     if (anotherCard || followsFit_)
         zoomToFit();

@@ -27,8 +27,9 @@ public:
 
     // Takes the pattern and marks of the card as the design check last made
     // them. Called after every change; the lines are collected again only
-    // when the check ran again or the card is another, and not at all while
-    // the view is hidden (it catches up when shown).
+    // when the check ran again or the card is another, the sheet painted
+    // again only when what it shows changed, and nothing at all is done
+    // while the view is hidden (it catches up when shown).
     void refresh();
     // The whole sheet in the view, as large as it fits.
     void zoomToFit();
@@ -53,9 +54,10 @@ private:
     Workspace& ws_;
     SheetFrame frame_;
     SheetPicture picture_;
-    // What the lines were collected from: the card and its check's pieces.
+    // What the lines were collected from: the card and the run of its check
+    // that made their pattern.
     const CardModel* shownCard_ = nullptr;
-    std::uint64_t shownGeneration_ = 0;
+    std::uint64_t shownRun_ = 0;
     // Whether the sheet follows the view's size, fitted, until the user
     // zooms or drags it.
     bool followsFit_ = true;
