@@ -30,18 +30,24 @@ struct Fit {
 // The profile closest to the atoms' columns, counted in cells changed, whose
 // treads and risers are all at least `width` steps long and whose steps stay
 // inside the closed card: a path through the depth cells, at each the top
-// height and how long it has run so far (up to `width`).
-Fit fitProfile(const Atom* begin, const Atom* end, int width, int cardSteps, std::size_t cells)
+// height and how long it has run so far (up to `width`). With `left`, the
+// profile of the columns on its left, it also meets that profile on no
+// plane along less than the width: along a tread plane the two share the
+// cells where both have that top, so the path also counts how long it has
+// had the left one's top (up to `width`), and a shared riser is seen where
+// both drop at once.
+Fit fitProfile(const Atom* begin, const Atom* end, int width, int cardSteps, std::size_t cells,
+               const std::vector<int>* left = nullptr)
 {
     Fit fit;
     fit.tops.assign(cells, 0);
-    bool beside = false;
+    bool outside = false;
     int reach = 0;
     int highest = 0;
     long volume = 0;
     for (const Atom* a = begin; a != end; ++a) {
         if (!a->tops) {
-            beside = true;
+            outside = true;
             continue;
         }
         for (std::size_t k = 0; k < a->tops->size(); ++k) {
@@ -54,7 +60,7 @@ Fit fitProfile(const Atom* begin, const Atom* end, int width, int cardSteps, std
         }
     }
     fit.cost = volume;
-    if (beside || reach == 0)
+    if (outside || reach == 0)
         return fit;
 
     // Beyond the atoms' deepest cell the profile needs at most the width to
@@ -69,20 +75,29 @@ Fit fitProfile(const Atom* begin, const Atom* end, int width, int cardSteps, std
             for (int v = 0; v < values; ++v)
                 row[v] += static_cast<long>(a->columns) * std::abs(top - v);
         }
+    const auto leftTop = [left](int k) { return left ? topAt(*left, static_cast<std::size_t>(k)) : -1; };
 
-    // State v * width + (run - 1): top v, run cells so far (at most width).
-    const int states = values * width;
-    const auto state = [width](int v, int run) { return v * width + run - 1; };
+    // State: top v, run cells so far, cells shared with the left top so far.
+    const int shares = left ? width + 1 : 1;
+    const int states = values * width * shares;
+    const auto state = [width, shares](int v, int run, int shared) { return (v * width + run - 1) * shares + shared; };
     std::vector<long> previous(static_cast<std::size_t>(states), kNever);
     std::vector<long> current(static_cast<std::size_t>(states));
     std::vector<int> from(static_cast<std::size_t>(depth) * states, -1);
-    // The best state whose run is done (width long) at each top or higher.
+    // The best state whose run is done (width long, sharing none or enough)
+    // at each top or higher.
     std::vector<long> doneFrom(static_cast<std::size_t>(values) + 1);
     std::vector<int> doneState(static_cast<std::size_t>(values) + 1);
+    const auto sharedAt = [&](int k, int v, int before) {
+        return v > 0 && v == leftTop(k) ? std::min(before + 1, width) : 0;
+    };
+    // A tread that ends after sharing some of the left one's plane, but less
+    // than the width, is a neck.
+    const auto neckOfTread = [width](int shared) { return shared > 0 && shared < width; };
 
-    previous[state(0, width)] = cost[0];
+    previous[state(0, width, 0)] = cost[0];
     for (int v = width; v < values && v <= cardSteps - 1; ++v)
-        previous[state(v, 1)] = cost[static_cast<std::size_t>(v)];
+        previous[state(v, 1, sharedAt(0, v, 0))] = cost[static_cast<std::size_t>(v)];
     for (int k = 1; k < depth; ++k) {
         std::fill(current.begin(), current.end(), kNever);
         int* back = &from[static_cast<std::size_t>(k) * states];
@@ -98,38 +113,78 @@ Fit fitProfile(const Atom* begin, const Atom* end, int width, int cardSteps, std
         for (int u = values - 1; u >= 0; --u) {
             doneFrom[u] = doneFrom[u + 1];
             doneState[u] = doneState[u + 1];
-            if (previous[state(u, width)] < doneFrom[u]) {
-                doneFrom[u] = previous[state(u, width)];
-                doneState[u] = state(u, width);
+            for (int shared = 0; shared < shares; ++shared) {
+                const int at = state(u, width, shared);
+                if (!neckOfTread(shared) && previous[at] < doneFrom[u]) {
+                    doneFrom[u] = previous[at];
+                    doneState[u] = at;
+                }
             }
         }
+        // Where the left profile drops here too, the two risers share the
+        // heights both span: a drop from u to v is looked at one by one.
+        const int leftAbove = leftTop(k - 1);
+        const int leftBelow = leftTop(k);
+        const bool leftDrops = left && leftBelow < leftAbove;
+        const auto drop = [&](int v) {
+            if (!leftDrops) {
+                const int lowest = std::min(std::max(v + width, width), values);
+                relax(state(v, v == 0 ? width : 1, sharedAt(k, v, 0)), doneState[lowest], doneFrom[lowest]);
+                return;
+            }
+            for (int u = std::max(v + width, width); u < values; ++u) {
+                const int along = std::min(leftAbove, u) - std::max(leftBelow, v);
+                if (along > 0 && along < width)
+                    continue;
+                for (int shared = 0; shared < shares; ++shared)
+                    if (!neckOfTread(shared))
+                        relax(state(v, v == 0 ? width : 1, sharedAt(k, v, 0)), state(u, width, shared),
+                              previous[state(u, width, shared)]);
+            }
+        };
         // Nothing here: after nothing, or after a tread at least the width
         // high and long.
-        relax(state(0, width), state(0, width), previous[state(0, width)]);
-        if (width < values)
-            relax(state(0, width), doneState[width], doneFrom[width]);
+        relax(state(0, width, 0), state(0, width, 0), previous[state(0, width, 0)]);
+        drop(0);
         const int cap = std::min(values - 1, cardSteps - (k + 1));
         for (int v = width; v <= cap; ++v) {
             for (int run = 1; run <= width; ++run)
-                relax(state(v, std::min(run + 1, width)), state(v, run), previous[state(v, run)]);
-            if (v + width < values)
-                relax(state(v, 1), doneState[v + width], doneFrom[v + width]);
+                for (int shared = 0; shared < shares; ++shared) {
+                    const int next = sharedAt(k, v, shared);
+                    if (next == 0 && neckOfTread(shared))
+                        continue;
+                    relax(state(v, std::min(run + 1, width), next), state(v, run, shared),
+                          previous[state(v, run, shared)]);
+                }
+            drop(v);
         }
         for (int s = 0; s < states; ++s)
             if (current[s] < kNever)
-                current[s] += row[s / width];
+                current[s] += row[s / (width * shares)];
         std::swap(previous, current);
     }
 
-    int last = state(0, width);
-    for (int v = width; v < values; ++v)
-        if (previous[state(v, width)] < previous[last])
-            last = state(v, width);
-    if (previous[last] >= kNever)
+    // The profile ends after its last cell: its last tread ends there, and
+    // its riser there meets the left one's.
+    int last = -1;
+    for (int v = 0; v < values; ++v)
+        for (int shared = 0; shared < shares; ++shared) {
+            const int at = state(v, width, shared);
+            if (v > 0 && (neckOfTread(shared) || v < width))
+                continue;
+            if (v > 0 && left) {
+                const int along = std::min(leftTop(depth - 1), v) - std::max(leftTop(depth), 0);
+                if (leftTop(depth) < leftTop(depth - 1) && along > 0 && along < width)
+                    continue;
+            }
+            if (last < 0 || previous[at] < previous[last])
+                last = at;
+        }
+    if (last < 0 || previous[last] >= kNever)
         return fit;
     fit.cost = previous[last];
     for (int k = depth - 1; k >= 0; --k) {
-        fit.tops[static_cast<std::size_t>(k)] = last / width;
+        fit.tops[static_cast<std::size_t>(k)] = last / (width * shares);
         if (k > 0)
             last = from[static_cast<std::size_t>(k) * states + last];
     }
@@ -193,38 +248,62 @@ WideSolid withWideSteps(const StaircaseSolid& solid, double cardHeight, double m
     }
     atoms.push_back({static_cast<std::size_t>(width), nullptr});
 
-    // The cheapest stretches of atoms up to each atom. Only stretches that
-    // cannot be cut into two wide enough are tried: each of two such parts
-    // fits its own columns at least as closely as the whole does.
+    // Every stretch of a few atoms at least the width wide, with its profile.
     const std::size_t n = atoms.size();
     const std::size_t mostAtoms = 2 * static_cast<std::size_t>(width) + 2;
-    std::vector<long> best(n + 1, kNever);
-    std::vector<std::size_t> start(n + 1, 0);
-    best[0] = 0;
+    std::vector<Stretch> candidates;
+    std::vector<std::vector<std::size_t>> endingAt(n + 1);
     for (std::size_t e = 1; e <= n; ++e) {
         std::size_t columns = 0;
         for (std::size_t b = e; b-- > 0 && e - b <= mostAtoms;) {
             columns += atoms[b].columns;
-            const std::size_t rest = columns - atoms[b].columns;
-            if (rest >= static_cast<std::size_t>(width) && atoms[b].columns >= static_cast<std::size_t>(width))
-                break;
-            if (columns < static_cast<std::size_t>(width) || best[b] >= kNever)
+            if (columns < static_cast<std::size_t>(width))
                 continue;
-            const long cost = best[b] + fitProfile(&atoms[b], &atoms[e], width, cardSteps, cells).cost;
-            if (cost < best[e]) {
-                best[e] = cost;
-                start[e] = b;
-            }
+            endingAt[e].push_back(candidates.size());
+            candidates.push_back({b, e, fitProfile(&atoms[b], &atoms[e], width, cardSteps, cells)});
         }
     }
+    // The cheapest row of stretches from the first atom to the last, two
+    // neighbours meeting in a neck of paper counted as dearer than any
+    // change of cells.
+    constexpr long kNeck = kNever / 8;
+    std::vector<long> best(candidates.size(), kNever);
+    std::vector<std::size_t> before(candidates.size(), candidates.size());
+    for (std::size_t e = 1; e <= n; ++e)
+        for (const std::size_t i : endingAt[e]) {
+            const Stretch& stretch = candidates[i];
+            if (stretch.firstAtom == 0) {
+                best[i] = stretch.fit.cost;
+                continue;
+            }
+            for (const std::size_t j : endingAt[stretch.firstAtom]) {
+                if (best[j] >= kNever)
+                    continue;
+                const long neck = meetNarrowly(candidates[j].fit.tops, stretch.fit.tops, width) ? kNeck : 0;
+                const long cost = best[j] + neck + stretch.fit.cost;
+                if (cost < best[i]) {
+                    best[i] = cost;
+                    before[i] = j;
+                }
+            }
+        }
+    std::size_t cheapest = candidates.size();
+    for (const std::size_t i : endingAt[n])
+        if (cheapest == candidates.size() || best[i] < best[cheapest])
+            cheapest = i;
     std::vector<Stretch> stretches;
-    for (std::size_t e = n; e > 0; e = start[e])
-        stretches.push_back({start[e], e, {}});
+    for (std::size_t i = cheapest; i < candidates.size(); i = before[i])
+        stretches.push_back(std::move(candidates[i]));
     std::reverse(stretches.begin(), stretches.end());
-    for (Stretch& s : stretches)
-        s.fit = fitProfile(&atoms[s.firstAtom], &atoms[s.endAtom], width, cardSteps, cells);
 
-    // Necks: the two stretches become one, fitted again, until none is left.
+    // Necks no row avoids: the stretch on the right is fitted again beside
+    // the one on its left, from left to right.
+    for (std::size_t i = 1; i < stretches.size(); ++i)
+        if (meetNarrowly(stretches[i - 1].fit.tops, stretches[i].fit.tops, width))
+            stretches[i].fit = fitProfile(&atoms[stretches[i].firstAtom], &atoms[stretches[i].endAtom], width,
+                                          cardSteps, cells, &stretches[i - 1].fit.tops);
+    // Should some neck be left, the two stretches become one, fitted again,
+    // until none is.
     for (std::size_t i = 0; i + 1 < stretches.size();) {
         if (!meetNarrowly(stretches[i].fit.tops, stretches[i + 1].fit.tops, width)) {
             ++i;
