@@ -191,26 +191,6 @@ Fit fitProfile(const Atom* begin, const Atom* end, int width, int cardSteps, std
     return fit;
 }
 
-// Whether the two profiles, side by side, have parts on one plane that
-// meet along less than `width` steps: a neck of paper between two pieces
-// that are one.
-bool meetNarrowly(const std::vector<int>& a, const std::vector<int>& b, int width)
-{
-    std::vector<SolidPart> left;
-    std::vector<SolidPart> right;
-    appendColumnParts(a, 0, left);
-    appendColumnParts(b, 1, right);
-    for (const SolidPart& p : left)
-        for (const SolidPart& q : right) {
-            if (p.tread != q.tread || p.plane != q.plane)
-                continue;
-            const int along = std::min(p.to, q.to) - std::max(p.from, q.from);
-            if (along > 0 && along < width)
-                return true;
-        }
-    return false;
-}
-
 struct Stretch {
     std::size_t firstAtom = 0;
     std::size_t endAtom = 0;
@@ -279,7 +259,7 @@ WideSolid withWideSteps(const StaircaseSolid& solid, double cardHeight, double m
             for (const std::size_t j : endingAt[stretch.firstAtom]) {
                 if (best[j] >= kNever)
                     continue;
-                const long neck = meetNarrowly(candidates[j].fit.tops, stretch.fit.tops, width) ? kNeck : 0;
+                const long neck = meetAlongLessThan(candidates[j].fit.tops, stretch.fit.tops, width) ? kNeck : 0;
                 const long cost = best[j] + neck + stretch.fit.cost;
                 if (cost < best[i]) {
                     best[i] = cost;
@@ -299,13 +279,13 @@ WideSolid withWideSteps(const StaircaseSolid& solid, double cardHeight, double m
     // Necks no row avoids: the stretch on the right is fitted again beside
     // the one on its left, from left to right.
     for (std::size_t i = 1; i < stretches.size(); ++i)
-        if (meetNarrowly(stretches[i - 1].fit.tops, stretches[i].fit.tops, width))
+        if (meetAlongLessThan(stretches[i - 1].fit.tops, stretches[i].fit.tops, width))
             stretches[i].fit = fitProfile(&atoms[stretches[i].firstAtom], &atoms[stretches[i].endAtom], width,
                                           cardSteps, cells, &stretches[i - 1].fit.tops);
     // Should some neck be left, the two stretches become one, fitted again,
     // until none is.
     for (std::size_t i = 0; i + 1 < stretches.size();) {
-        if (!meetNarrowly(stretches[i].fit.tops, stretches[i + 1].fit.tops, width)) {
+        if (!meetAlongLessThan(stretches[i].fit.tops, stretches[i + 1].fit.tops, width)) {
             ++i;
             continue;
         }

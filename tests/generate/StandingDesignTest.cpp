@@ -117,6 +117,8 @@ std::vector<StandingCase> standingCases()
     };
 }
 
+// Steps finer than the 1 mm minimum width too: there making it stand must not
+// bring two pieces together along one step (the animal at 0.8 mm did).
 class StandingDesigns : public testing::TestWithParam<std::tuple<StandingCase, double>> {};
 
 TEST_P(StandingDesigns, HaveNoErrorOrWarning)
@@ -132,7 +134,7 @@ TEST_P(StandingDesigns, HaveNoErrorOrWarning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, StandingDesigns,
-                         testing::Combine(testing::ValuesIn(standingCases()), testing::Values(0.5, 1.0, 2.0, 5.0)),
+                         testing::Combine(testing::ValuesIn(standingCases()), testing::Values(0.5, 0.8, 1.0, 2.0, 5.0)),
                          [](const testing::TestParamInfo<std::tuple<StandingCase, double>>& info) {
                              // 0.5 mm as "Step0_5"
                              const double step = std::get<1>(info.param);
