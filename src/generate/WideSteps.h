@@ -8,9 +8,11 @@
 // The columns are grouped into stretches at least the width wide, runs of
 // equal columns kept whole, and each stretch is given one profile whose
 // treads and risers are all at least the width long; the grouping and the
-// profiles are those that change the fewest cells of the solid. Where two
-// neighbouring stretches then meet on one plane along less than the width,
-// a neck of paper, the two become one stretch.
+// profiles are those that change the fewest cells of the solid among those
+// where no two neighbouring stretches meet on one plane along less than the
+// width (a neck of paper). Where every choice leaves such a neck, the
+// stretch on its right is fitted again beside its left neighbour, and
+// should that leave one too, the two become one stretch.
 
 #include "generate/StaircaseSolid.h"
 
