@@ -23,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -130,9 +129,13 @@ void standAndFaces(benchmark::State& state)
         faces = generate::facesOf(standing.solid).size();
     }
     const generate::StandReport& report = standing.report;
-    const double cell = std::pow(staircase.step, 3);
+    // Of the plain staircase's volume.
+    long plainCells = 0;
+    for (const auto& column : staircase.tops)
+        for (const int top : column)
+            plainCells += top;
     state.counters["widened%"] =
-        report.volumeBefore > 0.0 ? 100.0 * static_cast<double>(wide.cellsChanged) * cell / report.volumeBefore : 0.0;
+        plainCells > 0 ? 100.0 * static_cast<double>(wide.cellsChanged) / static_cast<double>(plainCells) : 0.0;
     state.counters["faces"] = static_cast<double>(faces);
     state.counters["braces"] = static_cast<double>(report.braces.size());
     state.counters["heldBefore%"] =
