@@ -1,5 +1,6 @@
-// Staircase solids at a 0.5 mm step, finer than the default 1 mm minimum
-// width, each with a feature one step wide: through the real derivation,
+// Staircase solids at a step finer than the minimum width (0.5 mm under the
+// default 1 mm, and 1 mm under 2.5 mm), each with a feature one step wide:
+// through the real derivation,
 // pattern and design check the plain solid has paper too thin to cut, and
 // the solid with wide steps has none, stands once made to stand, and
 // changes no more cells than the cheapest way to widen the feature.
@@ -28,11 +29,11 @@ using testing_support::kSolidCardHeight;
 
 constexpr double kStep = 0.5;
 
-StaircaseSolid solidOf(std::vector<std::vector<int>> tops)
+StaircaseSolid solidOf(std::vector<std::vector<int>> tops, double step = kStep)
 {
     StaircaseSolid solid;
-    solid.step = kStep;
-    solid.left = -static_cast<double>(tops.size()) * kStep / 2.0;
+    solid.step = step;
+    solid.left = -static_cast<double>(tops.size()) * step / 2.0;
     solid.tops = std::move(tops);
     return solid;
 }
@@ -53,12 +54,14 @@ std::vector<std::vector<int>> joined(std::initializer_list<std::vector<std::vect
 
 // The findings of the solid's card other than notes, of the given kind or
 // of any kind, as text.
-std::string findingsOf(const StaircaseSolid& solid, bool tooThinOnly)
+std::string findingsOf(const StaircaseSolid& solid, bool tooThinOnly, double minimumWidth)
 {
     AppState app;
     const auto card = cardOf(app, solid);
+    check::CheckSettings settings;
+    settings.minimumWidth = minimumWidth;
     std::ostringstream text;
-    for (const check::Finding& finding : check::checkDesign(*card))
+    for (const check::Finding& finding : check::checkDesign(*card, settings))
         if (finding.severity != check::Severity::Note &&
             (!tooThinOnly || finding.kind == check::FindingKind::TooThin))
             text << "kind " << static_cast<int>(finding.kind) << " at " << finding.where.minX << ","
@@ -91,6 +94,7 @@ struct WideCase {
     const char* name;
     StaircaseSolid solid;
     long cheapest;  // cells the cheapest widening changes; -1: not worked out by hand
+    double minimumWidth = 1.0;
 };
 
 std::vector<WideCase> wideCases()
@@ -119,6 +123,13 @@ std::vector<WideCase> wideCases()
         // neck between them.
         {"TreadsMeetingAlongOneStep",
          solidOf(joined({columns(4, {6, 6, 6, 6, 2, 2}), columns(4, {8, 8, 8, 6, 6, 6, 6, 2, 2})})), -1},
+        // A 1 mm step under a 2.5 mm minimum width: everything at least
+        // three steps long; a column and a tread one step wide.
+        {"ColumnAndTreadUnderAWiderMinimum",
+         solidOf(joined({columns(6, {9, 9, 9, 9, 5, 5, 5}), columns(1, {12, 12, 12, 12, 5, 5, 5}),
+                         columns(6, {9, 9, 9, 9, 5, 5, 5})}),
+                 1.0),
+         -1, 2.5},
     };
 }
 
@@ -127,20 +138,20 @@ class WideStepCases : public testing::TestWithParam<WideCase> {};
 TEST_P(WideStepCases, LeaveNoPaperTooThinAndStandWhenMadeToStand)
 {
     const WideCase& c = GetParam();
-    ASSERT_NE(findingsOf(c.solid, true), "") << "the plain solid has no feature too thin";
+    ASSERT_NE(findingsOf(c.solid, true, c.minimumWidth), "") << "the plain solid has no feature too thin";
 
-    const generate::WideSolid wide = generate::withWideSteps(c.solid, kSolidCardHeight, 1.0);
-    EXPECT_EQ(findingsOf(wide.solid, true), "");
+    const generate::WideSolid wide = generate::withWideSteps(c.solid, kSolidCardHeight, c.minimumWidth);
+    EXPECT_EQ(findingsOf(wide.solid, true, c.minimumWidth), "");
     EXPECT_EQ(wide.cellsChanged, cellsBetween(c.solid, wide.solid));
     if (c.cheapest >= 0) {
         EXPECT_EQ(wide.cellsChanged, c.cheapest);
     }
     for (std::size_t col = 0; col < wide.solid.tops.size(); ++col)
         for (std::size_t k = 0; k < wide.solid.tops[col].size(); ++k)
-            EXPECT_LE((wide.solid.tops[col][k] + static_cast<double>(k) + 1) * kStep, kSolidCardHeight);
+            EXPECT_LE((wide.solid.tops[col][k] + static_cast<double>(k) + 1) * wide.solid.step, kSolidCardHeight);
 
-    const generate::StandingSolid standing = generate::makeItStand(wide.solid, kSolidCardHeight, 1.0);
-    EXPECT_EQ(findingsOf(standing.solid, false), "");
+    const generate::StandingSolid standing = generate::makeItStand(wide.solid, kSolidCardHeight, c.minimumWidth);
+    EXPECT_EQ(findingsOf(standing.solid, false, c.minimumWidth), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Solids, WideStepCases, testing::ValuesIn(wideCases()),
