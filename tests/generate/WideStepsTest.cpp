@@ -1,9 +1,9 @@
 // Staircase solids at a step finer than the minimum width (0.5 mm under the
 // default 1 mm, and 1 mm under 2.5 mm), each with a feature one step wide:
-// through the real derivation,
-// pattern and design check the plain solid has paper too thin to cut, and
-// the solid with wide steps has none, stands once made to stand, and
-// changes no more cells than the cheapest way to widen the feature.
+// through the real derivation, pattern and design check the plain solid has
+// paper too thin to cut, and the solid with wide steps has none, stands once
+// made to stand, and changes no more cells than the cheapest way to widen
+// the feature.
 
 #include "generate/MakeItStand.h"
 #include "generate/WideSteps.h"
