@@ -88,11 +88,9 @@ double highestInFront(const std::vector<generate::PlacedTriangle>& triangles, do
     return highest;
 }
 
-class TopHeights : public testing::TestWithParam<std::tuple<ModelCase, double>> {};
-
-TEST_P(TopHeights, FollowTheModelWithinAStepAndStayInsideTheClosedCard)
+// The model read and placed on the card as it is by default, its own way up.
+void placeCase(const ModelCase& model, generate::Placement& placement)
 {
-    const auto& [model, step] = GetParam();
     QTemporaryDir dir;
     QString path = model.path;
     if (path.isEmpty()) {
@@ -103,8 +101,19 @@ TEST_P(TopHeights, FollowTheModelWithinAStepAndStayInsideTheClosedCard)
     ASSERT_EQ(reading.failure, generate::MeshFailure::None) << generate::meshRefusal(path, reading).toStdString();
     generate::PlacementOptions options;
     options.up = model.up;
-    const generate::Placement placement = generate::placeModel(reading.mesh, options);
+    placement = generate::placeModel(reading.mesh, options);
     ASSERT_EQ(placement.failure, generate::PlacementFailure::None);
+}
+
+class TopHeights : public testing::TestWithParam<std::tuple<ModelCase, double>> {};
+
+TEST_P(TopHeights, FollowTheModelWithinAStepAndStayInsideTheClosedCard)
+{
+    const auto& [model, step] = GetParam();
+    generate::Placement placement;
+    placeCase(model, placement);
+    if (testing::Test::HasFatalFailure())
+        return;
     const generate::PlacedModel& placed = placement.model;
     const generate::StaircaseSolid solid = generate::staircaseOfModel(placed, step);
     ASSERT_FALSE(solid.tops.empty());
@@ -143,18 +152,10 @@ TEST_P(WideTopHeights, StayNearThePlainStaircase)
     const ModelCase& model = GetParam();
     constexpr double kStep = 0.5;
     constexpr long kReach = 4;  // cells: two widths of 1 mm
-    QTemporaryDir dir;
-    QString path = model.path;
-    if (path.isEmpty()) {
-        path = dir.filePath("built.obj");
-        ASSERT_TRUE(testing_support::writeMesh(path, testing_support::MeshFormat::Obj, model.built));
-    }
-    const generate::MeshReading reading = generate::readMesh(path);
-    ASSERT_EQ(reading.failure, generate::MeshFailure::None) << generate::meshRefusal(path, reading).toStdString();
-    generate::PlacementOptions options;
-    options.up = model.up;
-    const generate::Placement placement = generate::placeModel(reading.mesh, options);
-    ASSERT_EQ(placement.failure, generate::PlacementFailure::None);
+    generate::Placement placement;
+    placeCase(model, placement);
+    if (testing::Test::HasFatalFailure())
+        return;
     const double cardHeight = placement.model.card.height;
     const generate::StaircaseSolid plain = generate::staircaseOfModel(placement.model, kStep);
     const generate::WideSolid wide = generate::withWideSteps(plain, cardHeight, 1.0);
