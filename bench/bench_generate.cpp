@@ -1,9 +1,11 @@
 // Designs made from real models of Debian's assimp-testmodels: the whole
-// import (reading through assimp, placement, the staircase solid, making it
-// stand, the faces) of the largest model, over 100,000 triangles, at a 2 mm
-// step and of the animal at 0.5 mm; each stage on its own; and the rebuild
-// and check of the result. The per-model figures (faces, braces, pieces
-// held, volume the braces changed) come as counters.
+// import (reading through assimp, placement, the staircase solid, widening
+// paper too thin to cut, making it stand, the faces) of the largest model,
+// over 100,000 triangles, at a 2 mm and a 0.5 mm step, of the animal at
+// 0.5 mm and of the other test models at 0.5 mm, finer than the minimum
+// width; each stage on its own; and the rebuild and check of the result.
+// The per-model figures (faces, braces, pieces held, volume the widening
+// and the braces changed) come as counters.
 
 #include "generate/GeneratedDesign.h"
 #include "generate/MakeItStand.h"
@@ -11,6 +13,7 @@
 #include "generate/ModelPlacement.h"
 #include "generate/StaircaseFaces.h"
 #include "generate/StaircaseFromMesh.h"
+#include "generate/WideSteps.h"
 
 #include "check/DesignCheck.h"
 #include "model/CardModel.h"
@@ -94,8 +97,22 @@ void solid(benchmark::State& state)
     }
 }
 
-// Making it stand and the faces, of a solid already made; with the figures
-// of what the braces did.
+// Widening paper too thin to cut alone, of a solid already made.
+template <const BenchModel& Model>
+void wideSteps(benchmark::State& state)
+{
+    const generate::MeshReading reading = generate::readMesh(pathOf(Model));
+    const generate::Placement placed = generate::placeModel(reading.mesh, placementOf(Model));
+    const generate::StaircaseSolid staircase = generate::staircaseOfModel(placed.model, stepOf(state));
+    long changed = 0;
+    for (auto _ : state)
+        changed = generate::withWideSteps(staircase, placed.model.card.height, check::CheckSettings{}.minimumWidth)
+                      .cellsChanged;
+    state.counters["cellsChanged"] = static_cast<double>(changed);
+}
+
+// Widening paper too thin to cut, making it stand and the faces, of a solid
+// already made; with the figures of what the widening and the braces did.
 template <const BenchModel& Model>
 void standAndFaces(benchmark::State& state)
 {
@@ -103,13 +120,22 @@ void standAndFaces(benchmark::State& state)
     const generate::Placement placed = generate::placeModel(reading.mesh, placementOf(Model));
     const generate::StaircaseSolid staircase = generate::staircaseOfModel(placed.model, stepOf(state));
     const double minimumWidth = check::CheckSettings{}.minimumWidth;
+    generate::WideSolid wide;
     generate::StandingSolid standing;
     std::size_t faces = 0;
     for (auto _ : state) {
-        standing = generate::makeItStand(staircase, placed.model.card.height, minimumWidth);
+        wide = generate::withWideSteps(staircase, placed.model.card.height, minimumWidth);
+        standing = generate::makeItStand(wide.solid, placed.model.card.height, minimumWidth);
         faces = generate::facesOf(standing.solid).size();
     }
     const generate::StandReport& report = standing.report;
+    // Of the plain staircase's volume.
+    long plainCells = 0;
+    for (const auto& column : staircase.tops)
+        for (const int top : column)
+            plainCells += top;
+    state.counters["widened%"] =
+        plainCells > 0 ? 100.0 * static_cast<double>(wide.cellsChanged) / static_cast<double>(plainCells) : 0.0;
     state.counters["faces"] = static_cast<double>(faces);
     state.counters["braces"] = static_cast<double>(report.braces.size());
     state.counters["heldBefore%"] =
@@ -153,19 +179,27 @@ void rebuildAndCheck(benchmark::State& state)
 #define VORNEL_GENERATE_BENCHMARK(function, model, label)                                                         \
     BENCHMARK(function<model>)->Name(#function "/" label)->Unit(benchmark::kMillisecond)
 
-VORNEL_GENERATE_BENCHMARK(wholeImport, kLargest, "largest")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(wholeImport, kLargest, "largest")->Arg(5)->Arg(20);
 VORNEL_GENERATE_BENCHMARK(wholeImport, kEngine, "engine")->Arg(20);
 VORNEL_GENERATE_BENCHMARK(wholeImport, kAnimal, "animal")->Arg(5)->Arg(20);
+VORNEL_GENERATE_BENCHMARK(wholeImport, kDuck, "duck")->Arg(5);
+VORNEL_GENERATE_BENCHMARK(wholeImport, kBuilding, "building")->Arg(5);
+VORNEL_GENERATE_BENCHMARK(wholeImport, kVehicle, "vehicle")->Arg(5);
 VORNEL_GENERATE_BENCHMARK(reading, kLargest, "largest");
 VORNEL_GENERATE_BENCHMARK(reading, kAnimal, "animal");
 VORNEL_GENERATE_BENCHMARK(solid, kLargest, "largest")->Arg(20);
 VORNEL_GENERATE_BENCHMARK(solid, kAnimal, "animal")->Arg(5);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kLargest, "largest")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kLargest, "largest")->Arg(5)->Arg(10)->Arg(20)->Arg(50);
 VORNEL_GENERATE_BENCHMARK(standAndFaces, kEngine, "engine")->Arg(20);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kAnimal, "animal")->Arg(5)->Arg(20)->Arg(50);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kDuck, "duck")->Arg(20)->Arg(50);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kBuilding, "building")->Arg(20)->Arg(50);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kVehicle, "vehicle")->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kAnimal, "animal")->Arg(5)->Arg(10)->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kDuck, "duck")->Arg(5)->Arg(10)->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kBuilding, "building")->Arg(5)->Arg(10)->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kVehicle, "vehicle")->Arg(5)->Arg(10)->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(wideSteps, kLargest, "largest")->Arg(5);
+VORNEL_GENERATE_BENCHMARK(wideSteps, kAnimal, "animal")->Arg(5);
+VORNEL_GENERATE_BENCHMARK(wideSteps, kDuck, "duck")->Arg(5);
+VORNEL_GENERATE_BENCHMARK(wideSteps, kBuilding, "building")->Arg(5);
+VORNEL_GENERATE_BENCHMARK(wideSteps, kVehicle, "vehicle")->Arg(5);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kLargest, "largest")->Arg(20);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kAnimal, "animal")->Arg(5)->Arg(20);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kBuilding, "building")->Arg(20);

@@ -4,8 +4,11 @@
 #include "generate/MeshReading.h"
 #include "generate/StaircaseFaces.h"
 #include "generate/StaircaseFromMesh.h"
+#include "generate/WideSteps.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace generate {
 
@@ -24,7 +27,19 @@ GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const 
         return design;
     }
     if (options.makeItStand) {
-        StandingSolid standing = makeItStand(solid, card.height, options.minimumWidth);
+        // Paper too thin to cut is taken out first, so that the braces hold
+        // what will be cut.
+        WideSolid wide = withWideSteps(solid, card.height, options.minimumWidth);
+        design.volumeWidened = static_cast<double>(wide.cellsChanged) * std::pow(wide.solid.step, 3);
+        if (wide.solid.tops.empty()) {
+            design.refusal = QCoreApplication::translate(
+                                 "GeneratedDesign",
+                                 "No part of the model is as wide as the narrowest paper that can be cut (%1 mm): "
+                                 "make it larger.")
+                                 .arg(options.minimumWidth);
+            return design;
+        }
+        StandingSolid standing = makeItStand(wide.solid, card.height, options.minimumWidth);
         design.solid = std::move(standing.solid);
         design.stand = std::move(standing.report);
     } else {

@@ -36,6 +36,7 @@ struct GeneratedDesign {
     std::vector<std::unique_ptr<Face>> faces;  // the design faces, in sheet coordinates
     StaircaseSolid solid;                      // what the faces fold into
     std::optional<StandReport> stand;          // what making it stand did, when asked
+    double volumeWidened = 0.0;                // cubic mm changed first so that no paper is too thin
     QString refusal;                           // for the user when nothing was made; names the file
     bool cutTooHigh = false;                   // refused because the bottom cut leaves nothing
     bool made() const { return refusal.isEmpty(); }

@@ -99,6 +99,8 @@ public:
                                                                    check::CheckSettings::kMaxMinimumWidth);
         const double columns = std::max(std::ceil(width / solid.step + 1e-9), 1.0);
         width_ = std::min(static_cast<std::size_t>(columns), std::max<std::size_t>(solid.tops.size(), 1));
+        // Paper exactly as wide as the width passes where two pieces meet.
+        neckWidth_ = static_cast<int>(std::ceil(width / solid.step - 1e-9));
     }
 
     const StaircaseSolid& solid() const { return solid_; }
@@ -132,7 +134,9 @@ public:
         const std::vector<Candidate> candidates = candidatesFor(pieces, target);
         for (const Candidate& candidate : candidates) {
             const long gain = loose - looseAreaWith(candidate.brace, first, end);
-            if (gain <= 0)
+            if (gain <= 0 || neckBeside(candidate.brace.firstColumn, candidate.brace.columns,
+                                        boxColumn(solid_.tops[candidate.brace.firstColumn], candidate.brace.height,
+                                                  candidate.brace.depth)))
                 continue;
             const double score = static_cast<double>(gain) / static_cast<double>(candidate.cost.changed + 1);
             if (!best || score > bestScore) {
@@ -433,6 +437,15 @@ private:
         return {first, end};
     }
 
+    // Whether `columns` columns from `first`, all given the profile, would
+    // meet a column beside them along less than the width on some plane.
+    bool neckBeside(std::size_t first, std::size_t columns, const std::vector<int>& profile) const
+    {
+        const std::size_t end = first + columns;
+        return (first > 0 && meetAlongLessThan(solid_.tops[first - 1], profile, neckWidth_)) ||
+               (end < solid_.tops.size() && meetAlongLessThan(profile, solid_.tops[end], neckWidth_));
+    }
+
     // Merges two steps of the column's run of equal columns where that
     // changes fewer cells than `limit`: a tread lowered to the next one, or
     // the next one raised to it where the card closes over it.
@@ -449,15 +462,21 @@ private:
             const SolidPart& next = profile[t + 2];
             const long lowering = static_cast<long>(tread.length()) * (tread.plane - next.plane) * run;
             if (lowering < bestChange) {
-                best = solid_.tops[column];
-                std::fill(best.begin() + tread.from, best.begin() + tread.to, next.plane);
-                bestChange = lowering;
+                std::vector<int> merged = solid_.tops[column];
+                std::fill(merged.begin() + tread.from, merged.begin() + tread.to, next.plane);
+                if (!neckBeside(first, end - first, merged)) {
+                    best = std::move(merged);
+                    bestChange = lowering;
+                }
             }
             const long raising = static_cast<long>(next.length()) * (tread.plane - next.plane) * run;
             if (next.to + tread.plane <= heightInSteps_ + 1e-9 && raising < bestChange) {
-                best = solid_.tops[column];
-                std::fill(best.begin() + next.from, best.begin() + next.to, tread.plane);
-                bestChange = raising;
+                std::vector<int> merged = solid_.tops[column];
+                std::fill(merged.begin() + next.from, merged.begin() + next.to, tread.plane);
+                if (!neckBeside(first, end - first, merged)) {
+                    best = std::move(merged);
+                    bestChange = raising;
+                }
             }
         }
         if (best.empty())
@@ -500,6 +519,7 @@ private:
     StaircaseSolid solid_;
     double heightInSteps_;
     std::size_t width_ = 1;
+    int neckWidth_ = 1;
     std::vector<bool> braced_;
     std::vector<Brace> braces_;
     std::vector<MergedSteps> merges_;

@@ -15,7 +15,9 @@
 // them (so a run one column wide keeps its shape), no taller or deeper than
 // the closed card allows. Where no brace holds more, two steps of the loose
 // piece's run of equal columns are merged, or, where that changes more, the
-// columns become box steps of their own, which always stand.
+// columns become box steps of their own, which always stand. No brace and
+// no merge is taken that would meet a neighbouring column on one plane
+// along less than the minimum width: a neck of paper too thin to cut.
 
 #include "generate/StaircaseSolid.h"
 

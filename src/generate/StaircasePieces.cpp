@@ -93,6 +93,23 @@ void appendColumnParts(const std::vector<int>& tops, std::size_t column, std::ve
     }
 }
 
+bool meetAlongLessThan(const std::vector<int>& left, const std::vector<int>& right, int width)
+{
+    std::vector<SolidPart> leftParts;
+    std::vector<SolidPart> rightParts;
+    appendColumnParts(left, 0, leftParts);
+    appendColumnParts(right, 1, rightParts);
+    for (const SolidPart& p : leftParts)
+        for (const SolidPart& q : rightParts) {
+            if (p.tread != q.tread || p.plane != q.plane)
+                continue;
+            const int along = std::min(p.to, q.to) - std::max(p.from, q.from);
+            if (along > 0 && along < width)
+                return true;
+        }
+    return false;
+}
+
 std::size_t SolidPieces::heldCount() const
 {
     return static_cast<std::size_t>(std::count(held.begin(), held.end(), true));

@@ -38,6 +38,11 @@ int topAt(const std::vector<int>& tops, std::size_t k);
 // A column's parts from the back to the base: tread, riser, tread, ... riser.
 void appendColumnParts(const std::vector<int>& tops, std::size_t column, std::vector<SolidPart>& parts);
 
+// Whether two neighbouring columns, `left` beside `right`, have parts on
+// one plane that meet along less than `width` steps: a neck of paper that
+// narrow between them.
+bool meetAlongLessThan(const std::vector<int>& left, const std::vector<int>& right, int width);
+
 struct SolidPieces {
     std::vector<SolidPart> parts;        // column by column, each from the back to the base
     std::vector<std::size_t> firstPart;  // per column looked at, and one past the last: where its parts start

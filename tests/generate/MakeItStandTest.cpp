@@ -7,6 +7,8 @@
 #include "generate/StaircaseFaces.h"
 #include "generate/StaircasePieces.h"
 
+#include "SolidCard.h"
+
 #include "check/DesignCheck.h"
 #include "check/FoldGraph.h"
 #include "check/HeldPieces.h"
@@ -31,8 +33,7 @@ namespace {
 
 using generate::StaircaseSolid;
 
-constexpr int kCardWidth = 160;
-constexpr int kCardHeight = 80;
+constexpr int kCardHeight = testing_support::kSolidCardHeight;
 
 StaircaseSolid solidOf(double step, std::vector<std::vector<int>> tops)
 {
@@ -117,16 +118,7 @@ std::vector<StandCase> standCases()
     };
 }
 
-// The card the solid's faces make, derived, its pattern made.
-std::unique_ptr<CardModel> cardOf(AppState& app, const StaircaseSolid& solid)
-{
-    auto card = std::make_unique<CardModel>(app, kCardWidth, kCardHeight);
-    rebuildStructure(*card);
-    addDesignFaces(*card, generate::facesOf(solid));
-    rebuildStructure(*card);
-    generatePattern(*card);
-    return card;
-}
+using testing_support::cardOf;
 
 struct HeldCount {
     std::size_t pieces = 0;

@@ -3,6 +3,8 @@
 
 #include "generate/GeneratedDesign.h"
 
+#include "support/MeshFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -104,6 +106,29 @@ TEST(Refusals, CutAboveTheModelAndTooDeepAPictureAreRefused)
     deep.whiteDepthMm = 80;
     EXPECT_EQ(generate::designFromPicture(path, false, deep, {}).refusal.toStdString(),
               generate::picturePlacementRefusal(generate::PicturePlacementFailure::TooDeep).toStdString());
+}
+
+// A plate one 0.5 mm step thick and deep has no paper as wide as the 1 mm
+// the check asks for: nothing is made to stand of it at that step, and the
+// user is told why; the plain staircase, asked for, is made.
+TEST(Refusals, ModelWithNoPartAsWideAsTheMinimumWidthIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString model = dir.filePath("plate.obj");
+    ASSERT_TRUE(testing_support::writeMesh(model, testing_support::MeshFormat::Obj,
+                                           testing_support::box({-10, 0, 0}, {10, 0.5, 0.5})));
+    generate::PlacementOptions placement;
+    placement.up = generate::UpAxis::PlusZ;
+    placement.widthMm = 20.0;
+    const generate::GeneratedDesign fine = generate::designFromModel(model, placement, {.step = 0.5});
+    EXPECT_FALSE(fine.made());
+    EXPECT_TRUE(fine.faces.empty());
+    EXPECT_NE(fine.refusal.toStdString().find("as wide as the narrowest paper"), std::string::npos)
+        << fine.refusal.toStdString();
+    const generate::GeneratedDesign plain =
+        generate::designFromModel(model, placement, {.step = 0.5, .makeItStand = false});
+    EXPECT_TRUE(plain.made()) << plain.refusal.toStdString();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -112,9 +113,12 @@ std::vector<StandingCase> standingCases()
         {"Duck", real("Collada/duck.dae", UpAxis::PlusY)},
         {"Building", real("IFC/AC14-FZK-Haus.ifc", UpAxis::PlusY)},
         {"Vehicle", real("glTF/CesiumMilkTruck/CesiumMilkTruck.gltf", UpAxis::PlusY)},
+        {"Largest", real("BLEND/SuzanneSubdiv_252.blend", UpAxis::PlusZ)},
     };
 }
 
+// Steps finer than the 1 mm minimum width too: there making it stand must not
+// bring two pieces together along one step (the animal at 0.8 mm did).
 class StandingDesigns : public testing::TestWithParam<std::tuple<StandingCase, double>> {};
 
 TEST_P(StandingDesigns, HaveNoErrorOrWarning)
@@ -130,10 +134,13 @@ TEST_P(StandingDesigns, HaveNoErrorOrWarning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, StandingDesigns,
-                         testing::Combine(testing::ValuesIn(standingCases()), testing::Values(2.0, 5.0)),
+                         testing::Combine(testing::ValuesIn(standingCases()), testing::Values(0.5, 0.8, 1.0, 2.0, 5.0)),
                          [](const testing::TestParamInfo<std::tuple<StandingCase, double>>& info) {
-                             return std::string(std::get<0>(info.param).name) + "Step" +
-                                    std::to_string(static_cast<int>(std::get<1>(info.param)));
+                             // 0.5 mm as "Step0_5"
+                             const double step = std::get<1>(info.param);
+                             const int tenths = static_cast<int>(std::lround(step * 10.0));
+                             return std::string(std::get<0>(info.param).name) + "Step" + std::to_string(tenths / 10) +
+                                    (tenths % 10 ? "_" + std::to_string(tenths % 10) : "");
                          });
 
 // Without braces the three stairs are one chain from the back to the base:

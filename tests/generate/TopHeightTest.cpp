@@ -7,6 +7,7 @@
 #include "generate/MeshReading.h"
 #include "generate/ModelPlacement.h"
 #include "generate/StaircaseFromMesh.h"
+#include "generate/WideSteps.h"
 
 #include "support/MeshFiles.h"
 
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -85,11 +88,9 @@ double highestInFront(const std::vector<generate::PlacedTriangle>& triangles, do
     return highest;
 }
 
-class TopHeights : public testing::TestWithParam<std::tuple<ModelCase, double>> {};
-
-TEST_P(TopHeights, FollowTheModelWithinAStepAndStayInsideTheClosedCard)
+// The model read and placed on the card as it is by default, its own way up.
+void placeCase(const ModelCase& model, generate::Placement& placement)
 {
-    const auto& [model, step] = GetParam();
     QTemporaryDir dir;
     QString path = model.path;
     if (path.isEmpty()) {
@@ -100,8 +101,19 @@ TEST_P(TopHeights, FollowTheModelWithinAStepAndStayInsideTheClosedCard)
     ASSERT_EQ(reading.failure, generate::MeshFailure::None) << generate::meshRefusal(path, reading).toStdString();
     generate::PlacementOptions options;
     options.up = model.up;
-    const generate::Placement placement = generate::placeModel(reading.mesh, options);
+    placement = generate::placeModel(reading.mesh, options);
     ASSERT_EQ(placement.failure, generate::PlacementFailure::None);
+}
+
+class TopHeights : public testing::TestWithParam<std::tuple<ModelCase, double>> {};
+
+TEST_P(TopHeights, FollowTheModelWithinAStepAndStayInsideTheClosedCard)
+{
+    const auto& [model, step] = GetParam();
+    generate::Placement placement;
+    placeCase(model, placement);
+    if (testing::Test::HasFatalFailure())
+        return;
     const generate::PlacedModel& placed = placement.model;
     const generate::StaircaseSolid solid = generate::staircaseOfModel(placed, step);
     ASSERT_FALSE(solid.tops.empty());
@@ -126,6 +138,59 @@ TEST_P(TopHeights, FollowTheModelWithinAStepAndStayInsideTheClosedCard)
     }
     EXPECT_GT(compared, 0);
 }
+
+class WideTopHeights : public testing::TestWithParam<ModelCase> {};
+
+// At a 0.5 mm step, finer than the 1 mm minimum width, the staircase is
+// widened so that no paper is too thin to cut: a column may take the shape
+// of a neighbour and a tread or riser may move. Its top at each cell lies
+// within one step of the plain staircase's (which follows the model, above)
+// somewhere within two minimum widths across and in depth, and inside the
+// closed card.
+TEST_P(WideTopHeights, StayNearThePlainStaircase)
+{
+    const ModelCase& model = GetParam();
+    constexpr double kStep = 0.5;
+    constexpr long kReach = 4;  // cells: two widths of 1 mm
+    generate::Placement placement;
+    placeCase(model, placement);
+    if (testing::Test::HasFatalFailure())
+        return;
+    const double cardHeight = placement.model.card.height;
+    const generate::StaircaseSolid plain = generate::staircaseOfModel(placement.model, kStep);
+    const generate::WideSolid wide = generate::withWideSteps(plain, cardHeight, 1.0);
+    ASSERT_FALSE(wide.solid.tops.empty());
+
+    const long shift = std::lround((wide.solid.left - plain.left) / kStep);
+    const auto plainTop = [&](long column, long cell) {
+        if (column < 0 || column >= static_cast<long>(plain.tops.size()))
+            return 0;
+        const std::vector<int>& tops = plain.tops[static_cast<std::size_t>(column)];
+        return cell < static_cast<long>(tops.size()) ? tops[static_cast<std::size_t>(cell)] : 0;
+    };
+    for (std::size_t wc = 0; wc < wide.solid.tops.size(); ++wc) {
+        const long c = static_cast<long>(wc) + shift;
+        for (std::size_t k = 0; k < wide.solid.tops[wc].size(); ++k) {
+            const int top = wide.solid.tops[wc][k];
+            SCOPED_TRACE(testing::Message() << "column at x " << wide.solid.left + (static_cast<double>(wc) + 0.5) * kStep
+                                            << ", depth cell from " << k * kStep);
+            EXPECT_LE((top + static_cast<double>(k) + 1) * kStep, cardHeight + 1e-9);
+            int lowest = std::numeric_limits<int>::max();
+            int highest = 0;
+            const long cell = static_cast<long>(k);
+            for (long nc = c - kReach; nc <= c + kReach; ++nc)
+                for (long nk = std::max(0L, cell - kReach); nk <= cell + kReach; ++nk) {
+                    lowest = std::min(lowest, plainTop(nc, nk));
+                    highest = std::max(highest, plainTop(nc, nk));
+                }
+            EXPECT_GE(top, lowest - 1);
+            EXPECT_LE(top, highest + 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, WideTopHeights, testing::ValuesIn(modelCases()),
+                         [](const testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Models, TopHeights, testing::Combine(testing::ValuesIn(modelCases()), testing::Values(2.0, 5.0)),
                          [](const testing::TestParamInfo<std::tuple<ModelCase, double>>& info) {

@@ -1344,6 +1344,10 @@ Zoom to Fit</source>
         <translation>%1 mm の段ではモデルから段がひとつもできません。モデルを大きくするか、段を小さくしてください。</translation>
     </message>
     <message>
+        <source>No part of the model is as wide as the narrowest paper that can be cut (%1 mm): make it larger.</source>
+        <translation>モデルのどの部分も、切り抜ける最も細い紙の幅 (%1 mm) に届きません。モデルを大きくしてください。</translation>
+    </message>
+    <message>
         <source>Cannot read the 3D model %1: %2</source>
         <translation>3D モデル %1 を読み込めません: %2</translation>
     </message>
