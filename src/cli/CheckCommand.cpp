@@ -178,7 +178,10 @@ int runCheck(const QString& designPath, const GenerateOptions& generate, const C
              std::FILE* out)
 {
     AppState app;
-    InputDesign input = loadInputDesign(designPath, generate, app, ui);
+    // A design made from a model is made for the width it is checked at.
+    GenerateOptions madeFor = generate;
+    madeFor.minimumWidth = options.minimumWidth;
+    InputDesign input = loadInputDesign(designPath, madeFor, app, ui);
     if (!input.model)
         return input.exitStatus;
     const std::unique_ptr<CardModel> model = std::move(input.model);

@@ -22,6 +22,8 @@ struct GenerateOptions {
     bool noStand = false;                // --no-stand
     double depth = 20.0;                 // --depth MM, a picture's white
     bool invert = false;                 // --invert
+    // The narrowest paper the made design may have: --min-width with --check.
+    double minimumWidth = generate::GenerationOptions{}.minimumWidth;
     bool modelOnlyGiven = false;         // --up or --turn
     bool pictureOnlyGiven = false;       // --depth or --invert
     bool anyGiven = false;

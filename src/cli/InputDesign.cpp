@@ -11,7 +11,8 @@ namespace {
 
 generate::GeneratedDesign generated(const QString& path, InputKind kind, const GenerateOptions& options)
 {
-    const generate::GenerationOptions generation{.step = options.step, .makeItStand = !options.noStand};
+    const generate::GenerationOptions generation{
+        .step = options.step, .makeItStand = !options.noStand, .minimumWidth = options.minimumWidth};
     if (kind == InputKind::Picture) {
         generate::PictureOptions picture;
         picture.widthMm = options.modelWidth;
