@@ -9,6 +9,7 @@
 #include "support/MeshFiles.h"
 #include "support/RecordingUserInterface.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -142,6 +143,20 @@ TEST_F(GenerateCli, AModelBecomesADesignItsPatternAndAPassedCheck)
         EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
         EXPECT_EQ(check.out, "") << input.toStdString();
     }
+}
+
+// Checked at a wider minimum width, a model is made for that width: its
+// braces and steps are wide enough for it, where the design made for the
+// first width of 1 mm has paper too thin at 2.5 mm.
+TEST_F(GenerateCli, AModelCheckedAtAWidthIsMadeForIt)
+{
+    const QString animal = "/usr/share/assimp/models/PLY/Wuson.ply";
+    ASSERT_TRUE(QFileInfo::exists(animal)) << "assimp-testmodels is missing";
+    ASSERT_EQ(runExporter({animal, out("animal.vnl"), "--step", "1"}).exitCode, 0);
+    EXPECT_NE(runExporter({"--check", out("animal.vnl"), "--min-width", "2.5"}).out, "");
+    const RunResult madeForIt = runExporter({"--check", animal, "--step", "1", "--min-width", "2.5"});
+    EXPECT_EQ(madeForIt.exitCode, 0) << madeForIt.err.toStdString();
+    EXPECT_EQ(madeForIt.out, "");
 }
 
 // Without braces the stairs are a chain the check finds; braced, nothing.
