@@ -35,6 +35,21 @@ ClipperLib::Paths offset(const ClipperLib::Paths& paths, double delta, ClipperLi
     return out;
 }
 
+// The loops' area by the even-odd rule, outlines anticlockwise and holes
+// clockwise as the offsetting takes them, whatever way they ran.
+ClipperLib::Paths evenOddArea(const Polygons& loops)
+{
+    ClipperLib::Paths given;
+    given.reserve(loops.size());
+    for (const auto& loop : loops)
+        given.push_back(toPath(loop->points));
+    ClipperLib::Paths area;
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(given, ClipperLib::ptSubject, true);
+    clipper.Execute(ClipperLib::ctUnion, area, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    return area;
+}
+
 } // namespace
 
 Polygons narrowParts(const Polygons& loops, double width)
@@ -42,18 +57,7 @@ Polygons narrowParts(const Polygons& loops, double width)
     Polygons result;
     if (!(width > 0.0))
         return result;
-    ClipperLib::Paths given;
-    given.reserve(loops.size());
-    for (const auto& loop : loops)
-        given.push_back(toPath(loop->points));
-    // The offsetting takes outlines anticlockwise and holes clockwise; a
-    // union by the even-odd rule makes them so, whatever they were.
-    ClipperLib::Paths area;
-    {
-        ClipperLib::Clipper clipper;
-        clipper.AddPaths(given, ClipperLib::ptSubject, true);
-        clipper.Execute(ClipperLib::ctUnion, area, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    }
+    const ClipperLib::Paths area = evenOddArea(loops);
     if (area.empty())
         return result;
 
@@ -117,16 +121,7 @@ Polygons outOfReach(const Polygons& loops, double width)
     Polygons result;
     if (!(width > 0.0) || loops.empty())
         return result;
-    ClipperLib::Paths given;
-    given.reserve(loops.size());
-    for (const auto& loop : loops)
-        given.push_back(toPath(loop->points));
-    ClipperLib::Paths area;
-    {
-        ClipperLib::Clipper clipper;
-        clipper.AddPaths(given, ClipperLib::ptSubject, true);
-        clipper.Execute(ClipperLib::ctUnion, area, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    }
+    const ClipperLib::Paths area = evenOddArea(loops);
     const double half = width / 2.0 * kClipperUnitsPerMm;
     const ClipperLib::Paths reached = offset(offset(area, -half, ClipperLib::jtRound, kVisibleArcTolerance), half,
                                              ClipperLib::jtRound, kVisibleArcTolerance);
