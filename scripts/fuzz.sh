@@ -18,17 +18,22 @@
 # limits of fuzz/design-large.dict, which reach many faces, long loops and the
 # design limits - files that mutation byte by byte seldom grows.
 #
-# Usage: scripts/fuzz.sh [SECONDS]
+# Then the model fuzzer (fuzz/model_fuzzer.cpp) runs for MODEL_SECONDS
+# (default 20) on a copy of fuzz/corpus-model/: 3D models made into cards
+# with any options, each input's triangles read through assimp.
+#
+# Usage: scripts/fuzz.sh [SECONDS [MODEL_SECONDS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+model_seconds=${2:-20}
 root=$(pwd)
 build=build-fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
   -DVORNEL_FUZZ=ON -DVORNEL_BUILD_TESTS=OFF -DVORNEL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j2 --target design_file_fuzzer
+cmake --build "$build" -j2 --target design_file_fuzzer model_fuzzer
 
 corpus=$root/$build/fuzz-corpus
 findings=$root/$build/fuzz-findings
@@ -72,10 +77,28 @@ fuzz() { # SECONDS MAX_LEN DICT
 }
 small_seconds=$(( (seconds * 2 + 2) / 3 ))
 large_seconds=$(( seconds - small_seconds ))
-fuzz "$small_seconds" 4096 fuzz/design.dict || status=$?
+# libFuzzer takes a time of 0 for no limit: a run given none is left out.
+if [ "$small_seconds" -gt 0 ]; then
+  fuzz "$small_seconds" 4096 fuzz/design.dict || status=$?
+fi
 # A finding stops here: the second run would only bury it.
 if [ "$status" -eq 0 ] && [ "$large_seconds" -gt 0 ]; then
   fuzz "$large_seconds" 65536 "$large_dict" || status=$?
+fi
+
+# The models last, on their own corpus, while nothing was found before.
+model_corpus=$root/$build/fuzz-model-corpus
+rm -rf "$model_corpus"
+mkdir -p "$model_corpus"
+cp fuzz/corpus-model/* "$model_corpus"/
+if [ "$status" -eq 0 ] && [ "$model_seconds" -gt 0 ]; then
+  TMPDIR=$work \
+  ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1" \
+  UBSAN_OPTIONS="print_stacktrace=1" \
+    "$build/fuzz/model_fuzzer" \
+      -max_total_time="$model_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 -seed=1 \
+      -artifact_prefix="$findings/" -print_final_stats=1 \
+      "$model_corpus" || status=$?
 fi
 
 shopt -s nullglob
@@ -85,6 +108,6 @@ if [ "$status" -ne 0 ] || [ ${#found[@]} -gt 0 ]; then
   for input in "${found[@]}"; do
     echo "  $input" >&2
   done
-  echo "Run one again with: $build/fuzz/design_file_fuzzer INPUT" >&2
+  echo "Run one again with: $build/fuzz/design_file_fuzzer INPUT (or model_fuzzer)" >&2
   exit 1
 fi

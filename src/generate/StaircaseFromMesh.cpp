@@ -22,12 +22,19 @@ void raiseUnder(const PlacedTriangle& t, TopField& field)
     if (area == 0.0)
         return;
     const double step = field.step;
-    const auto firstMiddle = [step](double low) { return static_cast<int>(std::ceil(low / step - 0.5)); };
-    const auto lastMiddle = [step](double high) { return static_cast<int>(std::floor(high / step - 0.5)); };
-    const int c0 = std::max(0, firstMiddle(std::min({a.x, b.x, c.x})) - field.firstColumn);
-    const int c1 = std::min(field.columns - 1, lastMiddle(std::max({a.x, b.x, c.x})) - field.firstColumn);
-    const int k0 = std::max(0, firstMiddle(std::min({a.y, b.y, c.y})));
-    const int k1 = std::min(field.cells - 1, lastMiddle(std::max({a.y, b.y, c.y})));
+    // The first and last middles the triangle reaches, kept within the
+    // field before they become whole numbers: a point far off the card
+    // (a model scaled up from a sliver) lies beyond any int.
+    const auto index = [](double middle, double offset, int count) {
+        return static_cast<int>(std::clamp(middle - offset, -1.0, static_cast<double>(count)));
+    };
+    const auto firstMiddle = [step](double low) { return std::ceil(low / step - 0.5); };
+    const auto lastMiddle = [step](double high) { return std::floor(high / step - 0.5); };
+    const int c0 = std::max(0, index(firstMiddle(std::min({a.x, b.x, c.x})), field.firstColumn, field.columns));
+    const int c1 = std::min(field.columns - 1,
+                            index(lastMiddle(std::max({a.x, b.x, c.x})), field.firstColumn, field.columns));
+    const int k0 = std::max(0, index(firstMiddle(std::min({a.y, b.y, c.y})), 0.0, field.cells));
+    const int k1 = std::min(field.cells - 1, index(lastMiddle(std::max({a.y, b.y, c.y})), 0.0, field.cells));
     for (int column = c0; column <= c1; ++column) {
         const double x = field.columnMiddle(column);
         for (int cell = k0; cell <= k1; ++cell) {

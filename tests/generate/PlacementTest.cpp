@@ -2,6 +2,7 @@
 // viewer, the quarter turns, and the back, base and middle it is moved to.
 
 #include "generate/ModelPlacement.h"
+#include "generate/StaircaseFromMesh.h"
 
 #include "support/MeshFiles.h"
 
@@ -184,6 +185,30 @@ TEST(Placements, TrianglesWithPointsAtNoPlaceAreLeftOut)
         ASSERT_EQ(placed.failure, generate::PlacementFailure::None);
         EXPECT_EQ(placed.model.triangles, alone.triangles);
         EXPECT_EQ(placed.model.scale, alone.scale);
+    }
+}
+
+// A point far out of the card (a damaged file's 1e38) with the width given:
+// the staircase keeps to the card's columns and cells, however far the
+// triangle reaches.
+TEST(Placements, APointFarOffTheCardLeavesTheStaircaseOnTheCard)
+{
+    generate::TriangleMesh mesh = meshOf(testing_support::box({0, 0, 0}, {40, 20, 20}));
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), {{0, 0, 0}, {40, 0, 0}, {20, -1.7e38, 10}});
+    mesh.triangles.push_back({first, first + 1, first + 2});
+    generate::PlacementOptions options;
+    options.up = UpAxis::PlusZ;
+    options.widthMm = 100.0;
+    const generate::Placement placed = generate::placeModel(mesh, options);
+    ASSERT_EQ(placed.failure, generate::PlacementFailure::None);
+    const generate::StaircaseSolid solid = generate::staircaseOfModel(placed.model, 2.0);
+    for (const auto& column : solid.tops) {
+        EXPECT_LE(column.size(), static_cast<std::size_t>(options.card.height / 2));
+        for (const int top : column) {
+            EXPECT_GE(top, 0);
+            EXPECT_LE(top, options.card.height / 2);
+        }
     }
 }
 
