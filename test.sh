@@ -11,6 +11,7 @@ cd "$(dirname "$0")"
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 600 "$@")
 
 # Then the same suite built with the address and undefined-behaviour
-# sanitizers, and a minute of fuzzing of the design file reader and writers.
+# sanitizers, and a minute of fuzzing of the design file reader and writers,
+# then 20 seconds of 3D models made into cards.
 ./scripts/sanitize.sh
 ./scripts/fuzz.sh 60
