@@ -49,7 +49,13 @@ GeneratedDesign designFromModel(const QString& path, const PlacementOptions& pla
     const MeshReading reading = readMesh(path);
     if (reading.failure != MeshFailure::None)
         return refused(meshRefusal(path, reading));
-    const Placement placed = placeModel(reading.mesh, placement);
+    return designFromMesh(reading.mesh, placement, options);
+}
+
+GeneratedDesign designFromMesh(const TriangleMesh& mesh, const PlacementOptions& placement,
+                               const GenerationOptions& options)
+{
+    const Placement placed = placeModel(mesh, placement);
     if (placed.failure != PlacementFailure::None) {
         GeneratedDesign design = refused(placementRefusal(placed.failure));
         design.cutTooHigh = placed.failure == PlacementFailure::NothingAboveCut;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,19 @@ bool isModelFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();
     return !suffix.isEmpty() && Assimp::Importer().IsExtensionSupported(("." + suffix.toLower()).toUtf8().constData());
+}
+
+QStringList modelFileExtensions()
+{
+    std::string list;
+    Assimp::Importer().GetExtensionList(list);
+    QStringList extensions;
+    // "*.3ds;*.obj;..."
+    for (const QString& pattern : QString::fromStdString(list).split(';', Qt::SkipEmptyParts))
+        extensions.push_back(pattern.section('.', 1).toLower());
+    extensions.removeDuplicates();
+    extensions.removeAll(QString());
+    return extensions;
 }
 
 QString meshRefusal(const QString& path, const MeshReading& reading)
