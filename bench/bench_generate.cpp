@@ -13,6 +13,8 @@
 #include "generate/StaircaseFromMesh.h"
 
 #include "check/DesignCheck.h"
+#include "check/LiveDesignCheck.h"
+#include "editing/FacesOnTrial.h"
 #include "model/CardModel.h"
 #include "pattern/PatternGeneration.h"
 #include "structure/StructureDerivation.h"
@@ -150,6 +152,32 @@ void rebuildAndCheck(benchmark::State& state)
     state.counters["errorsAndWarnings"] = static_cast<double>(notStanding);
 }
 
+// One update of the import dialog's preview, the model read once before: the
+// faces made of the options, put on trial in the card (derived), and the
+// design check of the card with them, as the window does when an option
+// changes (the drawing of the view aside).
+template <const BenchModel& Model>
+void previewUpdate(benchmark::State& state)
+{
+    const generate::MeshReading reading = generate::readMesh(pathOf(Model));
+    AppState app;
+    CardModel card(app, 160, 80);
+    rebuildStructure(card);
+    EditorState editor(card);
+    FacesOnTrial trial(editor);
+    LiveDesignCheck check;
+    std::size_t faces = 0;
+    for (auto _ : state) {
+        generate::GeneratedDesign design =
+            generate::designFromMesh(reading.mesh, placementOf(Model), {.step = stepOf(state)});
+        faces = design.faces.size();
+        trial.show(std::move(design.faces));
+        check.refresh(card);
+    }
+    state.counters["faces"] = static_cast<double>(faces);
+    state.counters["errorsAndWarnings"] = static_cast<double>(check.errorCount() + check.warningCount());
+}
+
 #define VORNEL_GENERATE_BENCHMARK(function, model, label)                                                         \
     BENCHMARK(function<model>)->Name(#function "/" label)->Unit(benchmark::kMillisecond)
 
@@ -166,6 +194,8 @@ VORNEL_GENERATE_BENCHMARK(standAndFaces, kAnimal, "animal")->Arg(5)->Arg(20)->Ar
 VORNEL_GENERATE_BENCHMARK(standAndFaces, kDuck, "duck")->Arg(20)->Arg(50);
 VORNEL_GENERATE_BENCHMARK(standAndFaces, kBuilding, "building")->Arg(20)->Arg(50);
 VORNEL_GENERATE_BENCHMARK(standAndFaces, kVehicle, "vehicle")->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(previewUpdate, kLargest, "largest")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(previewUpdate, kAnimal, "animal")->Arg(5)->Arg(20);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kLargest, "largest")->Arg(20);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kAnimal, "animal")->Arg(5)->Arg(20);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kBuilding, "building")->Arg(20);

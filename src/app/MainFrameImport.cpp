@@ -54,12 +54,15 @@ void CMainFrame::importModel()
         return;
     generate::MeshReading reading;
     {
-        // Reading a large model takes a while, and the user may stop it.
+        // Reading a large model takes a while, and the user may stop it:
+        // then nothing happened.
         WorkProgressDialog progress(this);
-        WatchedWork watched(progress);
-        reportProgress(WorkStage::ReadingModel, 0, 1);
-        reading = generate::readMesh(path);
-        reportProgress(WorkStage::ReadingModel, 1, 1);
+        try {
+            WatchedWork watched(progress);
+            reading = generate::readMesh(path);
+        } catch (const WorkCancelled&) {
+            return;
+        }
     }
     if (reading.failure != generate::MeshFailure::None) {
         ui_.showMessage(generate::meshRefusal(path, reading));
@@ -131,9 +134,7 @@ void CMainFrame::runImportDialog(CImportDialog& dialog,
         WorkProgressDialog progress(this);
         try {
             WatchedWork watched(progress);
-            reportProgress(WorkStage::MakingDesign, 0, 1);
             generate::GeneratedDesign design = make(dialog);
-            reportProgress(WorkStage::MakingDesign, 1, 1);
             const bool made = design.made();
             trial.show(std::move(design.faces));
             afterChange();

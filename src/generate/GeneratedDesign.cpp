@@ -4,12 +4,16 @@
 #include "generate/MeshReading.h"
 #include "generate/StaircaseFaces.h"
 #include "generate/StaircaseFromMesh.h"
+#include "model/WorkProgress.h"
 
 #include <QCoreApplication>
 
 namespace generate {
 
 namespace {
+
+// The solid, making it stand, the faces.
+constexpr std::size_t kDesignStages = 3;
 
 GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const GenerationOptions& options)
 {
@@ -23,6 +27,10 @@ GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const 
                              .arg(options.step);
         return design;
     }
+    // The stages are reported so that a watcher may show how far the work
+    // is and stop it between them; each is a pure function, so a stop
+    // leaves nothing half made.
+    reportProgress(WorkStage::MakingDesign, 1, kDesignStages);
     if (options.makeItStand) {
         StandingSolid standing = makeItStand(solid, card.height, options.minimumWidth);
         design.solid = std::move(standing.solid);
@@ -30,7 +38,9 @@ GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const 
     } else {
         design.solid = std::move(solid);
     }
+    reportProgress(WorkStage::MakingDesign, 2, kDesignStages);
     design.faces = facesOf(design.solid);
+    reportProgress(WorkStage::MakingDesign, kDesignStages, kDesignStages);
     return design;
 }
 
@@ -55,6 +65,7 @@ GeneratedDesign designFromModel(const QString& path, const PlacementOptions& pla
 GeneratedDesign designFromMesh(const TriangleMesh& mesh, const PlacementOptions& placement,
                                const GenerationOptions& options)
 {
+    reportProgress(WorkStage::MakingDesign, 0, kDesignStages);
     const Placement placed = placeModel(mesh, placement);
     if (placed.failure != PlacementFailure::None) {
         GeneratedDesign design = refused(placementRefusal(placed.failure));

@@ -53,7 +53,7 @@ CImportDialog::CImportDialog(Kind kind, QWidget* parent) : QDialog(parent), kind
                            "with Z up its -Y side."));
         turn_ = new QComboBox(this);
         for (int degrees : {0, 90, 180, 270})
-            turn_->addItem(tr("%1°").arg(degrees));
+            turn_->addItem(QStringLiteral("%1°").arg(degrees));
         turn_->setToolTip(tr("Each quarter turn about the up axis brings the model's right side to the front."));
         form->addRow(tr("Up axis"), up_);
         form->addRow(tr("Turn"), turn_);
