@@ -47,6 +47,11 @@ void FacesOnTrial::show(std::vector<std::unique_ptr<Face>> faces)
     card.markChanged();
 }
 
+bool FacesOnTrial::showing() const
+{
+    return begun_ && editor_.card().designFaces.size() > first_;
+}
+
 void FacesOnTrial::keep()
 {
     settled_ = true;

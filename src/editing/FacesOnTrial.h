@@ -23,8 +23,9 @@ public:
     // derivation is stopped (WorkCancelled), the faces shown before stay,
     // with their pieces, and the stop passes on.
     void show(std::vector<std::unique_ptr<Face>> faces);
-    // Whether any faces stand on trial now.
-    bool showing() const { return begun_; }
+    // Whether any faces stand on trial now (the last faces shown may have
+    // been none).
+    bool showing() const;
     // The faces stay as the change of one undo step, and are selected.
     void keep();
     // The design goes back to what it was before the first faces were shown,

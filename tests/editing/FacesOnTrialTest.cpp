@@ -96,6 +96,12 @@ TEST_F(FacesOnTrialTest, WithdrawnFacesLeaveNoTrace)
             EXPECT_GT(card.card.derivedFaces.size(), before.pieces);
             trial.show(boxStep(60, 30));
             EXPECT_EQ(card.card.designFaces.size(), before.faces + 2);
+            EXPECT_TRUE(trial.showing());
+            // Options that make nothing show nothing.
+            trial.show({});
+            EXPECT_EQ(card.card.designFaces.size(), before.faces);
+            EXPECT_FALSE(trial.showing());
+            trial.show(boxStep(60, 30));
             trial.withdraw();
         }
         EXPECT_EQ(traceOf(card.editor), before);
