@@ -152,6 +152,26 @@ void rebuildAndCheck(benchmark::State& state)
     state.counters["errorsAndWarnings"] = static_cast<double>(notStanding);
 }
 
+#define VORNEL_GENERATE_BENCHMARK(function, model, label)                                                         \
+    BENCHMARK(function<model>)->Name(#function "/" label)->Unit(benchmark::kMillisecond)
+
+VORNEL_GENERATE_BENCHMARK(wholeImport, kLargest, "largest")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(wholeImport, kEngine, "engine")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(wholeImport, kAnimal, "animal")->Arg(5)->Arg(20);
+VORNEL_GENERATE_BENCHMARK(reading, kLargest, "largest");
+VORNEL_GENERATE_BENCHMARK(reading, kAnimal, "animal");
+VORNEL_GENERATE_BENCHMARK(solid, kLargest, "largest")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(solid, kAnimal, "animal")->Arg(5);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kLargest, "largest")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kEngine, "engine")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kAnimal, "animal")->Arg(5)->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kDuck, "duck")->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kBuilding, "building")->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(standAndFaces, kVehicle, "vehicle")->Arg(20)->Arg(50);
+VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kLargest, "largest")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kAnimal, "animal")->Arg(5)->Arg(20);
+VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kBuilding, "building")->Arg(20);
+
 // One update of the import dialog's preview, the model read once before: the
 // faces made of the options, put on trial in the card (derived), and the
 // design check of the card with them, as the window does when an option
@@ -178,26 +198,7 @@ void previewUpdate(benchmark::State& state)
     state.counters["errorsAndWarnings"] = static_cast<double>(check.errorCount() + check.warningCount());
 }
 
-#define VORNEL_GENERATE_BENCHMARK(function, model, label)                                                         \
-    BENCHMARK(function<model>)->Name(#function "/" label)->Unit(benchmark::kMillisecond)
-
-VORNEL_GENERATE_BENCHMARK(wholeImport, kLargest, "largest")->Arg(20);
-VORNEL_GENERATE_BENCHMARK(wholeImport, kEngine, "engine")->Arg(20);
-VORNEL_GENERATE_BENCHMARK(wholeImport, kAnimal, "animal")->Arg(5)->Arg(20);
-VORNEL_GENERATE_BENCHMARK(reading, kLargest, "largest");
-VORNEL_GENERATE_BENCHMARK(reading, kAnimal, "animal");
-VORNEL_GENERATE_BENCHMARK(solid, kLargest, "largest")->Arg(20);
-VORNEL_GENERATE_BENCHMARK(solid, kAnimal, "animal")->Arg(5);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kLargest, "largest")->Arg(20);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kEngine, "engine")->Arg(20);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kAnimal, "animal")->Arg(5)->Arg(20)->Arg(50);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kDuck, "duck")->Arg(20)->Arg(50);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kBuilding, "building")->Arg(20)->Arg(50);
-VORNEL_GENERATE_BENCHMARK(standAndFaces, kVehicle, "vehicle")->Arg(20)->Arg(50);
 VORNEL_GENERATE_BENCHMARK(previewUpdate, kLargest, "largest")->Arg(20);
 VORNEL_GENERATE_BENCHMARK(previewUpdate, kAnimal, "animal")->Arg(5)->Arg(20);
-VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kLargest, "largest")->Arg(20);
-VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kAnimal, "animal")->Arg(5)->Arg(20);
-VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kBuilding, "building")->Arg(20);
 
 } // namespace

@@ -1,19 +1,18 @@
 #include "generate/GeneratedDesign.h"
 
+// The making of a model's design is watched long work.
+#include "model/WorkProgress.h"
+
 #include "generate/DepthPicture.h"
 #include "generate/MeshReading.h"
 #include "generate/StaircaseFaces.h"
 #include "generate/StaircaseFromMesh.h"
-#include "model/WorkProgress.h"
 
 #include <QCoreApplication>
 
 namespace generate {
 
 namespace {
-
-// The solid, making it stand, the faces.
-constexpr std::size_t kDesignStages = 3;
 
 GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const GenerationOptions& options)
 {
@@ -27,10 +26,6 @@ GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const 
                              .arg(options.step);
         return design;
     }
-    // The stages are reported so that a watcher may show how far the work
-    // is and stop it between them; each is a pure function, so a stop
-    // leaves nothing half made.
-    reportProgress(WorkStage::MakingDesign, 1, kDesignStages);
     if (options.makeItStand) {
         StandingSolid standing = makeItStand(solid, card.height, options.minimumWidth);
         design.solid = std::move(standing.solid);
@@ -38,9 +33,7 @@ GeneratedDesign designOfSolid(StaircaseSolid solid, const CardSize& card, const 
     } else {
         design.solid = std::move(solid);
     }
-    reportProgress(WorkStage::MakingDesign, 2, kDesignStages);
     design.faces = facesOf(design.solid);
-    reportProgress(WorkStage::MakingDesign, kDesignStages, kDesignStages);
     return design;
 }
 
@@ -65,14 +58,22 @@ GeneratedDesign designFromModel(const QString& path, const PlacementOptions& pla
 GeneratedDesign designFromMesh(const TriangleMesh& mesh, const PlacementOptions& placement,
                                const GenerationOptions& options)
 {
-    reportProgress(WorkStage::MakingDesign, 0, kDesignStages);
+    // The stages are reported so that a watcher may show how far the work
+    // is and stop it between them (the placement and the solid, then the
+    // rest); each is a pure function, so a stop leaves nothing half made.
+    constexpr std::size_t kStages = 2;
+    reportProgress(WorkStage::MakingDesign, 0, kStages);
     const Placement placed = placeModel(mesh, placement);
     if (placed.failure != PlacementFailure::None) {
         GeneratedDesign design = refused(placementRefusal(placed.failure));
         design.cutTooHigh = placed.failure == PlacementFailure::NothingAboveCut;
         return design;
     }
-    return designOfSolid(staircaseOfModel(placed.model, options.step), placement.card, options);
+    StaircaseSolid solid = staircaseOfModel(placed.model, options.step);
+    reportProgress(WorkStage::MakingDesign, 1, kStages);
+    GeneratedDesign design = designOfSolid(std::move(solid), placement.card, options);
+    reportProgress(WorkStage::MakingDesign, kStages, kStages);
+    return design;
 }
 
 GeneratedDesign designFromPicture(const QString& path, bool invert, const PictureOptions& picture,
