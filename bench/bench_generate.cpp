@@ -16,6 +16,8 @@
 #include "generate/WideSteps.h"
 
 #include "check/DesignCheck.h"
+#include "check/LiveDesignCheck.h"
+#include "editing/FacesOnTrial.h"
 #include "model/CardModel.h"
 #include "pattern/PatternGeneration.h"
 #include "structure/StructureDerivation.h"
@@ -203,5 +205,34 @@ VORNEL_GENERATE_BENCHMARK(wideSteps, kVehicle, "vehicle")->Arg(5);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kLargest, "largest")->Arg(20);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kAnimal, "animal")->Arg(5)->Arg(20);
 VORNEL_GENERATE_BENCHMARK(rebuildAndCheck, kBuilding, "building")->Arg(20);
+
+// One update of the import dialog's preview, the model read once before: the
+// faces made of the options, put on trial in the card (derived), and the
+// design check of the card with them, as the window does when an option
+// changes (the drawing of the view aside).
+template <const BenchModel& Model>
+void previewUpdate(benchmark::State& state)
+{
+    const generate::MeshReading reading = generate::readMesh(pathOf(Model));
+    AppState app;
+    CardModel card(app, 160, 80);
+    rebuildStructure(card);
+    EditorState editor(card);
+    FacesOnTrial trial(editor);
+    LiveDesignCheck check;
+    std::size_t faces = 0;
+    for (auto _ : state) {
+        generate::GeneratedDesign design =
+            generate::designFromMesh(reading.mesh, placementOf(Model), {.step = stepOf(state)});
+        faces = design.faces.size();
+        trial.show(std::move(design.faces));
+        check.refresh(card);
+    }
+    state.counters["faces"] = static_cast<double>(faces);
+    state.counters["errorsAndWarnings"] = static_cast<double>(check.errorCount() + check.warningCount());
+}
+
+VORNEL_GENERATE_BENCHMARK(previewUpdate, kLargest, "largest")->Arg(20);
+VORNEL_GENERATE_BENCHMARK(previewUpdate, kAnimal, "animal")->Arg(5)->Arg(20);
 
 } // namespace

@@ -20,6 +20,10 @@
 #include <vector>
 
 class CAngleDialog;
+class CImportDialog;
+namespace generate {
+struct GeneratedDesign;
+}
 class CImageEditDialog;
 class ReferenceImage;
 class CCardSizeEditDialog;
@@ -167,6 +171,14 @@ private:
 
     // MainFrameText.cpp: Edit > Input Text Shape.
     void inputTextShape();
+
+    // MainFrameImport.cpp: File > Import 3D Model and Import Depth Picture.
+    void importModel();
+    void importDepthPicture();
+    // Runs the import dialog, showing in the design the faces its options
+    // make (`make` makes them); OK keeps them as one undo step, selected.
+    void runImportDialog(CImportDialog& dialog,
+                         const std::function<generate::GeneratedDesign(CImportDialog&)>& make);
 
     // MainFrameDesignCheck.cpp: the design check's panel and status.
     void createDesignCheck();

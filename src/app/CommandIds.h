@@ -15,6 +15,8 @@ enum Id : int {
     Print = 57607,
     PrintPreview = 57609,
     PrinterSetting = 57606,
+    ImportModel = 32894,
+    ImportDepthPicture = 32895,
     RecentFile1 = 57616,  // first entry of the recent-file list, 57616..57619
     Exit = 57665,
 

@@ -64,6 +64,14 @@ std::vector<Command> CMainFrame::fileCommands()
          .commandString = tr("Save the design\nSave"), .handler = [this] { save(); }},
         {.id = cmd::SaveAs, .menuPath = kFile, .text = tr("Save &As..."),
          .commandString = tr("Save the design under a new name\nSave As"), .handler = [this] { saveAs(); }},
+        {.id = cmd::ImportModel, .menuPath = kFile, .text = tr("Import 3D &Model..."),
+         .commandString = tr("Make faces that stand from a 3D model (OBJ, STL, PLY, glTF, OFF, 3MF, DAE and more)\n"
+                             "Import 3D Model"),
+         .separatorBefore = true, .handler = [this] { importModel(); }},
+        {.id = cmd::ImportDepthPicture, .menuPath = kFile, .text = tr("Import &Depth Picture..."),
+         .commandString = tr("Make faces that stand from a grayscale picture, white nearest the viewer\n"
+                             "Import Depth Picture"),
+         .handler = [this] { importDepthPicture(); }},
         {.id = cmd::ExportPattern, .menuPath = kFile, .text = tr("&Export Pattern..."),
          .commandString = tr("Write the cutting pattern as SVG, DXF, EPS or BMP, or for a cutting machine as SVG with layers or "
                                    "HPGL\nExport Pattern"),

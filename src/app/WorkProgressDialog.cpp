@@ -21,6 +21,10 @@ QString stageText(WorkStage stage)
         break;
     case WorkStage::WritingFile:
         return QCoreApplication::translate("WorkProgressDialog", "Writing the file...");
+    case WorkStage::ReadingModel:
+        return QCoreApplication::translate("WorkProgressDialog", "Reading the 3D model...");
+    case WorkStage::MakingDesign:
+        return QCoreApplication::translate("WorkProgressDialog", "Making the faces...");
     }
     return QCoreApplication::translate("WorkProgressDialog", "Writing the pattern...");
 }

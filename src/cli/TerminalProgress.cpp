@@ -19,6 +19,10 @@ const char* stageWords(WorkStage stage)
         break;
     case WorkStage::WritingFile:
         return "writing the file";
+    case WorkStage::ReadingModel:
+        return "reading the model";
+    case WorkStage::MakingDesign:
+        return "making the design";
     }
     return "writing the output";
 }

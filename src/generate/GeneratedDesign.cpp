@@ -1,5 +1,8 @@
 #include "generate/GeneratedDesign.h"
 
+// The making of a model's design is watched long work.
+#include "model/WorkProgress.h"
+
 #include "generate/DepthPicture.h"
 #include "generate/MeshReading.h"
 #include "generate/StaircaseFaces.h"
@@ -64,13 +67,28 @@ GeneratedDesign designFromModel(const QString& path, const PlacementOptions& pla
     const MeshReading reading = readMesh(path);
     if (reading.failure != MeshFailure::None)
         return refused(meshRefusal(path, reading));
-    const Placement placed = placeModel(reading.mesh, placement);
+    return designFromMesh(reading.mesh, placement, options);
+}
+
+GeneratedDesign designFromMesh(const TriangleMesh& mesh, const PlacementOptions& placement,
+                               const GenerationOptions& options)
+{
+    // The stages are reported so that a watcher may show how far the work
+    // is and stop it between them (the placement and the solid, then the
+    // rest); each is a pure function, so a stop leaves nothing half made.
+    constexpr std::size_t kStages = 2;
+    reportProgress(WorkStage::MakingDesign, 0, kStages);
+    const Placement placed = placeModel(mesh, placement);
     if (placed.failure != PlacementFailure::None) {
         GeneratedDesign design = refused(placementRefusal(placed.failure));
         design.cutTooHigh = placed.failure == PlacementFailure::NothingAboveCut;
         return design;
     }
-    return designOfSolid(staircaseOfModel(placed.model, options.step), placement.card, options);
+    StaircaseSolid solid = staircaseOfModel(placed.model, options.step);
+    reportProgress(WorkStage::MakingDesign, 1, kStages);
+    GeneratedDesign design = designOfSolid(std::move(solid), placement.card, options);
+    reportProgress(WorkStage::MakingDesign, kStages, kStages);
+    return design;
 }
 
 GeneratedDesign designFromPicture(const QString& path, bool invert, const PictureOptions& picture,

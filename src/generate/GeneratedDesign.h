@@ -6,6 +6,7 @@
 
 #include "check/DesignCheck.h"
 #include "generate/MakeItStand.h"
+#include "generate/MeshReading.h"
 #include "generate/ModelPlacement.h"
 #include "generate/StaircaseFromPicture.h"
 #include "generate/StaircaseSolid.h"
@@ -44,6 +45,11 @@ struct GeneratedDesign {
 
 GeneratedDesign designFromModel(const QString& path, const PlacementOptions& placement,
                                 const GenerationOptions& options);
+
+// The same of a model already read, for a window that tries one model with
+// many options and reads the file once.
+GeneratedDesign designFromMesh(const TriangleMesh& mesh, const PlacementOptions& placement,
+                               const GenerationOptions& options);
 
 GeneratedDesign designFromPicture(const QString& path, bool invert, const PictureOptions& picture,
                                   const GenerationOptions& options);

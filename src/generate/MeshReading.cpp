@@ -2,7 +2,10 @@
 
 #include "model/PlainFileReading.h"
 
+#include "model/WorkProgress.h"
+
 #include <assimp/Importer.hpp>
+#include <assimp/ProgressHandler.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
@@ -11,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +62,28 @@ void appendPlacedMeshes(const aiScene& scene, TriangleMesh& mesh)
     }
 }
 
+// Tells the watcher of the work how far assimp has come, and asks assimp to
+// give up when the watcher asks to stop. The stop is not thrown through
+// assimp's code: its readers are not all written for that.
+class WatchedReading : public Assimp::ProgressHandler {
+public:
+    bool Update(float share) override
+    {
+        if (stopped)
+            return false;
+        // A share below 0 is unknown.
+        constexpr std::size_t kSteps = 1000;
+        const auto done = static_cast<std::size_t>(std::clamp(share, 0.0f, 1.0f) * kSteps);
+        try {
+            reportProgress(WorkStage::ReadingModel, done, kSteps);
+        } catch (const WorkCancelled&) {
+            stopped = true;
+        }
+        return !stopped;
+    }
+    bool stopped = false;
+};
+
 } // namespace
 
 MeshReading readMesh(const QString& path)
@@ -70,10 +97,15 @@ MeshReading readMesh(const QString& path)
         return reading;
     }
     Assimp::Importer importer;
+    // The importer owns its progress handler and deletes it.
+    auto* watched = std::make_unique<WatchedReading>().release();
+    importer.SetProgressHandler(watched);
     // The nodes' placements are applied here rather than by assimp's own
     // step for it, which crashes on some files it reads (RAW among them).
     const aiScene* scene = importer.ReadFile(QFile::encodeName(path).constData(),
                                              aiProcess_Triangulate | aiProcess_JoinIdenticalVertices);
+    if (watched->stopped)
+        throw WorkCancelled();
     if (scene == nullptr) {
         reading.failure = MeshFailure::Unreadable;
         reading.reason = QString::fromUtf8(importer.GetErrorString());
@@ -92,6 +124,19 @@ bool isModelFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();
     return !suffix.isEmpty() && Assimp::Importer().IsExtensionSupported(("." + suffix.toLower()).toUtf8().constData());
+}
+
+QStringList modelFileExtensions()
+{
+    std::string list;
+    Assimp::Importer().GetExtensionList(list);
+    QStringList extensions;
+    // "*.3ds;*.obj;..."
+    for (const QString& pattern : QString::fromStdString(list).split(';', Qt::SkipEmptyParts))
+        extensions.push_back(pattern.section('.', 1).toLower());
+    extensions.removeDuplicates();
+    extensions.removeAll(QString());
+    return extensions;
 }
 
 QString meshRefusal(const QString& path, const MeshReading& reading)

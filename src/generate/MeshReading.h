@@ -6,6 +6,7 @@
 #include "geometry/Points.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -38,6 +39,10 @@ MeshReading readMesh(const QString& path);
 
 // Whether assimp reads files with the extension of `path`.
 bool isModelFile(const QString& path);
+
+// The extensions of the files assimp reads, lower case without the dot
+// ("obj", "stl", ...), for a file dialog's filter.
+QStringList modelFileExtensions();
 
 // The refusal for the user when the model was not read, naming the file.
 QString meshRefusal(const QString& path, const MeshReading& reading);

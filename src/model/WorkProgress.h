@@ -21,6 +21,8 @@ enum class WorkStage {
     MakingPattern,   // the cutting pattern: the pieces' edges one by one
     WritingOutput,   // an output: its lines one by one
     WritingFile,     // a file: its bytes going to the disk, then replacing the old file
+    ReadingModel,    // a 3D model file read for an import
+    MakingDesign,    // the faces made of a model or a depth picture
 };
 
 // What the user asked for when stopping the work; nothing was left

@@ -16,6 +16,7 @@
 #include "app/dialogs/AngleDialog.h"
 #include "app/dialogs/ColorConfigDialog.h"
 #include "app/dialogs/ImageEditDialog.h"
+#include "app/dialogs/ImportDialog.h"
 #include "app/dialogs/InputStringDialog.h"
 #include "app/dialogs/NewVersionNoticeDialog.h"
 #include "app/dialogs/PrintSettingDialog.h"
@@ -265,6 +266,8 @@ TEST_F(LanguageStartTest, EveryDialogSpeaksJapanese)
     dialogs.push_back(std::make_unique<CGridSizeDialog>(10.0f, quiet));
     dialogs.push_back(std::make_unique<CImageEditDialog>());
     dialogs.push_back(std::make_unique<CInputString>("DejaVu Sans", 10, quiet));
+    dialogs.push_back(std::make_unique<CImportDialog>(CImportDialog::Kind::Model));
+    dialogs.push_back(std::make_unique<CImportDialog>(CImportDialog::Kind::Picture));
     dialogs.push_back(std::make_unique<CNewVersionNoticeDialog>());
     dialogs.push_back(std::make_unique<COutLineDialog>(quiet));
     dialogs.push_back(std::make_unique<CPrintSettingDialog>(quiet, PrintSettings{}));

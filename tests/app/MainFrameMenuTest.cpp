@@ -23,6 +23,8 @@ const MenuItem kMenu[] = {
     {"&File", "&Open...\tCtrl+O", cmd::Open, {"Ctrl+O"}},
     {"&File", "&Save\tCtrl+S", cmd::Save, {"Ctrl+S"}},
     {"&File", "Save &As...", cmd::SaveAs, {}},
+    {"&File", "Import 3D &Model...", cmd::ImportModel, {}},
+    {"&File", "Import &Depth Picture...", cmd::ImportDepthPicture, {}},
     {"&File", "&Export Pattern...", cmd::ExportPattern, {}},
     {"&File", "&Print...\tCtrl+P", cmd::Print, {"Ctrl+P"}},
     {"&File", "Print pre&view", cmd::PrintPreview, {}},

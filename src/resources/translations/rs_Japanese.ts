@@ -249,6 +249,97 @@
     </message>
 </context>
 <context>
+    <name>CImportDialog</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Import 3D Model</source>
+        <translation>3Dモデルの読み込み</translation>
+    </message>
+    <message>
+        <source>The model&apos;s axis that points up. With Y up the model&apos;s +Z side faces the viewer, with Z up its -Y side.</source>
+        <translation>モデルの上向きの軸です。Y が上なら モデルの +Z 側が、Z が上なら -Y 側が手前を向きます。</translation>
+    </message>
+    <message>
+        <source>Each quarter turn about the up axis brings the model&apos;s right side to the front.</source>
+        <translation>上向きの軸のまわりに 90 度回すごとに、モデルの右側が手前に来ます。</translation>
+    </message>
+    <message>
+        <source>Up axis</source>
+        <translation>上向きの軸</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Import Depth Picture</source>
+        <translation>奥行き画像の読み込み</translation>
+    </message>
+    <message>
+        <source>Invert (black nearest the viewer)</source>
+        <translation>反転（黒を最も手前に）</translation>
+    </message>
+    <message>
+        <source>Depth of white</source>
+        <translation>白の奥行き</translation>
+    </message>
+    <message>
+        <source>Model size</source>
+        <translation>モデルの大きさ</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>画像の大きさ</translation>
+    </message>
+    <message>
+        <source>The width across the card; at first the largest that fits the card.</source>
+        <translation>カードの横方向の幅です。はじめはカードに収まる最大の幅です。</translation>
+    </message>
+    <message>
+        <source>The width of a column and the grid of heights and depths.</source>
+        <translation>列の幅、および高さと奥行きの刻みです。</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>What lies lower than this above the model&apos;s lowest point is left out, in the model&apos;s own units: a wide thin plate under a building.</source>
+        <translation>モデルの最も低い点からこの高さより下にある部分を除きます（モデル自身の単位）。建物の下の広く薄い台座などに使います。</translation>
+    </message>
+    <message>
+        <source>Rows lower than this above the lowest row showing anything are left out.</source>
+        <translation>何かが写っている最も下の行から、この行数より下の行を除きます。</translation>
+    </message>
+    <message>
+        <source>Make it stand</source>
+        <translation>立つようにする</translation>
+    </message>
+    <message>
+        <source>Braces, and merged steps where nothing else works, so that every piece is held.</source>
+        <translation>すべてのパーツが支えられるように支えを加え、ほかに手がない所では段をまとめます。</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>刻み</translation>
+    </message>
+    <message>
+        <source>Bottom cut</source>
+        <translation>下部のカット</translation>
+    </message>
+    <message>
+        <source>Design check</source>
+        <translation>デザインチェック</translation>
+    </message>
+</context>
+<context>
     <name>CInputString</name>
     <message>
         <source>Input Text Shape</source>
@@ -951,6 +1042,50 @@ Zoom to Fit</source>
         <translation>カード全体をビューいっぱいに表示します
 全体を表示</translation>
     </message>
+    <message>
+        <source>Import 3D &amp;Model...</source>
+        <translation>3Dモデルの読み込み(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Make faces that stand from a 3D model (OBJ, STL, PLY, glTF, OFF, 3MF, DAE and more)
+Import 3D Model</source>
+        <translation>3Dモデル（OBJ、STL、PLY、glTF、OFF、3MF、DAE など）から立つ面を作ります
+3Dモデルの読み込み</translation>
+    </message>
+    <message>
+        <source>Import &amp;Depth Picture...</source>
+        <translation>奥行き画像の読み込み(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Make faces that stand from a grayscale picture, white nearest the viewer
+Import Depth Picture</source>
+        <translation>グレースケールの画像（白が最も手前）から立つ面を作ります
+奥行き画像の読み込み</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>3D models</source>
+        <translation>3Dモデル</translation>
+    </message>
+    <message>
+        <source>%1 × %2 × %3 (width × depth × height, in the model&apos;s units)</source>
+        <translation>%1 × %2 × %3（幅 × 奥行き × 高さ、モデルの単位）</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 ピクセル</translation>
+    </message>
+    <message>
+        <source>Stopped: the card shows the faces of the options before. Try a larger step.</source>
+        <translation>中断しました。カードには前の設定の面が表示されています。刻みを大きくしてみてください。</translation>
+    </message>
 </context>
 <context>
     <name>CNewVersionNoticeDialog</name>
@@ -1591,6 +1726,14 @@ Zoom to Fit</source>
     <message>
         <source>Writing the file...</source>
         <translation>ファイルを書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Reading the 3D model...</source>
+        <translation>3Dモデルを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Making the faces...</source>
+        <translation>面を作っています...</translation>
     </message>
 </context>
 <context>
