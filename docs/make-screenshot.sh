@@ -49,6 +49,7 @@ house="/usr/share/assimp/models/IFC/AC14-FZK-Haus.ifc"
 if [ -f "$house" ]; then
   cmake --build "$build" --target vornel-export
   "$build/src/cli/vornel-export" "$house" "$settings/house.vnl"
+  shoot "$root/sample_data/box-step.vnl" "$guide/model-import.png" --import-model "$house"
   shoot "$settings/house.vnl" "$guide/model-card.png" --finished
   shoot "$settings/house.vnl" "$guide/model-opening.png" --finished --opening 45
 fi

@@ -19,6 +19,8 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/DesignCheckPanel.h"
+#include "app/FileChooser.h"
+#include "app/dialogs/ImportDialog.h"
 #include "app/dialogs/InputStringDialog.h"
 #include "geometry/Polygon.h"
 #include "view/render/CVornelView.h"
@@ -32,6 +34,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -79,6 +82,17 @@ bool drawExample(const QString& name, Workspace& workspace)
 
 } // namespace
 
+// Answers File > Import 3D Model with the model given on the command line.
+class GivenFile : public FileChooser {
+public:
+    explicit GivenFile(QString path) : path_(std::move(path)) {}
+    QString openFileName(QWidget*, const QString&, const QString&) override { return path_; }
+    ChosenFile saveFileName(QWidget*, const SaveDialogSetup&) override { return {}; }
+
+private:
+    QString path_;
+};
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -89,6 +103,7 @@ int main(int argc, char** argv)
     bool stand = false;
     bool finished = false;
     int opening = -1;
+    QString importedModel;
     QString text;
     QString example;
     bool usable = argc >= 3;
@@ -103,6 +118,8 @@ int main(int argc, char** argv)
             finished = true;
         else if (std::strcmp(argv[i], "--opening") == 0 && i + 1 < argc)
             opening = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--import-model") == 0 && i + 1 < argc)
+            importedModel = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc)
             text = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--example") == 0 && i + 1 < argc)
@@ -114,7 +131,7 @@ int main(int argc, char** argv)
     if (!usable) {
         std::fprintf(stderr,
                      "usage: %s DESIGN.vnl OUTPUT.png [--select-last | --text TEXT [--stand]] [--check [--example NAME]]\n"
-                     "       [--finished [--opening DEGREES]]\n",
+                     "       [--finished [--opening DEGREES]] [--import-model MODEL]\n",
                      argv[0]);
         return 2;
     }
@@ -130,7 +147,9 @@ int main(int argc, char** argv)
     vornel.start();
     CMainFrame& frame = vornel.mainFrame();
     frame.resize(1000, 700);
-    if (!frame.openDesignFile(design))
+    // A model is imported onto the new card the window starts with, so that
+    // the check's line speaks of the model alone.
+    if (importedModel.isEmpty() && !frame.openDesignFile(design))
         return 1;
     if (!example.isEmpty() && !drawExample(example, vornel.workspace())) {
         std::fprintf(stderr, "%s: no example design %s\n", argv[0], example.toLocal8Bit().constData());
@@ -185,6 +204,39 @@ int main(int argc, char** argv)
     }
 
     int status = 1;
+    if (!importedModel.isEmpty()) {
+        // File > Import 3D Model with its dialog open over the window and the
+        // model's faces on trial in the view: the screen is taken, the
+        // dialog cancelled.
+        frame.setFileChooser(std::make_unique<GivenFile>(importedModel));
+        QTimer::singleShot(0, [&frame] { frame.commands().action(cmd::ImportModel)->trigger(); });
+        QTimer::singleShot(2500, [&] {
+            CImportDialog* dialog = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<CImportDialog*>(widget); found && found->isVisible())
+                    dialog = found;
+            // The dialog in the window's lower right corner, over the Sheet
+            // view, leaving the card in the 3-D view to be seen.
+            if (dialog) {
+                const QRect window = frame.frameGeometry();
+                dialog->move(window.right() - dialog->frameGeometry().width() - 10,
+                             window.bottom() - dialog->frameGeometry().height() - 40);
+                QApplication::processEvents();
+            }
+            const QRect area = frame.frameGeometry().united(dialog ? dialog->frameGeometry() : QRect());
+            const QImage shot =
+                frame.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+            if (dialog && !shot.isNull() && shot.save(output))
+                status = 0;
+            else
+                std::fprintf(stderr, "could not take the import dialog into %s\n", argv[2]);
+            if (dialog)
+                dialog->reject();
+            QApplication::exit(status);
+        });
+        QApplication::exec();
+        return status;
+    }
     // Let the window settle and the view draw before the picture is taken.
     QTimer::singleShot(1000, [&] {
         const QImage shot = frame.grab().toImage();
