@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -56,21 +57,36 @@ private:
     int typeIndex_;
 };
 
-// Runs `act` on the modal dialog of type D that the next command opens.
+// Looks for a visible dialog of type D after `delay` ms and runs `act` on it;
+// until `deadline` the dialog is looked for again, since a command may let
+// events through before it opens it (a progress window while a file is
+// read, longer under the sanitizers).
 template <class D>
-void answerNextDialog(std::function<void(D&)> act)
+void lookForDialog(std::function<void(D&)> act, QDeadlineTimer deadline, int delay)
 {
-    QTimer::singleShot(0, [act] {
+    QTimer::singleShot(delay, [act = std::move(act), deadline]() mutable {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* dialog = qobject_cast<D*>(widget); dialog && dialog->isVisible()) {
                 act(*dialog);
                 return;
             }
         }
+        if (!deadline.hasExpired()) {
+            lookForDialog<D>(std::move(act), deadline, 10);
+            return;
+        }
         ADD_FAILURE() << "no dialog of the expected kind was shown";
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
+}
+
+// Runs `act` on the modal dialog of type D that the next command opens.
+template <class D>
+void answerNextDialog(std::function<void(D&)> act)
+{
+    constexpr int kDialogWaitMs = 120000;
+    lookForDialog<D>(std::move(act), QDeadlineTimer(kDialogWaitMs), 0);
 }
 
 class MainFrameTest : public ::testing::Test {
